@@ -1,0 +1,141 @@
+#include "framework/application.h"
+
+#include "framework/menu.h"
+#include "framework/window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <algorithm>
+#include <QWidget>
+
+namespace fw {
+
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application()
+{
+    current = this;
+    if (qApp) {
+        qApp->setQuitOnLastWindowClosed(false);
+        qApp->installEventFilter(this);
+    }
+}
+
+Application::~Application()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+Application* Application::instance()
+{
+    return current;
+}
+
+void Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    handlers_[itemName] = std::move(handler);
+}
+
+bool Application::hasMenuHandler(const QString& itemName) const
+{
+    if (handlers_.count(itemName))
+        return true;
+    for (Window* window : Windows::all())
+        if (window->menuHandlers().count(itemName))
+            return true;
+    return false;
+}
+
+void Application::open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    Event_Open();
+}
+
+void Application::enableMenuItems()
+{
+    if (!menuBar_)
+        return;
+    menuBar_->forEach([](MenuItem& item) {
+        if (!item.isSeparator() && !item.children().empty())
+            item.setEnabled(true); // menus themselves stay usable
+        else
+            item.setEnabled(false);
+    });
+    Event_EnableMenuItems();
+    for (Window* window : Windows::all())
+        window->Event_EnableMenuItems();
+    menuBar_->forEach([this](MenuItem& item) {
+        if (item.children().empty() && item.autoEnable() && !item.name().isEmpty() && hasMenuHandler(item.name()))
+            item.setEnabled(true);
+    });
+}
+
+bool Application::chooseMenuItem(const QString& itemName)
+{
+    enableMenuItems();
+    MenuItem* item = menuBar_ ? menuBar_->item(itemName) : nullptr;
+    if (!item || !item->enabled())
+        return false;
+    return runHandler(itemName);
+}
+
+bool Application::runHandler(const QString& itemName)
+{
+    try {
+        // The front window first, then the others, then the application.
+        std::vector<Window*> windows = Windows::all();
+        QWidget* active = QApplication::activeWindow();
+        std::stable_partition(windows.begin(), windows.end(),
+                              [active](Window* w) { return active && static_cast<QWidget*>(w->frameWidget()) == active; });
+        for (Window* window : windows) {
+            auto it = window->menuHandlers().find(itemName);
+            if (it != window->menuHandlers().end() && it->second && it->second())
+                return true;
+        }
+        auto it = handlers_.find(itemName);
+        if (it != handlers_.end() && it->second)
+            return it->second();
+    } catch (const std::exception& error) {
+        qWarning("Unhandled exception in a menu handler: %s", error.what());
+    } catch (...) {
+        qWarning("Unhandled exception in a menu handler");
+    }
+    return false;
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // Menu shortcuts reach the menu bar even while an edit field has focus.
+    if (event->type() != QEvent::KeyPress || !menuBar_ || !watched->isWidgetType())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier) || key->isAutoRepeat())
+        return false;
+    if (QApplication::activeModalWidget())
+        return false; // a modal dialog is answering
+    QKeySequence sequence(key->keyCombination());
+    MenuItem* item = menuBar_->itemForKey(sequence);
+    if (!item)
+        return false;
+    enableMenuItems();
+    if (!item->enabled())
+        return false; // a disabled item's shortcut does nothing; the key goes on
+    runHandler(item->name());
+    return true;
+}
+
+void Application::quit()
+{
+    quitRequested_ = true;
+    if (qApp)
+        QCoreApplication::exit(0);
+}
+
+} // namespace fw

@@ -1,0 +1,50 @@
+#pragma once
+// Every outside effect of the program goes through here, so tests can point it
+// at a temp folder, a fixed random draw, a scripted answer or a local server.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace fw {
+
+// Folder that holds the results database (the executable's folder by default).
+QString ApplicationFolder();
+void SetApplicationFolder(const QString& folder);
+
+// Language of this edition: "EN" unless set otherwise.
+QString EditionLanguage();
+void SetEditionLanguage(const QString& language);
+
+// Uniform random number in [0, 1).
+double RandomNumber();
+void SetRandomSource(std::function<double()> source); // empty: the real source
+
+// Base address (scheme and host, no trailing slash) of one of the outside
+// servers. The environment variable BRISKO_<KEY>_URL overrides the built-in
+// value, and tests may override both.
+QString ServerBase(const QString& key, const QString& builtIn);
+void SetServerBase(const QString& key, const QString& base); // empty: no override
+
+// Opening an address in the user's browser.
+void ShowURL(const QString& url);
+void SetUrlOpener(std::function<void(const QString&)> opener); // empty: the browser
+
+// Yes/No message box. Returns true for Yes. A scripted answer is used once,
+// without showing anything; the texts shown are recorded for tests.
+bool AskYesNo(const QString& text);
+void SetNextYesNoAnswer(std::optional<bool> answer);
+
+// A plain message box with an OK button.
+void ShowMessage(const QString& text);
+QStringList& ShownMessages(); // texts of every message box, newest last
+
+// The system's save dialog with a proposed file name; empty when cancelled.
+QString AskSavePath(const QString& proposedName);
+void SetNextSavePath(std::optional<QString> path);
+
+// Clipboard text.
+void SetClipboardText(const QString& text);
+QString ClipboardText();
+
+} // namespace fw

@@ -1,0 +1,201 @@
+#include "framework/text.h"
+
+#include <QByteArray>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace fw {
+
+bool TextEqual(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+QString NthField(const QString& text, const QString& separator, int n)
+{
+    if (n < 1)
+        return {};
+    if (separator.isEmpty())
+        return n == 1 ? text : QString();
+    int from = 0;
+    for (int field = 1; field < n; ++field) {
+        int at = text.indexOf(separator, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return {};
+        from = at + separator.size();
+    }
+    int end = text.indexOf(separator, from, Qt::CaseInsensitive);
+    return end < 0 ? text.mid(from) : text.mid(from, end - from);
+}
+
+int CountFields(const QString& text, const QString& separator)
+{
+    if (text.isEmpty())
+        return 0;
+    if (separator.isEmpty())
+        return 1;
+    int count = 1;
+    int from = 0;
+    for (;;) {
+        int at = text.indexOf(separator, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return count;
+        ++count;
+        from = at + separator.size();
+    }
+}
+
+namespace {
+
+double radixDigits(const QString& text, int from, int radix)
+{
+    double value = 0;
+    for (int i = from; i < text.size(); ++i) {
+        int digit = QString(text.at(i)).toInt(nullptr, 16);
+        bool isDigit = text.at(i).isDigit() || (radix == 16 && QString("abcdefABCDEF").contains(text.at(i)));
+        if (!isDigit || digit >= radix)
+            break;
+        value = value * radix + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+double Val(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t'))
+        ++i;
+    if (text.mid(i, 2).compare("&b", Qt::CaseInsensitive) == 0)
+        return radixDigits(text, i + 2, 2);
+    if (text.mid(i, 2).compare("&h", Qt::CaseInsensitive) == 0)
+        return radixDigits(text, i + 2, 16);
+    if (text.mid(i, 2).compare("&o", Qt::CaseInsensitive) == 0)
+        return radixDigits(text, i + 2, 8);
+
+    // Take the longest prefix that reads as a decimal number.
+    std::string number;
+    int j = i;
+    auto at = [&](int k) { return k < text.size() ? text.at(k).toLatin1() : '\0'; };
+    if (at(j) == '+' || at(j) == '-')
+        number += at(j++);
+    bool digits = false;
+    while (at(j) >= '0' && at(j) <= '9') {
+        number += at(j++);
+        digits = true;
+    }
+    if (at(j) == '.') {
+        number += at(j++);
+        while (at(j) >= '0' && at(j) <= '9') {
+            number += at(j++);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (at(j) == 'e' || at(j) == 'E') {
+        int k = j + 1;
+        std::string exponent = "e";
+        if (at(k) == '+' || at(k) == '-')
+            exponent += at(k++);
+        if (at(k) >= '0' && at(k) <= '9') {
+            while (at(k) >= '0' && at(k) <= '9')
+                exponent += at(k++);
+            number += exponent;
+        }
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+QString Str(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0)
+        return "0"; // also for -0.0
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 15);
+}
+
+int InStr(const QString& text, const QString& what)
+{
+    return InStr(1, text, what);
+}
+
+int InStr(int start, const QString& text, const QString& what)
+{
+    if (start < 1)
+        start = 1;
+    if (what.isEmpty())
+        return start <= text.size() + 1 ? start : 0;
+    return text.indexOf(what, start - 1, Qt::CaseInsensitive) + 1;
+}
+
+QString Mid(const QString& text, int start)
+{
+    if (start < 1)
+        start = 1;
+    return text.mid(start - 1);
+}
+
+QString Mid(const QString& text, int start, int length)
+{
+    if (start < 1)
+        start = 1;
+    if (length < 0)
+        return Mid(text, start);
+    return text.mid(start - 1, length);
+}
+
+QString Left(const QString& text, int count)
+{
+    return count <= 0 ? QString() : text.left(count);
+}
+
+QString Right(const QString& text, int count)
+{
+    return count <= 0 ? QString() : text.right(count);
+}
+
+int Len(const QString& text)
+{
+    return text.size();
+}
+
+QString Replace(const QString& text, const QString& what, const QString& with)
+{
+    if (what.isEmpty())
+        return text;
+    int at = text.indexOf(what, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
+    QString result = text;
+    result.replace(at, what.size(), with);
+    return result;
+}
+
+QString ReplaceAll(const QString& text, const QString& what, const QString& with)
+{
+    if (what.isEmpty())
+        return text;
+    QString result = text;
+    return result.replace(what, with, Qt::CaseInsensitive);
+}
+
+QString Chr(int code)
+{
+    return QString(QChar(code));
+}
+
+QString DecodeBase64(const QString& text)
+{
+    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+// Text helpers the program's formats rely on. Positions count from 1.
+// Comparisons ignore letter case everywhere; numbers are parsed and
+// formatted in the C locale whatever the user's locale is.
+#include <QChar>
+#include <QString>
+
+namespace fw {
+
+// The one text equality of the program.
+bool TextEqual(const QString& a, const QString& b);
+
+// Field n (from 1) of text split at separator; empty when there are fewer fields.
+QString NthField(const QString& text, const QString& separator, int n);
+int CountFields(const QString& text, const QString& separator);
+
+// The number at the start of text (after blanks); "&b" introduces binary
+// digits, "&h" hex digits. 0 when the text does not start with a number.
+double Val(const QString& text);
+
+// Decimal text of a number: whole numbers without a decimal point.
+QString Str(double value);
+
+// Position (from 1) of the first occurrence of what in text, 0 when absent.
+int InStr(const QString& text, const QString& what);
+int InStr(int start, const QString& text, const QString& what);
+
+QString Mid(const QString& text, int start);
+QString Mid(const QString& text, int start, int length);
+QString Left(const QString& text, int count);
+QString Right(const QString& text, int count);
+int Len(const QString& text);
+
+// First occurrence only.
+QString Replace(const QString& text, const QString& what, const QString& with);
+QString ReplaceAll(const QString& text, const QString& what, const QString& with);
+
+QString Chr(int code);
+
+// Base64 text (with or without "=" padding) to one character per byte.
+QString DecodeBase64(const QString& text);
+
+} // namespace fw

@@ -1,0 +1,369 @@
+#include "framework/window.h"
+
+#include "framework/application.h"
+#include "framework/menu.h"
+#include "framework/listbox.h"
+#include "framework/picture.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <unordered_map>
+
+namespace fw {
+
+// The top-level Qt window of a Window: its close box asks the program.
+class WindowFrame : public QMainWindow {
+public:
+    explicit WindowFrame(Window* owner) : owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (owner_)
+            owner_->closeBoxClicked();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Escape does not close a dialog here: no dialog binds it.
+        QMainWindow::keyPressEvent(event);
+    }
+
+public:
+    QPointer<Window> owner_;
+};
+
+namespace {
+
+class Content : public QWidget {
+public:
+    explicit Content(Window* owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (const Picture* backdrop = owner_->settings().backdrop) {
+            QPainter painter(this);
+            painter.drawPixmap(0, 0, backdrop->pixmap());
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QPoint at = event->position().toPoint();
+        owner_->Event_MouseDown(at.x(), at.y());
+    }
+
+private:
+    Window* owner_;
+};
+
+} // namespace
+
+Window::Window() = default;
+
+Window::~Window()
+{
+    Windows::remove(this);
+    // Controls go before the widgets they wrap.
+    order_.clear();
+    byName_.clear();
+    owned_.clear();
+    delete frame_;
+}
+
+void Window::create()
+{
+    if (created_)
+        return;
+    created_ = true;
+    Layout(settings_);
+
+    auto* frame = new WindowFrame(this);
+    frame_ = frame;
+    frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (settings_.frame) {
+    case Frame::Document:
+        flags |= Qt::WindowTitleHint;
+        if (settings_.closeButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (settings_.minimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (settings_.maximizeButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        break;
+    case Frame::PlainModal:
+        flags = Qt::Dialog | Qt::FramelessWindowHint;
+        break;
+    case Frame::MovableModal:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (settings_.closeButton)
+            flags |= Qt::WindowCloseButtonHint;
+        break;
+    }
+    frame_->setWindowFlags(flags);
+    frame_->setWindowTitle(settings_.title);
+
+    content_ = new Content(this);
+    content_->setFixedSize(settings_.width, settings_.height);
+    content_->setAutoFillBackground(true);
+    frame_->setCentralWidget(content_);
+    if (settings_.menuBar)
+        frame_->setMenuBar(settings_.menuBar->createWidget(frame_));
+    frame_->setFixedSize(frame_->sizeHint().expandedTo(QSize(settings_.width, settings_.height)));
+    frame_->adjustSize();
+    frame_->setFixedSize(frame_->size());
+
+    CreateControls();
+    AddMenuHandlers();
+
+    // Open handlers: every control in creation order, then the window.
+    const std::vector<Control*> order = order_;
+    for (Control* control : order) {
+        if (control->onOpen) {
+            try {
+                control->onOpen();
+            } catch (...) {
+                qWarning("Unhandled exception in an open handler");
+            }
+        }
+    }
+    if (!closed_) {
+        try {
+            Event_Open();
+        } catch (...) {
+            qWarning("Unhandled exception in a window's open handler");
+        }
+    }
+    if (!closed_ && settings_.visible)
+        show();
+}
+
+QString Window::title() const { return settings_.title; }
+
+void Window::setTitle(const QString& title)
+{
+    settings_.title = title;
+    if (frame_)
+        frame_->setWindowTitle(title);
+}
+
+int Window::left() const { return frame_ ? frame_->x() : 0; }
+int Window::top() const { return frame_ ? frame_->y() : 0; }
+void Window::setLeft(int left) { if (frame_) frame_->move(left, frame_->y()); }
+void Window::setTop(int top) { if (frame_) frame_->move(frame_->x(), top); }
+
+void Window::show()
+{
+    if (!frame_ || closed_)
+        return;
+    if (settings_.placement == 2 && !frame_->isVisible()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect area = screen->availableGeometry();
+            frame_->move(area.center() - QPoint(frame_->width() / 2, frame_->height() / 2));
+        }
+    }
+    frame_->show();
+    if (QGuiApplication::platformName() != "offscreen") {
+        frame_->raise();
+        frame_->activateWindow();
+    }
+}
+
+void Window::showModal()
+{
+    if (!frame_ || closed_)
+        return;
+    frame_->setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Window> self(this);
+    loop.exec();
+    if (self)
+        modalLoop_ = nullptr;
+}
+
+void Window::closeBoxClicked()
+{
+    close();
+}
+
+void Window::close()
+{
+    if (closed_)
+        return;
+    if (Event_CancelClose(false))
+        return;
+    finishClose();
+}
+
+void Window::finishClose()
+{
+    closed_ = true;
+    Windows::remove(this);
+    try {
+        Event_Close();
+    } catch (...) {
+        qWarning("Unhandled exception in a close handler");
+    }
+    if (frame_)
+        frame_->hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+    deleteLater();
+}
+
+void Window::refreshRect(int left, int top, int width, int height)
+{
+    if (content_)
+        content_->update(left, top, width, height);
+}
+
+Control* Window::control(const QString& name, int index) const
+{
+    auto range = byName_.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->index() == index)
+            return it->second;
+    return nullptr;
+}
+
+void Window::registerControl(std::unique_ptr<Control> control)
+{
+    Control* raw = control.get();
+    owned_.push_back(std::move(control));
+    order_.push_back(raw);
+    byName_.emplace(raw->name(), raw);
+    // Created later means drawn above.
+    if (raw->widget())
+        raw->widget()->raise();
+}
+
+Control* Window::createControl(const ControlSpec& spec)
+{
+    const QString name = QString::fromUtf8(spec.name);
+    switch (spec.kind) {
+    case Kind::TabPanel: return add<TabPanel>(name, spec.index);
+    case Kind::GroupBox: return add<GroupBox>(name, spec.index);
+    case Kind::PopupMenu: return add<PopupMenu>(name, spec.index);
+    case Kind::StaticText: return add<StaticText>(name, spec.index);
+    case Kind::BusyIndicator: return add<BusyIndicator>(name, spec.index);
+    case Kind::Canvas: return add<Canvas>(name, spec.index);
+    case Kind::Rectangle: return add<Rectangle>(name, spec.index);
+    case Kind::Line: return add<Line>(name, spec.index);
+    case Kind::EditField: return add<EditField>(name, spec.index);
+    case Kind::Separator: return add<Separator>(name, spec.index);
+    case Kind::BevelButton: return add<BevelButton>(name, spec.index);
+    case Kind::PushButton: return add<PushButton>(name, spec.index);
+    case Kind::CheckBox: return add<CheckBox>(name, spec.index);
+    case Kind::ProgressBar: return add<ProgressBar>(name, spec.index);
+    case Kind::ListBox: return add<ListBox>(name, spec.index);
+    case Kind::Timer: break;
+    }
+    qFatal("A layout names a control kind that cannot be built here: %s", spec.name);
+}
+
+void Window::buildControls(const std::vector<ControlSpec>& specs)
+{
+    for (const ControlSpec& spec : specs) {
+        Control* control = createControl(spec);
+        if (spec.picture) {
+            const Picture* picture = PictureByName(QString::fromUtf8(spec.picture));
+            if (auto* canvas = dynamic_cast<Canvas*>(control))
+                canvas->setBackdrop(picture);
+            else if (auto* button = dynamic_cast<BevelButton*>(control))
+                button->setIcon(picture);
+        }
+        control->apply(spec);
+        if (spec.events)
+            for (const QString& event : QString::fromUtf8(spec.events).split(',', Qt::SkipEmptyParts))
+                bindEvent(*control, event.trimmed());
+    }
+}
+
+void Window::bindEvent(Control& control, const QString& event)
+{
+    qFatal("No handler for %s_%s", qPrintable(control.name()), qPrintable(event));
+}
+
+void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+void Window::setShownPage(int page)
+{
+    shownPage_ = page;
+    for (Control* control : order_)
+        control->updateShown();
+}
+
+// ---------------------------------------------------------------- Windows
+
+namespace {
+
+struct Registry {
+    std::vector<std::pair<std::type_index, Window*>> open;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+void Windows::add(std::type_index type, Window* window)
+{
+    registry().open.emplace_back(type, window);
+}
+
+Window* Windows::lookup(std::type_index type)
+{
+    for (auto& [openType, window] : registry().open)
+        if (openType == type)
+            return window;
+    return nullptr;
+}
+
+std::vector<Window*> Windows::all()
+{
+    std::vector<Window*> windows;
+    for (auto& entry : registry().open)
+        windows.push_back(entry.second);
+    return windows;
+}
+
+void Windows::remove(Window* window)
+{
+    auto& open = registry().open;
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        if (it->second == window) {
+            open.erase(it);
+            return;
+        }
+    }
+}
+
+void Windows::closeAll()
+{
+    for (Window* window : all()) {
+        window->closed_ = true;
+        remove(window);
+        if (window->frame_)
+            window->frame_->hide();
+        if (window->modalLoop_)
+            window->modalLoop_->quit();
+        window->deleteLater();
+    }
+}
+
+} // namespace fw

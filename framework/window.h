@@ -1,0 +1,169 @@
+#pragma once
+// Windows of the program. A window applies its settings, creates its controls
+// in a fixed order (the stacking order), binds their events, then runs every
+// control's open handler in creation order and its own open handler last.
+// Windows are reached by class: asking for one that is not open creates it,
+// and creating a visible window shows it. Each exists at most once.
+#include "framework/controls.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class QMainWindow;
+class QWidget;
+class QEventLoop;
+
+namespace fw {
+
+class Picture;
+class MenuBar;
+
+enum class Frame {
+    Document,        // title bar, close and minimise boxes as set
+    PlainModal,      // no title bar
+    MovableModal,    // a dialog with a title bar
+};
+
+struct WindowSettings {
+    QString title;
+    int width = 300;
+    int height = 300;
+    Frame frame = Frame::Document;
+    int placement = 0;          // 0 the platform's default, 2 centred on the main screen
+    bool closeButton = true;
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    bool visible = true;
+    const Picture* backdrop = nullptr;
+    MenuBar* menuBar = nullptr; // shown inside the window
+};
+
+class Window : public QObject {
+    Q_OBJECT
+public:
+    Window();
+    ~Window() override;
+
+    // Builds the window: settings, controls, open handlers; shows it when visible.
+    void create();
+
+    const WindowSettings& settings() const { return settings_; }
+    QString title() const;
+    void setTitle(const QString& title);
+    int left() const;
+    int top() const;
+    void setLeft(int left);
+    void setTop(int top);
+    int width() const { return settings_.width; }
+    int height() const { return settings_.height; }
+
+    void show();
+    // Shows the window modally and returns when it has closed.
+    void showModal();
+    // Asks the window to close: the cancel-close handler may refuse. The
+    // object is destroyed later, never inside its own handler.
+    void close();
+    bool isClosed() const { return closed_; }
+
+    // Repaints a rectangle of the content area (window coordinates).
+    void refreshRect(int left, int top, int width, int height);
+
+    // Controls by name, and array elements by name and index.
+    Control* control(const QString& name, int index = NoIndex) const;
+    template <class C>
+    C* find(const QString& name, int index = NoIndex) const { return dynamic_cast<C*>(control(name, index)); }
+    const std::vector<Control*>& controls() const { return order_; }
+
+    // Creates every control of a layout table in its order: picture, settings,
+    // then the events bound through bindEvent.
+    void buildControls(const std::vector<ControlSpec>& specs);
+    Control* createControl(const ControlSpec& spec);
+    template <class C>
+    C* add(const QString& name, int index = NoIndex)
+    {
+        auto control = std::make_unique<C>(this, name, index);
+        C* raw = control.get();
+        registerControl(std::move(control));
+        return raw;
+    }
+
+    // Menu handlers bound to items of the menu bar by item name.
+    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    const std::map<QString, std::function<bool()>>& menuHandlers() const { return menuHandlers_; }
+
+    // Events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_CancelClose(bool appQuitting) { (void)appQuitting; return false; }
+    virtual void Event_EnableMenuItems() {}
+    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+
+    QWidget* content() const { return content_; }
+    QMainWindow* frameWidget() const { return frame_; }
+
+    // The tab panel page shown, for control visibility.
+    int shownPage() const { return shownPage_; }
+    void setShownPage(int page);
+
+protected:
+    // Applies the window's settings before any control exists.
+    virtual void Layout(WindowSettings& settings) { (void)settings; }
+    virtual void CreateControls() {}
+    // Binds one event named by a layout table to the window's handler.
+    virtual void bindEvent(Control& control, const QString& event);
+    virtual void AddMenuHandlers() {}
+
+private:
+    friend class WindowFrame;
+    friend class Windows;
+    void registerControl(std::unique_ptr<Control> control);
+    void closeBoxClicked();
+    void finishClose();
+
+    WindowSettings settings_;
+    QMainWindow* frame_ = nullptr;
+    QWidget* content_ = nullptr;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> order_;
+    std::multimap<QString, Control*> byName_;
+    std::map<QString, std::function<bool()>> menuHandlers_;
+    int shownPage_ = 0;
+    bool closed_ = false;
+    bool created_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// The open windows, by class.
+class Windows {
+public:
+    template <class W>
+    static W* get()
+    {
+        if (W* open = find<W>())
+            return open;
+        auto* window = new W;
+        add(typeid(W), window);
+        window->create();
+        return window;
+    }
+    template <class W>
+    static W* find()
+    {
+        return dynamic_cast<W*>(lookup(typeid(W)));
+    }
+    static std::vector<Window*> all();
+    static void remove(Window* window);
+    // Closes every window at once, without asking (used when quitting and in tests).
+    static void closeAll();
+
+private:
+    static void add(std::type_index type, Window* window);
+    static Window* lookup(std::type_index type);
+};
+
+} // namespace fw

@@ -1,0 +1,107 @@
+#include "framework/date.h"
+#include "framework/seams.h"
+#include "framework/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+TEST(TextFiles, WriteThenReadBackWithOneLineEndPerLine)
+{
+    QTemporaryDir dir;
+    SetApplicationFolder(dir.path());
+    const QString path = ApplicationFile("x.tdb");
+    EXPECT_EQ(path, QDir(dir.path()).filePath("x.tdb"));
+    EXPECT_FALSE(FileExists(path));
+    {
+        TextOutput out(path);
+        ASSERT_TRUE(out.isOpen());
+        out.writeLine(QString::fromUtf8("1° riga"));
+        out.writeLine("");
+        out.writeLine("end");
+        ASSERT_TRUE(out.close());
+    }
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), QByteArray("1\xC2\xB0 riga\n\nend\n"));
+
+    TextInput in(path);
+    ASSERT_TRUE(in.isOpen());
+    EXPECT_EQ(in.readLine(), QString::fromUtf8("1° riga"));
+    EXPECT_EQ(in.readLine(), "");
+    EXPECT_EQ(in.readLine(), "end");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.readLine(), "");
+    SetApplicationFolder({});
+}
+
+TEST(TextFiles, ReadsAnyLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mixed.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a\r\nb\rc\nd");
+    file.close();
+    TextInput in(path);
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine();
+    EXPECT_EQ(lines, QStringList({"a", "b", "c", "d"}));
+}
+
+TEST(TextFiles, FailedWriteLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.txt");
+    {
+        TextOutput out(path);
+        out.writeLine("old");
+        ASSERT_TRUE(out.close());
+    }
+    {
+        // Abandoned before close: nothing replaces the file.
+        TextOutput out(path);
+        out.writeLine("new");
+    }
+    TextInput in(path);
+    EXPECT_EQ(in.readLine(), "old");
+
+    TextOutput nowhere(dir.filePath("missing/folder/file.txt"));
+    EXPECT_FALSE(nowhere.isOpen());
+    nowhere.writeLine("x");
+    EXPECT_FALSE(nowhere.close());
+    EXPECT_FALSE(TextInput(dir.filePath("missing.txt")).isOpen());
+}
+
+TEST(Dates, FieldsRollOverLikeAClock)
+{
+    Date date(2008, 6, 7, 18, 0, 0);
+    EXPECT_EQ(date.sqlDateTime(), "2008-06-07 18:00:00");
+    const double start = date.totalSeconds();
+    date.setTotalSeconds(start + 7 * 3600);
+    EXPECT_EQ(date.sqlDateTime(), "2008-06-08 01:00:00");
+    date.setTotalSeconds(start - 19.5 * 3600);
+    EXPECT_EQ(date.sqlDateTime(), "2008-06-06 22:30:00");
+    Date late(2008, 6, 30, 23, 0, 0);
+    late.setHour(25);
+    EXPECT_EQ(late.sqlDateTime(), "2008-07-01 01:00:00");
+    Date months(2008, 14, 1);
+    EXPECT_EQ(months.sqlDateTime(), "2009-02-01 00:00:00");
+}
+
+TEST(Dates, ShortTextsFollowTheLocale)
+{
+    QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Date date(2008, 6, 19, 20, 45, 0);
+    EXPECT_EQ(date.shortDate(), "19/06/08");
+    EXPECT_EQ(date.shortTime(), "20:45");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(date.shortDate(), "6/19/08");
+    QLocale::setDefault(saved);
+}

@@ -1,0 +1,87 @@
+#include "framework/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+TEST(TextHelpers, NthField)
+{
+    struct Case { const char* text; const char* separator; int n; const char* expected; };
+    const Case cases[] = {
+        {"a<->b<->c", "<->", 1, "a"},
+        {"a<->b<->c", "<->", 3, "c"},
+        {"a<->b<->c", "<->", 4, ""},   // missing field
+        {"a<->b<->c", "<->", 0, ""},
+        {"1<->0<->", "<->", 3, ""},    // empty last field
+        {"", "<->", 1, ""},
+        {"Sabato 7 Giugno 2008", " ", 3, "Giugno"},
+        {"aXbxc", "x", 3, "c"},        // separators ignore letter case
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NthField(c.text, c.separator, c.n), QString::fromUtf8(c.expected))
+            << c.text << " field " << c.n;
+}
+
+TEST(TextHelpers, Val)
+{
+    struct Case { const char* text; double expected; };
+    const Case cases[] = {
+        {"12", 12}, {"  -2x", -2}, {"&b101", 5}, {"&B11", 3}, {"x", 0}, {"", 0},
+        {"-1.5", -1.5}, {"3.25abc", 3.25}, {"+4", 4}, {".5", 0.5}, {"1e3", 1000},
+        {"2e", 2}, {"-", 0}, {"&b", 0}, {"&b102", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
+}
+
+TEST(TextHelpers, Str)
+{
+    struct Case { double value; const char* expected; };
+    const Case cases[] = {
+        {2, "2"}, {-0.0, "0"}, {0, "0"}, {-1.5, "-1.5"}, {12345678, "12345678"},
+        {0.25, "0.25"}, {-3, "-3"}, {1.0 / 3.0, "0.333333333333333"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Str(c.value), QString(c.expected)) << c.value;
+}
+
+TEST(TextHelpers, PositionsCountFromOne)
+{
+    EXPECT_EQ(InStr("abcabc", "c"), 3);
+    EXPECT_EQ(InStr("abcabc", "C"), 3);
+    EXPECT_EQ(InStr("abcabc", "z"), 0);
+    EXPECT_EQ(InStr(4, "abcabc", "a"), 4);
+    EXPECT_EQ(InStr(5, "abcabc", "a"), 0);
+    EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Mid("abcdef", 5), "ef");
+    EXPECT_EQ(Mid("abc", 9), "");
+    EXPECT_EQ(Left("abc", 2), "ab");
+    EXPECT_EQ(Left("abc", -1), "");
+    EXPECT_EQ(Right("abc", 2), "bc");
+    EXPECT_EQ(Right("abc", 5), "abc");
+    EXPECT_EQ(Len(QString::fromUtf8("1° Turno")), 8);
+}
+
+TEST(TextHelpers, ReplaceAndEquality)
+{
+    EXPECT_EQ(Replace("a-b-c", "-", "+"), "a+b-c");  // first occurrence only
+    EXPECT_EQ(Replace("2008 2008", "2008", "08"), "08 2008");
+    EXPECT_EQ(Replace("Abc", "a", "x"), "xbc");       // ignores case
+    EXPECT_EQ(Replace("abc", "z", "x"), "abc");
+    EXPECT_EQ(ReplaceAll("a,b,c", ",", " "), "a b c");
+    EXPECT_EQ(ReplaceAll("aAa", "a", "b"), "bbb");
+    EXPECT_TRUE(TextEqual("Italy", "ITALY"));
+    EXPECT_FALSE(TextEqual("Italy", "Italy "));
+    EXPECT_EQ(Chr(9), "\t");
+    EXPECT_EQ(Chr(13), "\r");
+}
+
+TEST(TextHelpers, Base64DecodingAcceptsMissingPadding)
+{
+    EXPECT_EQ(DecodeBase64("YQ=="), "a");
+    EXPECT_EQ(DecodeBase64("YQ"), "a");
+    EXPECT_EQ(DecodeBase64("YWI"), "ab");
+    EXPECT_EQ(DecodeBase64("YWJj"), "abc");
+    EXPECT_EQ(DecodeBase64("6Q=="), QString::fromUtf8("é"));
+    EXPECT_EQ(DecodeBase64(""), "");
+}

@@ -1,0 +1,254 @@
+#include "framework/application.h"
+#include "framework/menu.h"
+#include "framework/window.h"
+#include "support/wait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+namespace {
+
+std::vector<QString> journal;
+
+const std::vector<ControlSpec> kLayout = {
+    {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 300, .height = 200,
+     .text = "One\rTwo", .events = "Open,Change"},
+    {.name = "Field", .index = 3, .kind = Kind::EditField, .left = 10, .top = 40, .width = 40, .height = 22,
+     .page = 0, .text = "layout", .events = "Open,TextChange"},
+    {.name = "Field", .index = 1, .kind = Kind::EditField, .left = 10, .top = 70, .width = 40, .height = 22,
+     .page = 1, .limitText = 0, .events = "TextChange"},
+    {.name = "Choice", .kind = Kind::PopupMenu, .left = 60, .top = 40, .width = 100, .height = 20,
+     .page = 0, .rows = "a\rb", .listIndex = 1, .events = "Open,Change"},
+    {.name = "Label", .kind = Kind::StaticText, .left = 60, .top = 70, .width = 100, .height = 20,
+     .page = 0, .text = "<b>plain</b>", .events = "Open"},
+};
+
+class TestWindow : public Window {
+public:
+    int changes = 0;
+    int fieldChanges[4] = {};
+    int tabChanges = 0;
+
+    TabPanel* tabs() const { return find<TabPanel>("Tabs"); }
+    EditField* field(int i) const { return find<EditField>("Field", i); }
+    PopupMenu* choice() const { return find<PopupMenu>("Choice"); }
+
+protected:
+    void Layout(WindowSettings& s) override
+    {
+        s.title = "Test";
+        s.width = 300;
+        s.height = 200;
+    }
+    void CreateControls() override { buildControls(kLayout); }
+    void bindEvent(Control& c, const QString& event) override
+    {
+        const QString name = c.name();
+        const int index = c.index();
+        if (event == "Open") {
+            c.onOpen = [name, index] { journal.push_back(name + QString::number(index) + ".Open"); };
+        } else if (name == "Field" && event == "TextChange") {
+            static_cast<EditField&>(c).onTextChange = [this, index] { ++fieldChanges[index]; };
+        } else if (name == "Choice" && event == "Change") {
+            static_cast<PopupMenu&>(c).onChange = [this] { ++changes; };
+        } else if (name == "Tabs" && event == "Change") {
+            static_cast<TabPanel&>(c).onChange = [this] { ++tabChanges; };
+        } else {
+            Window::bindEvent(c, event);
+        }
+    }
+    void Event_Open() override { journal.push_back("Window.Open"); }
+};
+
+class OtherWindow : public Window {
+protected:
+    void Layout(WindowSettings& s) override { s.title = "Other"; }
+};
+
+class FrameworkWindow : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    void TearDown() override
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_F(FrameworkWindow, LayoutValuesRaiseNoHandlerAndOpenHandlersRunInCreationOrder)
+{
+    TestWindow* window = Windows::get<TestWindow>();
+    EXPECT_EQ(window->tabChanges, 0);
+    EXPECT_EQ(window->changes, 0);
+    EXPECT_EQ(window->fieldChanges[3], 0);
+    EXPECT_EQ(journal, (std::vector<QString>{"Tabs-1.Open", "Field3.Open", "Choice-1.Open", "Label-1.Open",
+                                             "Window.Open"}));
+    EXPECT_EQ(window->field(3)->text(), "layout");
+    EXPECT_EQ(window->choice()->listIndex(), 1);
+    EXPECT_EQ(window->find<StaticText>("Label")->text(), "<b>plain</b>");
+    EXPECT_TRUE(window->frameWidget()->isVisible());
+    // Array elements are reached by index, whatever order they were made in.
+    EXPECT_EQ(window->field(1)->top(), 70);
+    EXPECT_EQ(window->field(0), nullptr);
+}
+
+TEST_F(FrameworkWindow, ProgramAssignmentRunsTheChangeHandlerExactlyOnce)
+{
+    TestWindow* window = Windows::get<TestWindow>();
+    window->field(3)->setText("layout"); // unchanged value
+    EXPECT_EQ(window->fieldChanges[3], 1);
+    window->field(3)->setText("7");
+    EXPECT_EQ(window->fieldChanges[3], 2);
+    window->choice()->setListIndex(1); // unchanged row
+    EXPECT_EQ(window->changes, 1);
+    window->choice()->setListIndex(0);
+    EXPECT_EQ(window->changes, 2);
+    window->tabs()->setValue(0);
+    EXPECT_EQ(window->tabChanges, 1);
+    window->tabs()->setValue(1);
+    EXPECT_EQ(window->tabChanges, 2);
+    // Only the page shown shows its controls.
+    EXPECT_FALSE(window->field(3)->widget()->isVisible());
+    EXPECT_TRUE(window->field(1)->widget()->isVisible());
+}
+
+TEST_F(FrameworkWindow, UserEditsRaiseTheSameHandlersOnce)
+{
+    TestWindow* window = Windows::get<TestWindow>();
+    QLineEdit* edit = window->field(3)->lineEdit();
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, "4");
+    EXPECT_EQ(window->fieldChanges[3], 1);
+    QComboBox* combo = window->choice()->comboBox();
+    emit combo->activated(0);
+    EXPECT_EQ(window->changes, 1);
+    window->tabs()->tabWidget()->setCurrentIndex(1); // as a click on the tab
+    EXPECT_EQ(window->tabChanges, 1);
+    EXPECT_EQ(window->shownPage(), 1);
+}
+
+TEST_F(FrameworkWindow, EditLimitCutsTypingButNotProgramText)
+{
+    TestWindow* window = Windows::get<TestWindow>();
+    EditField* field = window->field(3); // the default limit: two characters
+    QLineEdit* edit = field->lineEdit();
+    field->setText("");
+    edit->setFocus();
+    QTest::keyClicks(edit, "123");
+    EXPECT_EQ(field->text(), "12");
+    field->setText("12345");
+    EXPECT_EQ(field->text(), "12345");
+    // Over the limit, deleting still works.
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "1234");
+
+    window->tabs()->setValue(1);
+    EditField* unlimited = window->field(1);
+    unlimited->lineEdit()->setFocus();
+    QTest::keyClicks(unlimited->lineEdit(), "-10.5");
+    EXPECT_EQ(unlimited->text(), "-10.5");
+}
+
+TEST_F(FrameworkWindow, PopupAddingFirstRowSelectsNothingAndClearingRaisesNothing)
+{
+    TestWindow* window = Windows::get<TestWindow>();
+    PopupMenu* popup = window->choice();
+    popup->deleteAllRows();
+    EXPECT_EQ(popup->listIndex(), -1);
+    popup->addRow("first");
+    popup->addRow("second");
+    popup->addSeparator();
+    popup->addRow("third");
+    EXPECT_EQ(popup->listIndex(), -1);
+    EXPECT_EQ(popup->text(), "");
+    EXPECT_EQ(popup->listCount(), 4);
+    popup->setRowTag(3, 42);
+    EXPECT_EQ(popup->rowTag(3).toInt(), 42);
+    popup->setListIndex(3);
+    EXPECT_EQ(popup->text(), "third");
+    popup->deleteAllRows();
+    EXPECT_EQ(window->changes, 1); // only the assignment
+}
+
+TEST_F(FrameworkWindow, AWindowNamedTwiceExistsOnceAndClosesLater)
+{
+    TestWindow* first = Windows::get<TestWindow>();
+    TestWindow* second = Windows::get<TestWindow>();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(journal.size(), 5u); // opened once
+    OtherWindow* other = Windows::get<OtherWindow>();
+    EXPECT_NE(static_cast<Window*>(other), static_cast<Window*>(first));
+
+    QPointer<TestWindow> guard(first);
+    first->close();
+    EXPECT_EQ(Windows::find<TestWindow>(), nullptr);
+    EXPECT_FALSE(guard.isNull()); // destroyed later, not inside close
+    ASSERT_TRUE(testsupport::waitUntil([&] { return guard.isNull(); }));
+    TestWindow* again = Windows::get<TestWindow>();
+    EXPECT_NE(again, nullptr);
+}
+
+namespace {
+
+class CountingApplication : public Application {
+public:
+    bool saveEnabled = false;
+    int saves = 0;
+    void Event_EnableMenuItems() override
+    {
+        if (saveEnabled)
+            menuBar()->item("Save")->enable();
+    }
+};
+
+} // namespace
+
+TEST_F(FrameworkWindow, MenuShortcutsFollowTheEnablingPass)
+{
+    CountingApplication app;
+    MenuBar bar;
+    MenuItem* file = bar.addMenu("File", "File");
+    file->append("Save", "Save", "Cmd+S", false);
+    file->append("Open", "Open...", "Cmd+O");
+    file->append("Unbound", "Nothing", "Cmd+N");
+    app.setMenuBar(&bar);
+    int opens = 0;
+    app.addMenuHandler("Save", [&] { ++app.saves; return true; });
+    app.addMenuHandler("Open", [&] { ++opens; return true; });
+
+    TestWindow* window = Windows::get<TestWindow>();
+    window->frameWidget()->activateWindow();
+    QLineEdit* edit = window->field(3)->lineEdit();
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier); // not auto-enabled: disabled
+    EXPECT_EQ(app.saves, 0);
+    app.saveEnabled = true;
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier); // reaches the menu from an edit field
+    EXPECT_EQ(app.saves, 1);
+    QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier); // auto-enabled with a handler
+    EXPECT_EQ(opens, 1);
+    app.enableMenuItems();
+    EXPECT_FALSE(bar.item("Unbound")->enabled()); // no handler, stays disabled
+    EXPECT_FALSE(app.chooseMenuItem("Unbound"));
+
+    app.saveEnabled = false;
+    EXPECT_FALSE(app.chooseMenuItem("Save"));
+    EXPECT_EQ(app.saves, 1);
+
+    // A window's handler comes before the application's.
+    window->addMenuHandler("Open", [] { return true; });
+    EXPECT_TRUE(app.chooseMenuItem("Open"));
+    EXPECT_EQ(opens, 1);
+}
