@@ -1,0 +1,24 @@
+#pragma once
+// Built-in tournament data: the lines of a new results database.
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The App values that a new results database carries.
+struct BuiltInContext {
+    QString appLanguage;            // App.AppLanguage: "IT" or "EN" picks the lines
+    QString daStabilireTxt;         // App.DaStabilireTxt: the group-order rows
+    QString webSiteURL;             // App.WebSiteURL: row 1, field 1
+    QString appVersion;             // App.AppVersion: row 1, field 2
+    QString docType;                // App.DocType: row 1, field 3
+    double timeZoneSecondsDiff = 0; // App.TimeZoneSecondsDiff: row 3, field 2 (in hours)
+};
+
+// The lines of a new results database, element i - 1 holding row i: 165 lines
+// in Italian when appLanguage is "IT", in English when it is "EN". Any other
+// language gives no lines at all (an empty file is created then, which
+// reads back as 165 empty rows).
+QStringList BuiltInDatabaseRows(const BuiltInContext& context);
+
+} // namespace core
