@@ -27,7 +27,8 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
         }
         picture = std::make_shared<Picture>(QPixmap::fromImage(image));
     }
-    cache.insert(number, picture);
+    if (picture) // a missing resource is looked up again next time
+        cache.insert(number, picture);
     return picture.get();
 }
 
