@@ -153,12 +153,12 @@ void Control::refresh()
         widget_->update();
 }
 
-void Control::apply(const ControlSpec& spec)
+void Control::apply(const ControlSpec& record)
 {
-    page_ = spec.page;
-    setBounds(spec.left, spec.top, spec.width, spec.height);
-    setEnabled(spec.enabled);
-    setVisible(spec.visible);
+    page_ = record.page;
+    setBounds(record.left, record.top, record.width, record.height);
+    setEnabled(record.enabled);
+    setVisible(record.visible);
 }
 
 // ---------------------------------------------------------------- TextStyled
@@ -181,14 +181,14 @@ void TextStyled::setTextColor(const QColor& color)
     styleChanged();
 }
 
-void TextStyled::apply(const ControlSpec& spec)
+void TextStyled::apply(const ControlSpec& record)
 {
-    if (spec.textSize > 0)
-        textSize_ = spec.textSize;
-    if (spec.bold != Default)
-        bold_ = spec.bold != 0;
-    textColor_ = ColorFromHex(spec.textColor, textColor_);
-    Control::apply(spec);
+    if (record.textSize > 0)
+        textSize_ = record.textSize;
+    if (record.bold != Default)
+        bold_ = record.bold != 0;
+    textColor_ = ColorFromHex(record.textColor, textColor_);
+    Control::apply(record);
     styleChanged();
 }
 
@@ -218,14 +218,14 @@ void StaticText::setTextAlign(int align)
     styleChanged();
 }
 
-void StaticText::apply(const ControlSpec& spec)
+void StaticText::apply(const ControlSpec& record)
 {
-    if (spec.textAlign != Default)
-        textAlign_ = spec.textAlign;
-    label_->setWordWrap(spec.multiline);
-    if (spec.text)
-        label_->setText(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.textAlign != Default)
+        textAlign_ = record.textAlign;
+    label_->setWordWrap(record.multiline);
+    if (record.text)
+        label_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
 }
 
 void StaticText::styleChanged()
@@ -338,14 +338,14 @@ void EditField::selectAll()
 
 void EditField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
 
-void EditField::apply(const ControlSpec& spec)
+void EditField::apply(const ControlSpec& record)
 {
-    if (spec.limitText != Default)
-        limitText_ = spec.limitText;
-    backColor_ = ColorFromHex(spec.fillColor, backColor_);
-    if (spec.text)
-        edit_->setText(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.limitText != Default)
+        limitText_ = record.limitText;
+    backColor_ = ColorFromHex(record.fillColor, backColor_);
+    if (record.text)
+        edit_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
 }
 
 void EditField::styleChanged()
@@ -417,18 +417,18 @@ QString PopupMenu::text() const
     return combo_->currentIndex() < 0 ? QString() : combo_->currentText();
 }
 
-void PopupMenu::apply(const ControlSpec& spec)
+void PopupMenu::apply(const ControlSpec& record)
 {
     {
         QSignalBlocker block(combo_);
         combo_->clear();
-        if (spec.rows)
-            for (const QString& row : QString::fromUtf8(spec.rows).split('\r'))
+        if (record.rows)
+            for (const QString& row : QString::fromUtf8(record.rows).split('\r'))
                 combo_->addItem(row);
-        int row = spec.listIndex == Default ? 0 : spec.listIndex;
+        int row = record.listIndex == Default ? 0 : record.listIndex;
         combo_->setCurrentIndex(row < combo_->count() ? row : -1);
     }
-    TextStyled::apply(spec);
+    TextStyled::apply(record);
 }
 
 // ---------------------------------------------------------------- TabPanel
@@ -465,18 +465,18 @@ int TabPanel::pageCount() const { return tabs_->count(); }
 QString TabPanel::caption(int page) const { return tabs_->tabText(page); }
 void TabPanel::setCaption(int page, const QString& caption) { tabs_->setTabText(page, caption); }
 
-void TabPanel::apply(const ControlSpec& spec)
+void TabPanel::apply(const ControlSpec& record)
 {
     {
         QSignalBlocker block(tabs_);
         while (tabs_->count() > 0)
             delete tabs_->widget(0);
-        if (spec.text)
-            for (const QString& caption : QString::fromUtf8(spec.text).split('\r'))
+        if (record.text)
+            for (const QString& caption : QString::fromUtf8(record.text).split('\r'))
                 tabs_->addTab(new QWidget, caption);
-        tabs_->setCurrentIndex(spec.listIndex == Default ? 0 : spec.listIndex);
+        tabs_->setCurrentIndex(record.listIndex == Default ? 0 : record.listIndex);
     }
-    TextStyled::apply(spec);
+    TextStyled::apply(record);
     pageShown();
 }
 
@@ -528,9 +528,9 @@ void Canvas::setBackdrop(const Picture* picture)
     refresh();
 }
 
-void Canvas::apply(const ControlSpec& spec)
+void Canvas::apply(const ControlSpec& record)
 {
-    Control::apply(spec);
+    Control::apply(record);
 }
 
 // ---------------------------------------------------------------- Rectangle
@@ -570,14 +570,14 @@ void Rectangle::setFillColor(const QColor& color)
     refresh();
 }
 
-void Rectangle::apply(const ControlSpec& spec)
+void Rectangle::apply(const ControlSpec& record)
 {
-    fill_ = ColorFromHex(spec.fillColor, fill_);
-    topLeft_ = ColorFromHex(spec.borderColor, topLeft_);
-    bottomRight_ = ColorFromHex(spec.borderColor2, bottomRight_);
-    if (spec.borderWidth != Default)
-        borderWidth_ = spec.borderWidth;
-    Control::apply(spec);
+    fill_ = ColorFromHex(record.fillColor, fill_);
+    topLeft_ = ColorFromHex(record.borderColor, topLeft_);
+    bottomRight_ = ColorFromHex(record.borderColor2, bottomRight_);
+    if (record.borderWidth != Default)
+        borderWidth_ = record.borderWidth;
+    Control::apply(record);
 }
 
 // ---------------------------------------------------------------- Line
@@ -619,13 +619,13 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     widget()->setGeometry(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1) + lineWidth_, qAbs(y2 - y1) + lineWidth_);
 }
 
-void Line::apply(const ControlSpec& spec)
+void Line::apply(const ControlSpec& record)
 {
-    color_ = ColorFromHex(spec.borderColor, color_);
-    if (spec.borderWidth != Default)
-        lineWidth_ = spec.borderWidth;
-    Control::apply(spec);
-    setPoints(spec.x1, spec.y1, spec.x2, spec.y2);
+    color_ = ColorFromHex(record.borderColor, color_);
+    if (record.borderWidth != Default)
+        lineWidth_ = record.borderWidth;
+    Control::apply(record);
+    setPoints(record.x1, record.y1, record.x2, record.y2);
 }
 
 // ---------------------------------------------------------------- GroupBox
@@ -641,11 +641,11 @@ GroupBox::GroupBox(Window* window, const QString& name, int index)
 QString GroupBox::caption() const { return box_->title(); }
 void GroupBox::setCaption(const QString& caption) { box_->setTitle(caption); }
 
-void GroupBox::apply(const ControlSpec& spec)
+void GroupBox::apply(const ControlSpec& record)
 {
-    if (spec.text)
-        box_->setTitle(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.text)
+        box_->setTitle(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
 }
 
 void GroupBox::styleChanged()
@@ -694,11 +694,11 @@ void BevelButton::setIcon(const Picture* picture)
     arrange();
 }
 
-void BevelButton::apply(const ControlSpec& spec)
+void BevelButton::apply(const ControlSpec& record)
 {
-    if (spec.text)
-        button_->setText(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.text)
+        button_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
     arrange();
 }
 
@@ -742,11 +742,11 @@ void PushButton::setDefault(bool isDefault)
 
 bool PushButton::isDefault() const { return button_->isDefault(); }
 
-void PushButton::apply(const ControlSpec& spec)
+void PushButton::apply(const ControlSpec& record)
 {
-    if (spec.text)
-        button_->setText(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.text)
+        button_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
 }
 
 void PushButton::push() { button_->click(); }
@@ -779,11 +779,11 @@ void CheckBox::setValue(bool checked)
     call(onAction);
 }
 
-void CheckBox::apply(const ControlSpec& spec)
+void CheckBox::apply(const ControlSpec& record)
 {
-    if (spec.text)
-        box_->setText(QString::fromUtf8(spec.text));
-    TextStyled::apply(spec);
+    if (record.text)
+        box_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
 }
 
 void CheckBox::styleChanged()

@@ -75,7 +75,7 @@ public:
     std::function<void()> onOpen;
 
     // Applies a layout record. Raises no handler.
-    virtual void apply(const ControlSpec& spec);
+    virtual void apply(const ControlSpec& record);
     // Shows the widget when its page and own visibility allow it.
     void updateShown();
 
@@ -105,7 +105,7 @@ public:
     void setBold(bool bold);
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
 protected:
     virtual void styleChanged();
@@ -121,7 +121,7 @@ public:
     void setText(const QString& text);
     int textAlign() const { return textAlign_; }
     void setTextAlign(int align);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
 private:
     void styleChanged() override;
@@ -142,7 +142,7 @@ public:
     void selectAll();
     void setFocus();
     QColor backColor() const { return backColor_; }
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     QLineEdit* lineEdit() const { return edit_; }
 
     std::function<void()> onTextChange;
@@ -174,7 +174,7 @@ public:
     // Runs the change handler once, also for an unchanged row.
     void setListIndex(int row);
     QString text() const; // caption of the selected row
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     QComboBox* comboBox() const { return combo_; }
 
     std::function<void()> onChange;
@@ -192,7 +192,7 @@ public:
     int pageCount() const;
     QString caption(int page) const;
     void setCaption(int page, const QString& caption);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     QTabWidget* tabWidget() const { return tabs_; }
 
     std::function<void()> onChange;
@@ -208,7 +208,7 @@ public:
     Canvas(Window* window, const QString& name, int index);
     const Picture* backdrop() const { return backdrop_; }
     void setBackdrop(const Picture* picture);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
     std::function<void(Graphics& g)> onPaint;
     std::function<bool(int x, int y)> onMouseDown;
@@ -227,7 +227,7 @@ public:
     QColor borderColor() const { return topLeft_; }
     QColor borderColor2() const { return bottomRight_; }
     int borderWidth() const { return borderWidth_; }
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
 private:
     class Surface;
@@ -247,7 +247,7 @@ public:
     int y2() const { return y2_; }
     void setPoints(int x1, int y1, int x2, int y2);
     QColor color() const { return color_; }
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
 private:
     class Surface;
@@ -262,7 +262,7 @@ public:
     GroupBox(Window* window, const QString& name, int index);
     QString caption() const;
     void setCaption(const QString& caption);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
 private:
     void styleChanged() override;
@@ -281,7 +281,7 @@ public:
     void setCaption(const QString& caption);
     const Picture* icon() const { return icon_; }
     void setIcon(const Picture* picture);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     void push(); // as a click
 
     std::function<void()> onAction;
@@ -301,7 +301,7 @@ public:
     // The default button is pressed by Return while it is enabled.
     void setDefault(bool isDefault);
     bool isDefault() const;
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     void push(); // as a click
     QPushButton* button() const { return button_; }
 
@@ -320,7 +320,7 @@ public:
     bool value() const;
     // Runs the action handler once, also for an unchanged state.
     void setValue(bool checked);
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
 
     std::function<void()> onAction;
 

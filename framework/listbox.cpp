@@ -260,18 +260,18 @@ void ListBox::headingClicked(int column)
     sort();
 }
 
-void ListBox::apply(const ControlSpec& spec)
+void ListBox::apply(const ControlSpec& record)
 {
-    setColumnCount(spec.columnCount > 0 ? spec.columnCount : 1);
-    if (spec.columnWidths)
-        setColumnWidths(QString::fromUtf8(spec.columnWidths));
-    if (spec.rows) {
-        const QStringList headings = QString::fromUtf8(spec.rows).split('\r');
+    setColumnCount(record.columnCount > 0 ? record.columnCount : 1);
+    if (record.columnWidths)
+        setColumnWidths(QString::fromUtf8(record.columnWidths));
+    if (record.rows) {
+        const QStringList headings = QString::fromUtf8(record.rows).split('\r');
         for (int column = 0; column < headings.size(); ++column)
             setHeading(column, headings[column]);
     }
-    setHasHeading(spec.hasHeading);
-    TextStyled::apply(spec);
+    setHasHeading(record.hasHeading);
+    TextStyled::apply(record);
 }
 
 void ListBox::styleChanged()

@@ -43,7 +43,7 @@ public:
     void setColumnSortDirection(int column, int direction);
     void sort();
 
-    void apply(const ControlSpec& spec) override;
+    void apply(const ControlSpec& record) override;
     QTableView* view() const { return view_; }
 
     // Row comparison: true when it has set result (<0, 0, >0).

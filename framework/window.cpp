@@ -6,6 +6,7 @@
 #include "framework/picture.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -31,7 +32,16 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        // Escape does not close a dialog here: no dialog binds it.
+        // Return presses the enabled default button; Escape presses nothing.
+        if (owner_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            for (Control* control : owner_->controls()) {
+                auto* button = dynamic_cast<PushButton*>(control);
+                if (button && button->isDefault() && button->enabled() && button->visible()) {
+                    button->push();
+                    return;
+                }
+            }
+        }
         QMainWindow::keyPressEvent(event);
     }
 
@@ -246,44 +256,44 @@ void Window::registerControl(std::unique_ptr<Control> control)
         raw->widget()->raise();
 }
 
-Control* Window::createControl(const ControlSpec& spec)
+Control* Window::createControl(const ControlSpec& record)
 {
-    const QString name = QString::fromUtf8(spec.name);
-    switch (spec.kind) {
-    case Kind::TabPanel: return add<TabPanel>(name, spec.index);
-    case Kind::GroupBox: return add<GroupBox>(name, spec.index);
-    case Kind::PopupMenu: return add<PopupMenu>(name, spec.index);
-    case Kind::StaticText: return add<StaticText>(name, spec.index);
-    case Kind::BusyIndicator: return add<BusyIndicator>(name, spec.index);
-    case Kind::Canvas: return add<Canvas>(name, spec.index);
-    case Kind::Rectangle: return add<Rectangle>(name, spec.index);
-    case Kind::Line: return add<Line>(name, spec.index);
-    case Kind::EditField: return add<EditField>(name, spec.index);
-    case Kind::Separator: return add<Separator>(name, spec.index);
-    case Kind::BevelButton: return add<BevelButton>(name, spec.index);
-    case Kind::PushButton: return add<PushButton>(name, spec.index);
-    case Kind::CheckBox: return add<CheckBox>(name, spec.index);
-    case Kind::ProgressBar: return add<ProgressBar>(name, spec.index);
-    case Kind::ListBox: return add<ListBox>(name, spec.index);
+    const QString name = QString::fromUtf8(record.name);
+    switch (record.kind) {
+    case Kind::TabPanel: return add<TabPanel>(name, record.index);
+    case Kind::GroupBox: return add<GroupBox>(name, record.index);
+    case Kind::PopupMenu: return add<PopupMenu>(name, record.index);
+    case Kind::StaticText: return add<StaticText>(name, record.index);
+    case Kind::BusyIndicator: return add<BusyIndicator>(name, record.index);
+    case Kind::Canvas: return add<Canvas>(name, record.index);
+    case Kind::Rectangle: return add<Rectangle>(name, record.index);
+    case Kind::Line: return add<Line>(name, record.index);
+    case Kind::EditField: return add<EditField>(name, record.index);
+    case Kind::Separator: return add<Separator>(name, record.index);
+    case Kind::BevelButton: return add<BevelButton>(name, record.index);
+    case Kind::PushButton: return add<PushButton>(name, record.index);
+    case Kind::CheckBox: return add<CheckBox>(name, record.index);
+    case Kind::ProgressBar: return add<ProgressBar>(name, record.index);
+    case Kind::ListBox: return add<ListBox>(name, record.index);
     case Kind::Timer: break;
     }
-    qFatal("A layout names a control kind that cannot be built here: %s", spec.name);
+    qFatal("A layout names a control kind that cannot be built here: %s", record.name);
 }
 
-void Window::buildControls(const std::vector<ControlSpec>& specs)
+void Window::buildControls(const std::vector<ControlSpec>& records)
 {
-    for (const ControlSpec& spec : specs) {
-        Control* control = createControl(spec);
-        if (spec.picture) {
-            const Picture* picture = PictureByName(QString::fromUtf8(spec.picture));
+    for (const ControlSpec& record : records) {
+        Control* control = createControl(record);
+        if (record.picture) {
+            const Picture* picture = PictureByName(QString::fromUtf8(record.picture));
             if (auto* canvas = dynamic_cast<Canvas*>(control))
                 canvas->setBackdrop(picture);
             else if (auto* button = dynamic_cast<BevelButton*>(control))
                 button->setIcon(picture);
         }
-        control->apply(spec);
-        if (spec.events)
-            for (const QString& event : QString::fromUtf8(spec.events).split(',', Qt::SkipEmptyParts))
+        control->apply(record);
+        if (record.events)
+            for (const QString& event : QString::fromUtf8(record.events).split(',', Qt::SkipEmptyParts))
                 bindEvent(*control, event.trimmed());
     }
 }

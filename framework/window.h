@@ -81,8 +81,8 @@ public:
 
     // Creates every control of a layout table in its order: picture, settings,
     // then the events bound through bindEvent.
-    void buildControls(const std::vector<ControlSpec>& specs);
-    Control* createControl(const ControlSpec& spec);
+    void buildControls(const std::vector<ControlSpec>& records);
+    Control* createControl(const ControlSpec& record);
     template <class C>
     C* add(const QString& name, int index = NoIndex)
     {
