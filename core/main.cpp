@@ -1,25 +1,15 @@
-#include "framework/application.h"
-#include "framework/window.h"
+// Start-up: the application object with its menu bar and commands, then the
+// splash, whose timer reads the results database and opens the main window.
+#include "core/app.h"
+#include "core/dialog1.h"
+#include "core/startup.h"
 
 #include <QApplication>
-
-namespace {
-class EmptyWindow : public fw::Window {
-protected:
-    void Layout(fw::WindowSettings& settings) override
-    {
-        settings.title = "Brisko 2008";
-        settings.width = 593;
-        settings.height = 462;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
-    fw::Application app;
-    app.open();
-    fw::Windows::get<EmptyWindow>();
+    App app;
+    StartApplication(app);
     return qt.exec();
 }

@@ -1,0 +1,83 @@
+#include "core/about_window.h"
+
+#include "core/app.h"
+#include "core/dialog1.h"
+#include "framework/seams.h"
+#include "framework/text.h"
+
+#include <QWidget>
+
+namespace {
+
+const std::vector<fw::ControlSpec>& aboutLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 7, .top = 184, .width = 240, .height = 18,
+         .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FCFFED", .events = "Open"},
+        {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 243, .top = 183, .width = 38, .height = 15,
+         .text = "v x.x", .textSize = 10, .bold = 1, .textAlign = 2, .multiline = true, .textColor = "#FCFFED",
+         .events = "Open"},
+        {.name = "StaticText3", .kind = fw::Kind::StaticText, .left = 11, .top = 164, .width = 274, .height = 15,
+         .text = "freeware, ma con contributo opzionale ;-)", .textSize = 10, .bold = 0, .textAlign = 1,
+         .multiline = true, .textColor = "#000000", .events = "Open"},
+    };
+    return layout;
+}
+
+} // namespace
+
+void AboutWindow::Layout(fw::WindowSettings& settings)
+{
+    settings.backdrop = NamedPicture("Splash2008");
+    settings.width = 286;
+    settings.height = 199;
+    settings.frame = fw::Frame::MovableModal;
+    settings.closeButton = true;
+    settings.title = "Informazioni...";
+    settings.placement = 0;
+}
+
+void AboutWindow::CreateControls()
+{
+    buildControls(aboutLayout());
+    find<fw::StaticText>("StaticText1")->setText(CreditLine());
+    // A press on a label closes the box as a press on the backdrop does.
+    for (fw::Control* control : controls())
+        control->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AboutWindow::bindEvent(fw::Control& control, const QString& event)
+{
+    if (event != "Open")
+        return fw::Window::bindEvent(control, event);
+    if (control.name() == "StaticText1")
+        control.onOpen = [this] { StaticText1_Open(); };
+    else if (control.name() == "StaticText2")
+        control.onOpen = [this] { StaticText2_Open(); };
+    else if (control.name() == "StaticText3")
+        control.onOpen = [this] { StaticText3_Open(); };
+}
+
+void AboutWindow::StaticText2_Open()
+{
+    find<fw::StaticText>("StaticText2")->setText("v " + TheApp().AppVersion);
+}
+
+void AboutWindow::StaticText3_Open()
+{
+    const QString slogan = DonationSlogan(fw::RandomNumber(), TheApp().AppLanguage);
+    if (!slogan.isEmpty())
+        find<fw::StaticText>("StaticText3")->setText(slogan);
+}
+
+void AboutWindow::Event_Open()
+{
+    if (fw::TextEqual(TheApp().AppLanguage, "EN"))
+        setTitle("About ...");
+}
+
+bool AboutWindow::Event_MouseDown(int, int)
+{
+    close();
+    return false;
+}

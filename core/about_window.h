@@ -1,0 +1,20 @@
+#pragma once
+// The about box: credit line, version and a slogan on the splash picture;
+// a click anywhere closes it.
+#include "framework/window.h"
+
+class AboutWindow : public fw::Window {
+public:
+    void Event_Open() override;
+    bool Event_MouseDown(int x, int y) override;
+
+protected:
+    void Layout(fw::WindowSettings& settings) override;
+    void CreateControls() override;
+    void bindEvent(fw::Control& control, const QString& event) override;
+
+private:
+    void StaticText1_Open() {}
+    void StaticText2_Open();
+    void StaticText3_Open();
+};

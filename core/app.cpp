@@ -1,0 +1,86 @@
+#include "core/app.h"
+
+#include "core/menu.h"
+#include "core/web_addresses.h"
+#include "framework/seams.h"
+#include "framework/text.h"
+
+namespace {
+App* theApp = nullptr;
+}
+
+App& TheApp()
+{
+    Q_ASSERT(theApp);
+    return *theApp;
+}
+
+App::App()
+{
+    theApp = this;
+    menu_ = &Menu::Instance();
+    setMenuBar(menu_);
+}
+
+App::~App()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+fw::MenuBar* App::Menu() const
+{
+    return menu_;
+}
+
+void App::Event_Open()
+{
+    AppVersion = "1.0";
+    WebSiteURL = web::SiteBase() + "/brisko2008/";
+    AppName = "Brisko 2008";
+    DocType = "brisko2008onlinedb";
+    UrlTimeZoneConverter = web::TimeZoneBase()
+        + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*";
+    DefaultTimeZoneArea = "Europe/Zurich";
+    TimeZoneSecondsDiff = 0;
+    ProxyServer.clear();
+    ProxyUserName.clear();
+    ProxyPassword.clear();
+    AppLanguage = fw::EditionLanguage();
+
+    auto donation = [](const QString& language) {
+        return web::DonationBase() + "/cgi-bin/webscr?cmd=_donations&business=" + web::DonationAccount()
+            + "&item_name=Brisko2008&page_style=Brisko2008&no_shipping=1&cn=Your%20comment&tax=0"
+              "&currency_code=EUR&lc=" + language + "&bn=PP%2dDonationsBF&charset=UTF%2d8";
+    };
+    const QString cr = fw::Chr(13);
+
+    if (fw::TextEqual(AppLanguage, "IT")) {
+        DaStabilireTxt = "(da stabilire)";
+        NomeDB = "Brisko 2008 DB (ITA).tdb";
+        NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_it.txt";
+        MsgConnessioneinCorso = "Connessione al server in corso ...";
+        MsgHostContattato = "Server contattato. Attendo risposta ...";
+        MsgAggiornamentoInCorso = "Aggiornamento in corso. Attendere ...";
+        MsgCalcoloTimezoneInCorso = "Calcolo della differenza oraria in corso. Attendere...";
+        MsgErroreDiConnessione = "Errore di connessione. Vuoi riprovare?";
+        MsgNewAppVersion = "E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma all'indirizzo: "
+                           "*UPDATEURL*" + cr + cr + "Vuoi scaricarlo ora?";
+        MsgPareggioImpossibile = "pareggio ?!!!";
+        DonationURL = donation("IT");
+    }
+    if (fw::TextEqual(AppLanguage, "EN")) {
+        DaStabilireTxt = "(not fixed)";
+        NomeDB = "Brisko 2008 DB (EN).tdb";
+        NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_en.txt";
+        MsgConnessioneinCorso = "Contacting host ...";
+        MsgHostContattato = "Host contacted. Waiting for reply ...";
+        MsgAggiornamentoInCorso = "Updating results. Please wait ...";
+        MsgCalcoloTimezoneInCorso = "Computing timezone difference. Please wait...";
+        MsgErroreDiConnessione = "A connection error occurred. Retry ?";
+        MsgNewAppVersion = "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*"
+            + cr + cr + "Do you want to download it?";
+        MsgPareggioImpossibile = "draws ?!!!";
+        DonationURL = donation("EN");
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The application object: the one shared store of the program. Every window
+// and handler reads and writes its properties directly; it sends no
+// notifications.
+#include "framework/application.h"
+
+#include <QString>
+#include <vector>
+
+namespace fw {
+class MenuBar;
+class Picture;
+}
+
+class App : public fw::Application {
+public:
+    App();
+    ~App() override;
+
+    // ---- Properties, in declaration order.
+    bool DatiModificati = false;
+    int GruppoAttivo = 0;
+    std::vector<QString> Riga = std::vector<QString>(330);  // rows 0 to 329; row i is line i of the file
+    bool DisabilitaSensibilitaMenuQualifiche = false;
+    bool TabelloneDaAggiornare = false;
+    bool PrimoClickSulTabellone = false;
+    bool AlberoTabelloneDaAggiornare = false;
+    bool PrimoClickSulleStatistiche = false;
+    int NumeroBottone = 0;
+    bool Uscita = false;
+    bool SospendiSensibilitaTabellone = false;
+    QString NomeDB;
+    QString NomeDBOnLine;
+    QString AppVersion;
+    QString DocType;
+    bool StatisticheDaAggiornare = false;
+    bool DatiGruppoModificati = false;
+    bool DatiTabelloneModificati = false;
+    double TimeZoneSecondsDiff = 0;
+    bool SospendiSensibilitaCampoFuso = false;
+    QString AppLanguage;
+    QString DaStabilireTxt;
+    QString MsgConnessioneinCorso;
+    QString MsgHostContattato;
+    QString MsgAggiornamentoInCorso;
+    QString MsgErroreDiConnessione;
+    QString MsgNewAppVersion;
+    QString MsgPareggioImpossibile;
+    QString UrlTimeZoneConverter;
+    QString DefaultTimeZoneArea;
+    QString ProxyServer;
+    QString ProxyUserName;
+    QString ProxyPassword;
+    QString AppName;
+    QString DonationURL;
+    QString WebSiteURL;
+    QString MsgCalcoloTimezoneInCorso;
+
+    // ---- Events and menu commands (core/).
+    void Event_Open() override;
+    void Event_EnableMenuItems() override;
+    bool _OpzioniAggiornaOnline_Action();
+    bool _SaveDatabase_Action();
+    bool _SetTimezone_Action();
+    bool _SetProxy_Action();
+    bool _GotoSite_Action();
+    bool _MakeDonation_Action();
+
+    // ---- Group rows and the groups page (groups_bracket/).
+    void AggiornaDatiGruppo(int gruppo);
+    void LeggiDatiGruppo(int gruppo);
+    void DisegnaBandiereGruppo();
+    void LeggiRisultatiTabellone();
+    void AggiornaRisultatiTabellone();
+
+    // ---- Results database (core/).
+    void LeggiDatabase();
+    // Writes rows 1 to 165 whole; false when the file could not be written.
+    bool ScriviDatabase();
+    void CreaNuovoDatabase();
+    void ComandoSalva();
+    // The save steps shared by the save command and the save prompt:
+    // settings row, shown group, knockout scores, file. False when the
+    // write failed (the user has been told).
+    bool SalvaDatabase();
+    // Settings row (row 3): rebuilt whole from the properties by every writer,
+    // read once at start-up.
+    void ScriviRigaImpostazioni();
+    void LeggiRigaImpostazioni();
+
+    // ---- Lookups (core/).
+    const fw::Picture* AssegnaBandiera(const QString& squadra) const;
+    int NumeroMese(const QString& mese) const;
+
+    // ---- Statistics (statistics/).
+    void CalcolaStatistiche(int tipo);
+    int NumeroSquadra(const QString& squadra) const;
+    void DisegnaTabellaSquadreStat();
+
+    // Open (or bring to the front) the three online dialogs (online/).
+    void ShowOnlineUpdateDialog();
+    void ShowTimeZoneDialog();
+    void ShowProxyDialog();
+
+    // The one menu bar of the application.
+    fw::MenuBar* Menu() const;
+
+private:
+    fw::MenuBar* menu_ = nullptr;
+};
+
+// The application object, reached from anywhere.
+App& TheApp();
+
+// A named picture: loaded once from the resources and kept; nullptr when it
+// cannot be loaded (drawing it then draws nothing).
+const fw::Picture* NamedPicture(const QString& name);

@@ -1,0 +1,123 @@
+#include "core/dialog1.h"
+
+#include "core/app.h"
+#include "framework/seams.h"
+#include "framework/text.h"
+#include "main_window/window1.h"
+
+namespace {
+
+const std::vector<fw::ControlSpec>& splashLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 6, .top = 184, .width = 240, .height = 18,
+         .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FFFFFF"},
+        {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 238, .top = 183, .width = 38, .height = 15,
+         .text = "v x.x", .textSize = 10, .bold = 1, .textAlign = 2, .multiline = true, .textColor = "#FFFFFF",
+         .events = "Open"},
+        {.name = "StaticText3", .kind = fw::Kind::StaticText, .left = 6, .top = 164, .width = 274, .height = 15,
+         .text = "freeware, ma con contributo opzionale ;-)", .textSize = 10, .bold = 0, .textAlign = 1,
+         .multiline = true, .textColor = "#000000", .events = "Open"},
+    };
+    return layout;
+}
+
+} // namespace
+
+QString CreditLine()
+{
+    return QString::fromUtf8("© 2008 ZUVA Software - Brisko 2008");
+}
+
+QString DonationSlogan(double draw, const QString& language)
+{
+    struct Slogan { const char* it; const char* en; };
+    static const Slogan slogans[] = {
+        {"freeware, ma con contributo opzionale ;-)", "freeware, but with optional contribution ;-)"},
+        {"supporta gli sviluppatori del software che ti piace ;-)", "support developers of software that you like ;-)"},
+        {"il tuo contributo mantiene il software gratuito ;-)", "your donation keep the software free ;-)"},
+    };
+    // A draw of exactly 0.7 falls in neither of the upper ranges: it takes
+    // the third slogan rather than leaving the layout's Italian text.
+    const Slogan& slogan = draw <= 0.4 ? slogans[0] : draw < 0.7 ? slogans[1] : slogans[2];
+    if (fw::TextEqual(language, "IT"))
+        return QString::fromUtf8(slogan.it);
+    if (fw::TextEqual(language, "EN"))
+        return QString::fromUtf8(slogan.en);
+    return {};
+}
+
+Dialog1::Dialog1() = default;
+
+void Dialog1::Layout(fw::WindowSettings& settings)
+{
+    settings.backdrop = NamedPicture("Splash2008");
+    settings.width = 286;
+    settings.height = 199;
+    settings.frame = fw::Frame::PlainModal;
+    settings.placement = 2;
+    settings.title.clear();
+    settings.closeButton = false;
+    settings.minimizeButton = false;
+    settings.maximizeButton = false;
+}
+
+void Dialog1::CreateControls()
+{
+    buildControls(splashLayout());
+    find<fw::StaticText>("StaticText1")->setText(CreditLine());
+    Timer1.onAction = [this] { Timer1_Action(); };
+    Timer1.setPeriod(2500);
+    Timer1.setMode(1);
+}
+
+void Dialog1::bindEvent(fw::Control& control, const QString& event)
+{
+    if (control.name() == "StaticText2" && event == "Open")
+        control.onOpen = [this] { StaticText2_Open(); };
+    else if (control.name() == "StaticText3" && event == "Open")
+        control.onOpen = [this] { StaticText3_Open(); };
+    else
+        fw::Window::bindEvent(control, event);
+}
+
+void Dialog1::StaticText2_Open()
+{
+    find<fw::StaticText>("StaticText2")->setText("v " + TheApp().AppVersion);
+}
+
+void Dialog1::StaticText3_Open()
+{
+    const QString slogan = DonationSlogan(fw::RandomNumber(), TheApp().AppLanguage);
+    if (!slogan.isEmpty())
+        find<fw::StaticText>("StaticText3")->setText(slogan);
+}
+
+void Dialog1::Timer1_Action()
+{
+    Inizializzazione();
+}
+
+void Dialog1::Inizializzazione()
+{
+    App& app = TheApp();
+    app.LeggiDatabase();
+
+    app.DatiModificati = false;
+    app.DatiGruppoModificati = false;
+    app.DisabilitaSensibilitaMenuQualifiche = false;
+    app.DatiTabelloneModificati = true;
+    app.TabelloneDaAggiornare = true;
+    app.AlberoTabelloneDaAggiornare = true;
+    app.PrimoClickSulTabellone = true;
+    app.PrimoClickSulleStatistiche = true;
+    app.StatisticheDaAggiornare = true;
+    app.SospendiSensibilitaTabellone = false;
+
+    app.LeggiRigaImpostazioni();
+
+    Window1* main = fw::Windows::get<Window1>();
+    main->setLeft(3);
+    main->setTop(48);
+    main->show();
+}

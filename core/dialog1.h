@@ -1,0 +1,28 @@
+#pragma once
+// The splash window: version, a slogan drawn at random, and the timer that
+// runs the start-up initialisation once.
+#include "framework/window.h"
+
+class Dialog1 : public fw::Window {
+public:
+    Dialog1();
+    // The start-up initialisation: rows, flags, settings, main window.
+    void Inizializzazione();
+
+protected:
+    void Layout(fw::WindowSettings& settings) override;
+    void CreateControls() override;
+    void bindEvent(fw::Control& control, const QString& event) override;
+
+private:
+    void Timer1_Action();
+    void StaticText2_Open();
+    void StaticText3_Open();
+    fw::Timer Timer1;
+};
+
+// The slogan of a random draw in [0, 1), for the splash and the about box;
+// empty when the language has none (the label keeps its layout text).
+QString DonationSlogan(double draw, const QString& language);
+// The author credit line of the splash and the about box.
+QString CreditLine();

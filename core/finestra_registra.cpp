@@ -1,0 +1,127 @@
+#include "core/finestra_registra.h"
+
+#include "core/app.h"
+#include "framework/picture.h"
+#include "framework/text.h"
+
+#include <QPushButton>
+
+namespace {
+
+const std::vector<fw::ControlSpec>& promptLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 83, .top = 16, .width = 259, .height = 48,
+         .text = "Registro le modifiche al database degli incontri ?", .textSize = 12, .bold = 1, .textAlign = 0,
+         .multiline = true, .textColor = "#000000", .events = "Open"},
+        {.name = "BottoneNo", .kind = fw::Kind::PushButton, .left = 27, .top = 77, .width = 120, .height = 20,
+         .text = "Non Registrare", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "BottoneAnnulla", .kind = fw::Kind::PushButton, .left = 190, .top = 77, .width = 70, .height = 20,
+         .text = "Annulla", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "BottoneSi", .kind = fw::Kind::PushButton, .left = 273, .top = 77, .width = 70, .height = 20,
+         .text = "Registra", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 32, .top = 17, .width = 32, .height = 32,
+         .picture = "SystemAlert", .events = "Paint"},
+    };
+    return layout;
+}
+
+bool english()
+{
+    return fw::TextEqual(TheApp().AppLanguage, "EN");
+}
+
+} // namespace
+
+void FinestraRegistra::Layout(fw::WindowSettings& settings)
+{
+    settings.width = 360;
+    settings.height = 110;
+    settings.frame = fw::Frame::MovableModal;
+    settings.closeButton = false;
+    settings.title.clear();
+    settings.placement = 0;
+}
+
+void FinestraRegistra::CreateControls()
+{
+    buildControls(promptLayout());
+    find<fw::PushButton>("BottoneSi")->setDefault(true);
+    for (const char* name : {"BottoneNo", "BottoneAnnulla"})
+        find<fw::PushButton>(name)->button()->setAutoDefault(false);
+}
+
+void FinestraRegistra::bindEvent(fw::Control& control, const QString& event)
+{
+    const QString name = control.name();
+    if (event == "Open") {
+        if (name == "Messaggio")
+            control.onOpen = [this] { Messaggio_Open(); };
+        else if (name == "BottoneNo")
+            control.onOpen = [this] { BottoneNo_Open(); };
+        else if (name == "BottoneAnnulla")
+            control.onOpen = [this] { BottoneAnnulla_Open(); };
+        else if (name == "BottoneSi")
+            control.onOpen = [this] { BottoneSi_Open(); };
+    } else if (event == "Action") {
+        auto& button = static_cast<fw::PushButton&>(control);
+        if (name == "BottoneNo")
+            button.onAction = [this] { BottoneNo_Action(); };
+        else if (name == "BottoneAnnulla")
+            button.onAction = [this] { BottoneAnnulla_Action(); };
+        else if (name == "BottoneSi")
+            button.onAction = [this] { BottoneSi_Action(); };
+    } else if (event == "Paint" && name == "Canvas1") {
+        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
+    } else {
+        fw::Window::bindEvent(control, event);
+    }
+}
+
+void FinestraRegistra::Messaggio_Open()
+{
+    if (english())
+        find<fw::StaticText>("Messaggio")->setText("Do you want to save the changes into the matches database?");
+}
+
+void FinestraRegistra::BottoneNo_Open()
+{
+    if (english())
+        find<fw::PushButton>("BottoneNo")->setCaption("Don't Save");
+}
+
+void FinestraRegistra::BottoneAnnulla_Open()
+{
+    if (english())
+        find<fw::PushButton>("BottoneAnnulla")->setCaption("Cancel");
+}
+
+void FinestraRegistra::BottoneSi_Open()
+{
+    if (english())
+        find<fw::PushButton>("BottoneSi")->setCaption("Save");
+}
+
+void FinestraRegistra::answer(int button)
+{
+    answered_ = true;
+    TheApp().NumeroBottone = button;
+    close();
+}
+
+void FinestraRegistra::BottoneNo_Action() { answer(0); }
+void FinestraRegistra::BottoneAnnulla_Action() { answer(1); }
+void FinestraRegistra::BottoneSi_Action() { answer(2); }
+
+void FinestraRegistra::Canvas1_Paint(fw::Graphics& g)
+{
+    g.DrawPicture(NamedPicture("SystemAlert"), 0, 0);
+}
+
+void FinestraRegistra::Event_Close()
+{
+    // Closed by the window manager rather than a button: never let a stale
+    // answer quit without saving.
+    if (!answered_)
+        TheApp().NumeroBottone = 1;
+}

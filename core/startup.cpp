@@ -1,0 +1,41 @@
+#include "core/startup.h"
+
+#include "core/app.h"
+#include "core/dialog1.h"
+#include "framework/controls.h"
+#include "framework/picture.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace {
+
+// The system font: Liberation Sans when installed (its metrics fit the
+// fixed boxes of the layouts), else the platform's default.
+void chooseSystemFont()
+{
+    if (QFontDatabase::families().contains("Liberation Sans"))
+        fw::SetSystemFontFamily("Liberation Sans");
+    QFont font = fw::SystemFont(12, false);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+void StartApplication(App& app)
+{
+    QApplication::setApplicationName("Brisko 2008");
+    QApplication::setApplicationDisplayName("Brisko 2008");
+    chooseSystemFont();
+    fw::SetPictureResolver(NamedPicture);
+
+    app.addMenuHandler("OpzioniAggiornaOnline", [&app] { return app._OpzioniAggiornaOnline_Action(); });
+    app.addMenuHandler("SaveDatabase", [&app] { return app._SaveDatabase_Action(); });
+    app.addMenuHandler("SetTimezone", [&app] { return app._SetTimezone_Action(); });
+    app.addMenuHandler("SetProxy", [&app] { return app._SetProxy_Action(); });
+    app.addMenuHandler("GotoSite", [&app] { return app._GotoSite_Action(); });
+    app.addMenuHandler("MakeDonation", [&app] { return app._MakeDonation_Action(); });
+
+    app.open();
+    fw::Windows::get<Dialog1>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+class App;
+
+// Binds the application's menu commands, raises its open event and shows the
+// splash. The open event runs first: the splash's labels need its texts.
+void StartApplication(App& app);

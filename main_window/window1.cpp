@@ -1,0 +1,123 @@
+#include "main_window/window1.h"
+
+#include "core/about_window.h"
+#include "core/app.h"
+#include "core/dialog1.h"
+#include "core/finestra_registra.h"
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "main_window/layout.h"
+
+Window1::Window1() = default;
+
+void Window1::Layout(fw::WindowSettings& settings)
+{
+    settings.menuBar = TheApp().Menu();
+    settings.title = "ZUVA Brisko 2008";
+    settings.width = 593;
+    settings.height = 462;
+    settings.frame = fw::Frame::Document;
+    settings.placement = 0;
+    settings.closeButton = true;
+    settings.minimizeButton = true;
+    settings.maximizeButton = false;
+}
+
+void Window1::CreateControls()
+{
+    buildControls(mainwindow::Window1Controls());
+}
+
+void Window1::bindEvent(fw::Control& control, const QString& event)
+{
+    (void)control;
+    (void)event;
+}
+
+void Window1::AddMenuHandlers()
+{
+    addMenuHandler("Appleinfosu", [this] { return _Appleinfosu_Action(); });
+    addMenuHandler("FileQuit", [this] { return _FileQuit_Action(); });
+    addMenuHandler("EditCopiaDati", [this] { return _EditCopiaDati_Action(); });
+}
+
+void Window1::Event_Open()
+{
+    if (Dialog1* splash = fw::Windows::find<Dialog1>())
+        splash->close();
+}
+
+bool Window1::Event_CancelClose(bool appQuitting)
+{
+    (void)appQuitting;
+    App& app = TheApp();
+    if (!app.DatiModificati) {
+        app.Uscita = true;
+        return false;
+    }
+    FinestraRegistra* prompt = fw::Windows::get<FinestraRegistra>();
+    prompt->showModal();
+    switch (app.NumeroBottone) {
+    case 0:
+        app.Uscita = true;
+        app.DatiModificati = false;
+        return false;
+    case 1:
+        return true;
+    case 2:
+        // A failed write keeps the window open with its changes.
+        if (!app.SalvaDatabase())
+            return true;
+        app.Uscita = true;
+        app.DatiModificati = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Window1::Event_Close()
+{
+    if (TheApp().Uscita)
+        TheApp().quit();
+}
+
+void Window1::Event_EnableMenuItems()
+{
+    App& app = TheApp();
+    fw::MenuBar* bar = app.Menu();
+    bar->item("Appleinfosu")->enable();
+    bar->item("SetTimezone")->enable();
+    // The copy item is captioned by the page shown.
+    auto* tabs = find<fw::TabPanel>("TabPanel1");
+    const int page = tabs ? tabs->value() : 0;
+    const QString letter = QString(QChar(64 + app.GruppoAttivo));
+    fw::MenuItem* copy = bar->item("EditCopiaDati");
+    if (fw::TextEqual(app.AppLanguage, "IT")) {
+        static const char* captions[] = {nullptr, "Copia Dati Tabellone", "Copia Dati Statistiche",
+                                         "Copia Dati Calendario"};
+        copy->setText(page == 0 ? "Copia Dati Gruppo " + letter : QString(captions[page]));
+    }
+    if (fw::TextEqual(app.AppLanguage, "EN")) {
+        static const char* captions[] = {nullptr, "Copy Table Data", "Copy Statistics Data", "Copy Schedule Data"};
+        copy->setText(page == 0 ? "Copy Group " + letter + " Data" : QString(captions[page]));
+    }
+    copy->enable();
+}
+
+bool Window1::_Appleinfosu_Action()
+{
+    fw::Windows::get<AboutWindow>()->show();
+    return false;
+}
+
+bool Window1::_FileQuit_Action()
+{
+    close();
+    return true;
+}
+
+bool Window1::_EditCopiaDati_Action()
+{
+    return false;
+}

@@ -1,0 +1,249 @@
+#include "core/builtin_data.h"
+#include "core/dialog1.h"
+#include "core/startup.h"
+#include "framework/text.h"
+#include "framework/textfile.h"
+#include "main_window/window1.h"
+#include "online/base64.h"
+#include "support/app_fixture.h"
+#include "support/wait.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using testsupport::AppFixture;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    fw::TextOutput out(path);
+    for (const QString& line : lines)
+        out.writeLine(line);
+    ASSERT_TRUE(out.close());
+}
+
+QStringList builtIn(const App& app)
+{
+    return core::BuiltInDatabaseRows({.appLanguage = app.AppLanguage, .daStabilireTxt = app.DaStabilireTxt,
+                                      .webSiteURL = app.WebSiteURL, .appVersion = app.AppVersion,
+                                      .docType = app.DocType});
+}
+
+} // namespace
+
+using AppOpen = AppFixture;
+
+TEST_F(AppOpen, SetsTheTextsOfTheEditionLanguage)
+{
+    struct Case { const char* language; const char* file; const char* placeholder; const char* marker; const char* lc; };
+    const Case cases[] = {
+        {"EN", "Brisko 2008 DB (EN).tdb", "(not fixed)", "draws ?!!!", "lc=EN"},
+        {"IT", "Brisko 2008 DB (ITA).tdb", "(da stabilire)", "pareggio ?!!!", "lc=IT"},
+        {"FR", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        App& app = openApp(c.language);
+        EXPECT_EQ(app.AppLanguage, c.language);
+        EXPECT_EQ(app.NomeDB, c.file);
+        EXPECT_EQ(app.DaStabilireTxt, c.placeholder);
+        EXPECT_EQ(app.MsgPareggioImpossibile, c.marker);
+        EXPECT_EQ(app.AppVersion, "1.0");
+        EXPECT_EQ(app.AppName, "Brisko 2008");
+        EXPECT_EQ(app.DocType, "brisko2008onlinedb");
+        EXPECT_EQ(app.GruppoAttivo, 0);
+        EXPECT_TRUE(app.WebSiteURL.endsWith("/brisko2008/"));
+        EXPECT_TRUE(app.UrlTimeZoneConverter.endsWith(
+            "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*"));
+        if (*c.lc) {
+            EXPECT_TRUE(app.DonationURL.contains("/cgi-bin/webscr?cmd=_donations&business="));
+            EXPECT_TRUE(app.DonationURL.endsWith(QString(c.lc) + "&bn=PP%2dDonationsBF&charset=UTF%2d8"));
+            EXPECT_EQ(app.MsgNewAppVersion.count('\r'), 2);
+            EXPECT_FALSE(app.MsgNewAppVersion.contains('\n'));
+        } else {
+            EXPECT_TRUE(app.DonationURL.isEmpty());
+        }
+        app.~App();
+        new (&app) App; // a fresh object for the next case
+    }
+}
+
+TEST_F(AppOpen, WebAddressesFollowTheEnvironment)
+{
+    fw::SetServerBase("site", "http://127.0.0.1:9");
+    fw::SetServerBase("update", "http://127.0.0.1:10");
+    App& app = openApp("IT");
+    EXPECT_EQ(app.WebSiteURL, "http://127.0.0.1:9/brisko2008/");
+    EXPECT_EQ(app.NomeDBOnLine, "http://127.0.0.1:10/brisko2008/onlineupdate/db_brisko2008_it.txt");
+    fw::SetServerBase("site", {});
+    fw::SetServerBase("update", {});
+}
+
+using ResultsDatabase = AppFixture;
+
+TEST_F(ResultsDatabase, MissingFileIsCreatedInTheEditionLanguageAndReadBack)
+{
+    for (const char* language : {"EN", "IT"}) {
+        App& app = openApp(language);
+        ASSERT_FALSE(QFileInfo::exists(databasePath()));
+        app.LeggiDatabase();
+        app.LeggiRigaImpostazioni();
+        const QStringList expected = builtIn(app);
+        ASSERT_EQ(expected.size(), 165);
+        EXPECT_EQ(readBytes(databasePath()), (expected.join('\n') + '\n').toUtf8()) << language;
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(app.Riga[i], expected[i - 1]) << language << " row " << i;
+        EXPECT_EQ(app.GruppoAttivo, 1);
+        EXPECT_EQ(app.TimeZoneSecondsDiff, 0);
+        EXPECT_EQ(app.ProxyServer, "");
+        EXPECT_EQ(app.ProxyPassword, "");
+    }
+    // Each language has its own file.
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Brisko 2008 DB (EN).tdb")));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Brisko 2008 DB (ITA).tdb")));
+}
+
+TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
+{
+    App& app = openApp("EN");
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QString("line %1").arg(i);
+    writeLines(databasePath(), lines);
+    const QDateTime written = QFileInfo(databasePath()).lastModified();
+    app.LeggiDatabase();
+    EXPECT_EQ(app.Riga[1], "line 1");
+    EXPECT_EQ(app.Riga[165], "line 165");
+    EXPECT_EQ(app.Riga[166], ""); // lines past 165 are not read
+    EXPECT_EQ(QFileInfo(databasePath()).lastModified(), written); // not rewritten
+
+    writeLines(databasePath(), lines.mid(0, 100));
+    app.LeggiDatabase();
+    EXPECT_EQ(app.Riga[100], "line 100");
+    EXPECT_EQ(app.Riga[101], "");
+    EXPECT_EQ(app.Riga[165], "");
+}
+
+TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)
+{
+    struct Case { QString row; int group; double seconds; const char* proxy; const char* user; const char* password; };
+    const Case cases[] = {
+        {"1<->0<->", 1, 0, "", "", ""},
+        {"3<->-1.5<->host:81<->user<->" + FunctionModule::Base64("pa:ss"), 3, -5400, "host:81", "user", "pa:ss"},
+        {"3<->-1.5<->host:81<->user<->cGFzcw", 3, -5400, "host:81", "user", "pass"}, // unpadded
+        {"0<->2<->", 1, 7200, "", "", ""},   // outside 1 to 4: group A
+        {"9<->2<->", 1, 7200, "", "", ""},
+        {"", 1, 0, "", "", ""},              // missing row
+        {"4", 4, 0, "", "", ""},
+    };
+    App& app = openApp("EN");
+    for (const Case& c : cases) {
+        app.Riga[3] = c.row;
+        app.LeggiRigaImpostazioni();
+        EXPECT_EQ(app.GruppoAttivo, c.group) << qPrintable(c.row);
+        EXPECT_DOUBLE_EQ(app.TimeZoneSecondsDiff, c.seconds) << qPrintable(c.row);
+        EXPECT_EQ(app.ProxyServer, c.proxy);
+        EXPECT_EQ(app.ProxyUserName, c.user);
+        EXPECT_EQ(app.ProxyPassword, c.password);
+    }
+}
+
+TEST_F(ResultsDatabase, SaveRebuildsTheSettingsRowAndWritesRows1To165)
+{
+    App& app = openApp("EN");
+    app.LeggiDatabase();
+    app.LeggiRigaImpostazioni();
+    app.GruppoAttivo = 3;
+    app.TimeZoneSecondsDiff = -5400;
+    app.ProxyServer = "proxy:3128";
+    app.ProxyUserName = "me";
+    app.ProxyPassword = "secret";
+    app.Riga[170] = "from an online update";
+    app.DatiModificati = true;
+    app._SaveDatabase_Action();
+    EXPECT_FALSE(app.DatiModificati);
+    EXPECT_EQ(app.Riga[3], "3<->-1.5<->proxy:3128<->me<->" + FunctionModule::Base64("secret"));
+
+    fw::TextInput in(databasePath());
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine();
+    ASSERT_EQ(lines.size(), 165);
+    EXPECT_EQ(lines[2], app.Riga[3]);
+
+    app.ProxyPassword.clear();
+    app.TimeZoneSecondsDiff = 7200;
+    app.ComandoSalva();
+    EXPECT_EQ(app.Riga[3], "3<->2<->proxy:3128<->me<->");
+    const QByteArray first = readBytes(databasePath());
+    app.ComandoSalva();
+    EXPECT_EQ(readBytes(databasePath()), first); // saving twice writes the same file
+}
+
+TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves)
+{
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(folder.path()).isWritable()) // running as root: permissions do not bind
+        fw::SetApplicationFolder(folder.filePath("missing/subfolder"));
+    App& app = openApp("EN");
+    app.LeggiDatabase();
+    app.LeggiRigaImpostazioni();
+    EXPECT_EQ(app.Riga[2], "Active group:");
+    EXPECT_EQ(app.Riga[4], "GroupA:");
+    EXPECT_EQ(app.GruppoAttivo, 1);
+
+    app.DatiModificati = true;
+    app.ComandoSalva();
+    EXPECT_TRUE(app.DatiModificati); // the failure is not reported as success
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be saved"));
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+using Splash = AppFixture;
+
+TEST_F(Splash, SloganFollowsTheDraw)
+{
+    struct Case { double draw; const char* en; const char* it; };
+    const Case cases[] = {
+        {0.0, "freeware, but with optional contribution ;-)", "freeware, ma con contributo opzionale ;-)"},
+        {0.4, "freeware, but with optional contribution ;-)", "freeware, ma con contributo opzionale ;-)"},
+        {0.41, "support developers of software that you like ;-)", "supporta gli sviluppatori del software che ti piace ;-)"},
+        {0.7, "your donation keep the software free ;-)", "il tuo contributo mantiene il software gratuito ;-)"},
+        {0.99, "your donation keep the software free ;-)", "il tuo contributo mantiene il software gratuito ;-)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DonationSlogan(c.draw, "EN"), c.en) << c.draw;
+        EXPECT_EQ(DonationSlogan(c.draw, "IT"), c.it) << c.draw;
+        EXPECT_EQ(DonationSlogan(c.draw, "FR"), "") << c.draw;
+    }
+}
+
+TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
+{
+    App& app = openApp("EN");
+    fw::SetRandomSource([] { return 0.9; });
+    app.~App();
+    new (&app) App;
+    StartApplication(app);
+    Dialog1* splash = fw::Windows::find<Dialog1>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->find<fw::StaticText>("StaticText2")->text(), "v 1.0");
+    EXPECT_EQ(splash->find<fw::StaticText>("StaticText3")->text(), "your donation keep the software free ;-)");
+    EXPECT_EQ(fw::Windows::find<Window1>(), nullptr);
+
+    ASSERT_TRUE(testsupport::waitUntil([] { return fw::Windows::find<Window1>() != nullptr; }, 10000));
+    EXPECT_EQ(fw::Windows::find<Dialog1>(), nullptr); // the main window closed it
+    EXPECT_TRUE(QFileInfo::exists(databasePath()));
+    EXPECT_EQ(app.GruppoAttivo, 1);
+    EXPECT_FALSE(app.DatiModificati);
+    EXPECT_TRUE(app.PrimoClickSulTabellone);
+    EXPECT_TRUE(app.StatisticheDaAggiornare);
+    EXPECT_TRUE(app.DatiTabelloneModificati);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// An application object on a temp application folder, in a chosen language.
+#include "core/app.h"
+#include "framework/seams.h"
+#include "framework/window.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testsupport {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        fw::SetApplicationFolder(folder.path());
+        fw::SetRandomSource([] { return 0.5; });
+        fw::SetUrlOpener([this](const QString& url) { openedUrls.append(url); });
+        fw::ShownMessages().clear();
+    }
+    void TearDown() override
+    {
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        fw::SetApplicationFolder({});
+        fw::SetEditionLanguage("EN");
+        fw::SetRandomSource({});
+        fw::SetUrlOpener({});
+        fw::SetNextYesNoAnswer(std::nullopt);
+    }
+    // Creates the application object and raises its open event.
+    App& openApp(const QString& language = "EN")
+    {
+        fw::SetEditionLanguage(language);
+        app = std::make_unique<App>();
+        app->open();
+        return *app;
+    }
+    QString databasePath() const { return folder.filePath(app->NomeDB); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<App> app;
+    QStringList openedUrls;
+};
+
+} // namespace testsupport
