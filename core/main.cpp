@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     App app;
     StartApplication(app);
-    return qt.exec();
+    return app.run();
 }

@@ -131,10 +131,20 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+int Application::run()
+{
+    running_ = true;
+    const int code = QCoreApplication::exec();
+    running_ = false;
+    return code;
+}
+
 void Application::quit()
 {
     quitRequested_ = true;
-    if (qApp)
+    // Only the running loop is told: exiting with none running would make
+    // every later event loop (a modal window's) return at once.
+    if (running_)
         QCoreApplication::exit(0);
 }
 

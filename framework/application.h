@@ -35,6 +35,8 @@ public:
     // Returns false when the item is disabled or has no handler.
     bool chooseMenuItem(const QString& itemName);
 
+    // Runs the event loop until quit() is called.
+    int run();
     void quit();
     bool quitRequested() const { return quitRequested_; }
 
@@ -47,6 +49,7 @@ private:
     std::map<QString, std::function<bool()>> handlers_;
     bool opened_ = false;
     bool quitRequested_ = false;
+    bool running_ = false;
 };
 
 } // namespace fw

@@ -43,10 +43,10 @@ QKeySequence MenuItem::keySequence() const
 void MenuItem::setText(const QString& text)
 {
     text_ = text;
-    for (QAction* action : actions_)
+    for (const QPointer<QAction>& action : actions_)
         if (action)
             action->setText(actionText(*this));
-    for (QMenu* menu : menus_)
+    for (const QPointer<QMenu>& menu : menus_)
         if (menu)
             menu->setTitle(text);
 }
@@ -54,7 +54,7 @@ void MenuItem::setText(const QString& text)
 void MenuItem::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    for (QAction* action : actions_)
+    for (const QPointer<QAction>& action : actions_)
         if (action)
             action->setEnabled(enabled);
 }

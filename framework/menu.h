@@ -4,7 +4,10 @@
 // the enabling pass runs: every item is disabled, the application's and the
 // open windows' enabling handlers run, and auto-enabled items with a bound
 // handler are enabled. A disabled item cannot be chosen by mouse or shortcut.
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
 #include <functional>
 #include <QString>
 #include <memory>
@@ -43,8 +46,8 @@ private:
     bool autoEnable_;
     bool enabled_ = false;
     std::vector<std::unique_ptr<MenuItem>> children_;
-    std::vector<QAction*> actions_; // one per menu bar widget showing it
-    std::vector<QMenu*> menus_;
+    std::vector<QPointer<QAction>> actions_; // one per menu bar widget showing it; gone with its window
+    std::vector<QPointer<QMenu>> menus_;
 };
 
 class MenuBar {

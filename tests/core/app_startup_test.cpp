@@ -69,8 +69,6 @@ TEST_F(AppOpen, SetsTheTextsOfTheEditionLanguage)
         } else {
             EXPECT_TRUE(app.DonationURL.isEmpty());
         }
-        app.~App();
-        new (&app) App; // a fresh object for the next case
     }
 }
 
@@ -227,11 +225,9 @@ TEST_F(Splash, SloganFollowsTheDraw)
 
 TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
 {
-    App& app = openApp("EN");
     fw::SetRandomSource([] { return 0.9; });
-    app.~App();
-    new (&app) App;
-    StartApplication(app);
+    app = std::make_unique<App>();
+    StartApplication(*app);
     Dialog1* splash = fw::Windows::find<Dialog1>();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->find<fw::StaticText>("StaticText2")->text(), "v 1.0");
@@ -241,9 +237,9 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
     ASSERT_TRUE(testsupport::waitUntil([] { return fw::Windows::find<Window1>() != nullptr; }, 10000));
     EXPECT_EQ(fw::Windows::find<Dialog1>(), nullptr); // the main window closed it
     EXPECT_TRUE(QFileInfo::exists(databasePath()));
-    EXPECT_EQ(app.GruppoAttivo, 1);
-    EXPECT_FALSE(app.DatiModificati);
-    EXPECT_TRUE(app.PrimoClickSulTabellone);
-    EXPECT_TRUE(app.StatisticheDaAggiornare);
-    EXPECT_TRUE(app.DatiTabelloneModificati);
+    EXPECT_EQ(app->GruppoAttivo, 1);
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(app->PrimoClickSulTabellone);
+    EXPECT_TRUE(app->StatisticheDaAggiornare);
+    EXPECT_TRUE(app->DatiTabelloneModificati);
 }
