@@ -114,7 +114,12 @@ TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
     for (int i = 1; i <= 200; ++i)
         lines << QString("line %1").arg(i);
     writeLines(databasePath(), lines);
-    const QDateTime written = QFileInfo(databasePath()).lastModified();
+    const QDateTime written(QDate(2008, 6, 1), QTime(12, 0));
+    {
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
     app.LeggiDatabase();
     EXPECT_EQ(app.Riga[1], "line 1");
     EXPECT_EQ(app.Riga[165], "line 165");

@@ -114,9 +114,11 @@ TEST_F(MenuTest, ItalianPassLeavesTheCaptionsAsTheyAre)
     app->enableMenuItems();
     QStringList after;
     bar->forEach([&](fw::MenuItem& item) { after << item.text(); });
-    for (int i = 0; i < before.size(); ++i)
-        if (before[i] != after[i])
-            EXPECT_TRUE(after[i].startsWith("Copia Dati")) << qPrintable(after[i]); // only the copy item
+    for (int i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i]) { // only the copy item changes
+            EXPECT_TRUE(after[i].startsWith("Copia Dati")) << qPrintable(after[i]);
+        }
+    }
     EXPECT_EQ(bar->item("EditCopiaDati")->text(), "Copia Dati Gruppo A");
 }
 
