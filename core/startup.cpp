@@ -22,6 +22,16 @@ void chooseSystemFont()
 
 } // namespace
 
+void BindMenuCommands(App& app)
+{
+    app.addMenuHandler("OpzioniAggiornaOnline", [&app] { return app._OpzioniAggiornaOnline_Action(); });
+    app.addMenuHandler("SaveDatabase", [&app] { return app._SaveDatabase_Action(); });
+    app.addMenuHandler("SetTimezone", [&app] { return app._SetTimezone_Action(); });
+    app.addMenuHandler("SetProxy", [&app] { return app._SetProxy_Action(); });
+    app.addMenuHandler("GotoSite", [&app] { return app._GotoSite_Action(); });
+    app.addMenuHandler("MakeDonation", [&app] { return app._MakeDonation_Action(); });
+}
+
 void StartApplication(App& app)
 {
     QApplication::setApplicationName("Brisko 2008");
@@ -29,13 +39,7 @@ void StartApplication(App& app)
     chooseSystemFont();
     fw::SetPictureResolver(NamedPicture);
 
-    app.addMenuHandler("OpzioniAggiornaOnline", [&app] { return app._OpzioniAggiornaOnline_Action(); });
-    app.addMenuHandler("SaveDatabase", [&app] { return app._SaveDatabase_Action(); });
-    app.addMenuHandler("SetTimezone", [&app] { return app._SetTimezone_Action(); });
-    app.addMenuHandler("SetProxy", [&app] { return app._SetProxy_Action(); });
-    app.addMenuHandler("GotoSite", [&app] { return app._GotoSite_Action(); });
-    app.addMenuHandler("MakeDonation", [&app] { return app._MakeDonation_Action(); });
-
+    BindMenuCommands(app);
     app.open();
     fw::Windows::get<Dialog1>();
 }

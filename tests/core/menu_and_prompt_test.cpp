@@ -2,6 +2,7 @@
 #include "core/dialog1.h"
 #include "core/finestra_registra.h"
 #include "core/menu.h"
+#include "core/startup.h"
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "support/app_fixture.h"
@@ -33,13 +34,7 @@ class MenuTest : public AppFixture {
 protected:
     void start(const QString& language = "EN")
     {
-        App& app = openApp(language);
-        app.addMenuHandler("OpzioniAggiornaOnline", [&app] { return app._OpzioniAggiornaOnline_Action(); });
-        app.addMenuHandler("SaveDatabase", [&app] { return app._SaveDatabase_Action(); });
-        app.addMenuHandler("SetTimezone", [&app] { return app._SetTimezone_Action(); });
-        app.addMenuHandler("SetProxy", [&app] { return app._SetProxy_Action(); });
-        app.addMenuHandler("GotoSite", [&app] { return app._GotoSite_Action(); });
-        app.addMenuHandler("MakeDonation", [&app] { return app._MakeDonation_Action(); });
+        BindMenuCommands(openApp(language));
         fw::Windows::get<Dialog1>();
     }
     Window1* openMainWindow()
