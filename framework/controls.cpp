@@ -707,7 +707,10 @@ void BevelButton::push() { button_->click(); }
 void BevelButton::styleChanged()
 {
     TextStyled::styleChanged();
-    button_->setStyleSheet(QString("QToolButton { color: %1; padding: 0px; }").arg(hexColor(textColor_)));
+    // The caption colour must not hide the disabled state.
+    const QColor disabled = button_->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    button_->setStyleSheet(QString("QToolButton { color: %1; padding: 0px; } QToolButton:disabled { color: %2; }")
+                               .arg(hexColor(textColor_), hexColor(disabled)));
     arrange();
 }
 

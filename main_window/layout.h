@@ -1,5 +1,5 @@
 #pragma once
-// The main window's layout as data (Parts 2.101 to 2.105): the 384 controls
+// The main window's layout as data, one table per page: the 384 controls
 // of Window1, in the window's creation order, which is also the stacking order.
 #include "framework/layout.h"
 

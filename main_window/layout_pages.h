@@ -1,6 +1,6 @@
 #pragma once
 // The pieces that Window1Controls() is assembled from: one table per page
-// (each in the order of its Part's tables) and the creation order of
+// (each in the order of the design's tables) and the creation order
 // which puts them together.
 #include "framework/layout.h"
 

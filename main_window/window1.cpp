@@ -1,3 +1,5 @@
+// The main window's shell: settings, opening, closing, menus, tab captions
+// and the donate button.
 #include "main_window/window1.h"
 
 #include "core/about_window.h"
@@ -5,6 +7,7 @@
 #include "core/dialog1.h"
 #include "core/finestra_registra.h"
 #include "framework/menu.h"
+#include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/layout.h"
 
@@ -28,12 +31,6 @@ void Window1::CreateControls()
     buildControls(mainwindow::Window1Controls());
 }
 
-void Window1::bindEvent(fw::Control& control, const QString& event)
-{
-    (void)control;
-    (void)event;
-}
-
 void Window1::AddMenuHandlers()
 {
     addMenuHandler("Appleinfosu", [this] { return _Appleinfosu_Action(); });
@@ -41,10 +38,38 @@ void Window1::AddMenuHandlers()
     addMenuHandler("EditCopiaDati", [this] { return _EditCopiaDati_Action(); });
 }
 
+bool Window1::InEnglish()
+{
+    return fw::TextEqual(TheApp().AppLanguage, "EN");
+}
+
+void Window1::PaintFlagOf(const fw::StaticText* label, fw::Graphics& g)
+{
+    Immagine = label ? TheApp().AssegnaBandiera(label->text()) : nullptr;
+    g.DrawPicture(Immagine, 0, 0);
+}
+
 void Window1::Event_Open()
 {
+    App& app = TheApp();
     if (Dialog1* splash = fw::Windows::find<Dialog1>())
         splash->close();
+
+    app.LeggiDatiGruppo(app.GruppoAttivo);
+    app.DisegnaBandiereGruppo();
+
+    app.SospendiSensibilitaTabellone = true;
+    app.LeggiRisultatiTabellone();
+    app.SospendiSensibilitaTabellone = false;
+
+    // After the labels' own open handlers (English venue names), before any
+    // conversion rewrites them.
+    for (int i = 0; i <= 6; ++i)
+        TestoDatatabelloneMemoria[i] = TestoDatatabellone(i)->text();
+
+    ConvertiOrarioIncontri();
+    // Builds the schedule list through the filter's change handler.
+    PopupMenuFiltroCalendario()->setListIndex(0);
 }
 
 bool Window1::Event_CancelClose(bool appQuitting)
@@ -119,5 +144,26 @@ bool Window1::_FileQuit_Action()
 
 bool Window1::_EditCopiaDati_Action()
 {
+    CopiaDatiNegliAppunti();
     return false;
+}
+
+void Window1::TabPanel1_Open()
+{
+    if (!InEnglish())
+        return;
+    fw::TabPanel* tabs = TabPanel1();
+    tabs->setCaption(0, "1° Stage - Groups");
+    tabs->setCaption(1, "2° Stage - Table");
+    tabs->setCaption(2, "Statistics");
+    tabs->setCaption(3, "Schedule");
+}
+
+void Window1::BevelButton1_Open()
+{
+}
+
+void Window1::BevelButton1_Action()
+{
+    fw::ShowURL(TheApp().DonationURL);
 }

@@ -28,7 +28,7 @@ struct Place {
 
 // the services list, in the list's order; "tops 72, 123, ..." lists are
 // written out one element per row.
-inline constexpr Place kPiece02Places[] = {
+inline constexpr Place kServicePlaces[] = {
     // TabPanel1
     {"TabPanel1", kSingle, -4, 1, 600, 464, kOnWindow},
     // Groups page (page 0)
@@ -187,7 +187,7 @@ inline constexpr Place kPiece02Places[] = {
 };
 
 // the services list: the statistics page (page 2).
-inline constexpr Place kPiece03Places[] = {
+inline constexpr Place kStatisticsPlaces[] = {
     {"MenuTipoStat", kSingle, kAny, kAny, kAny, kAny, 2},
     {"StaticText22", kSingle, kAny, kAny, kAny, kAny, 2},
     {"FrecceRotanti", kSingle, kAny, kAny, 16, 16, 2},
@@ -212,7 +212,7 @@ struct TableColumn {
     const char* name;
     int left, width, height;
 };
-inline constexpr TableColumn kPiece03TableColumns[] = {
+inline constexpr TableColumn kStatisticsTableColumns[] = {
     {"BandieraStat", 29, 25, 16},
     {"TestoSquadraStat", kAny, kAny, kAny},
     {"TestoPuntiStat", kAny, kAny, kAny},
@@ -224,17 +224,17 @@ inline constexpr TableColumn kPiece03TableColumns[] = {
     {"TestoRetiSubiteStat", kAny, kAny, kAny},
 };
 // the services list: ColoreLegenda (0 to 6) and Legenda (0 to 6), page 2.
-inline constexpr const char* kPiece03LegendArrays[] = {"ColoreLegenda", "Legenda"};
+inline constexpr const char* kLegendArrays[] = {"ColoreLegenda", "Legenda"};
 
 // Every place of both lists; a control named in both lists appears twice.
 inline std::vector<Place> AllPlaces()
 {
-    std::vector<Place> places(std::begin(kPiece02Places), std::end(kPiece02Places));
-    places.insert(places.end(), std::begin(kPiece03Places), std::end(kPiece03Places));
-    for (const TableColumn& c : kPiece03TableColumns)
+    std::vector<Place> places(std::begin(kServicePlaces), std::end(kServicePlaces));
+    places.insert(places.end(), std::begin(kStatisticsPlaces), std::end(kStatisticsPlaces));
+    for (const TableColumn& c : kStatisticsTableColumns)
         for (int r = 0; r < 16; ++r)
             places.push_back({c.name, r, c.left, 116 + 20 * r, c.width, c.height, 2});
-    for (const char* name : kPiece03LegendArrays)
+    for (const char* name : kLegendArrays)
         for (int i = 0; i < 7; ++i)
             places.push_back({name, i, kAny, kAny, kAny, kAny, 2});
     return places;

@@ -1,4 +1,4 @@
-// The main window's layout data (Parts 2.101 to 2.105) against what the
+// The main window's layout data against what the
 // design says of it elsewhere: the counts and the creation order of
 // the independent place lists of the services lists
 // (expected_layout.h), the control-array table.
@@ -195,7 +195,7 @@ TEST(Window1Layout, FirstAndLastControls)
 
 // Algorithms, states the bracket page's own creation order a second
 // time; among the page's controls the window's order must be this one.
-TEST(Window1Layout, BracketPageOrderAgreesWithPart2103)
+TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
 {
     std::vector<Key> expected;
     auto add = [&](const char* name, int index = NoIndex) { expected.push_back({name, index}); };
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The 35 arrays: kind, exact index set, page.
 
-TEST(Window1Layout, ArraysAgreeWithPart2203)
+TEST(Window1Layout, ArraysAgreeWithTheArrayTable)
 {
     std::map<std::string, std::vector<const ControlSpec*>> byName;
     for (const ControlSpec& c : Window1Controls())
@@ -375,7 +375,7 @@ TEST(Window1Layout, TextsAgreeWithTheLists)
     }
 }
 
-TEST(Window1Layout, LegendFillsAgreeWithPart5103)
+TEST(Window1Layout, LegendFillsAgreeWithTheStatisticsNotes)
 {
     for (const expected::Fill& f : expected::kLegendFills) {
         const ControlSpec* c = Find("ColoreLegenda", f.index);
@@ -637,7 +637,7 @@ struct LookCase {
 
 // Where the elements of an array differ in look, and the shared looks that
 // the control-array table gives.
-TEST(Window1Layout, LooksThatPart2203Gives)
+TEST(Window1Layout, LooksThatTheArrayTableGives)
 {
     const LookCase cases[] = {
         {"Testo", 3, 10, 0, "#000000"},
