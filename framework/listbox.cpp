@@ -186,6 +186,17 @@ void ListBox::setColumnAlignmentOffset(int column, int pixels)
 
 int ListBox::columnAlignmentOffset(int column) const { return column >= 0 && column < offsets_.size() ? offsets_[column] : 0; }
 
+void ListBox::setDefaultRowHeight(int pixels)
+{
+    rowHeight_ = pixels;
+    view_->verticalHeader()->setDefaultSectionSize(pixels > 0 ? pixels : textSize_ + 7);
+}
+
+int ListBox::defaultRowHeight() const
+{
+    return view_->verticalHeader()->defaultSectionSize();
+}
+
 void ListBox::deleteAllRows()
 {
     model_->reset([&] { model_->rows.clear(); });
@@ -277,7 +288,7 @@ void ListBox::apply(const ControlSpec& record)
 void ListBox::styleChanged()
 {
     TextStyled::styleChanged();
-    view_->verticalHeader()->setDefaultSectionSize(textSize_ + 7);
+    view_->verticalHeader()->setDefaultSectionSize(rowHeight_ > 0 ? rowHeight_ : textSize_ + 7);
     view_->horizontalHeader()->setFont(SystemFont(textSize_, true));
 }
 

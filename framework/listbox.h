@@ -29,6 +29,10 @@ public:
     void setColumnAlignmentOffset(int column, int pixels);
     int columnAlignmentOffset(int column) const;
 
+    // Pixels per row; the text size sets a default that fits it.
+    void setDefaultRowHeight(int pixels);
+    int defaultRowHeight() const;
+
     void deleteAllRows();
     void addRow(const QStringList& cells);
     int listCount() const;
@@ -64,6 +68,7 @@ private:
     QList<int> offsets_;
     QList<int> directions_;
     int sortedColumn_ = -1;
+    int rowHeight_ = 0; // 0: from the text size
 };
 
 } // namespace fw

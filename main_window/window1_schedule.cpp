@@ -5,8 +5,6 @@
 #include "core/app.h"
 #include "framework/text.h"
 
-#include <QHeaderView>
-#include <QTableView>
 
 void Window1::TestoDifferenzaFuso_Open(int index)
 {
@@ -77,9 +75,8 @@ void Window1::ListBoxCalendario_Open()
     // Room for the flags beside the team names.
     list->setColumnAlignmentOffset(2, -28);
     list->setColumnAlignmentOffset(5, 30);
-    // The text size sets the framework's own row height: the row height after it.
     list->setTextSize(11);
-    list->view()->verticalHeader()->setDefaultSectionSize(23);
+    list->setDefaultRowHeight(23);
     if (InEnglish()) {
         list->setHeading(1, "Date - Time");
         list->setHeading(2, "Team");
