@@ -66,7 +66,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         QPoint at = event->position().toPoint();
-        owner_->Event_MouseDown(at.x(), at.y());
+        try {
+            owner_->Event_MouseDown(at.x(), at.y());
+        } catch (...) {
+            qWarning("Unhandled exception in a mouse-down handler");
+        }
     }
 
 private:
@@ -209,9 +213,14 @@ void Window::close()
 {
     if (closed_)
         return;
-    if (Event_CancelClose(false))
-        return;
-    finishClose();
+    bool keepOpen = false;
+    try {
+        keepOpen = Event_CancelClose(false);
+    } catch (...) {
+        qWarning("Unhandled exception in a cancel-close handler");
+    }
+    if (!keepOpen)
+        finishClose();
 }
 
 void Window::finishClose()
