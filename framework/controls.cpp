@@ -528,11 +528,6 @@ void Canvas::setBackdrop(const Picture* picture)
     refresh();
 }
 
-void Canvas::apply(const ControlSpec& record)
-{
-    Control::apply(record);
-}
-
 // ---------------------------------------------------------------- Rectangle
 
 class Rectangle::Surface : public QWidget {
@@ -754,11 +749,6 @@ void PushButton::apply(const ControlSpec& record)
 
 void PushButton::push() { button_->click(); }
 
-void PushButton::styleChanged()
-{
-    TextStyled::styleChanged();
-}
-
 // ---------------------------------------------------------------- CheckBox
 
 CheckBox::CheckBox(Window* window, const QString& name, int index)
@@ -787,11 +777,6 @@ void CheckBox::apply(const ControlSpec& record)
     if (record.text)
         box_->setText(QString::fromUtf8(record.text));
     TextStyled::apply(record);
-}
-
-void CheckBox::styleChanged()
-{
-    TextStyled::styleChanged();
 }
 
 // ---------------------------------------------------------------- ProgressBar

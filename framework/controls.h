@@ -208,7 +208,6 @@ public:
     Canvas(Window* window, const QString& name, int index);
     const Picture* backdrop() const { return backdrop_; }
     void setBackdrop(const Picture* picture);
-    void apply(const ControlSpec& record) override;
 
     std::function<void(Graphics& g)> onPaint;
     std::function<bool(int x, int y)> onMouseDown;
@@ -308,7 +307,6 @@ public:
     std::function<void()> onAction;
 
 private:
-    void styleChanged() override;
     QPushButton* button_;
 };
 
@@ -325,7 +323,6 @@ public:
     std::function<void()> onAction;
 
 private:
-    void styleChanged() override;
     QCheckBox* box_;
 };
 
