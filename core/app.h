@@ -21,6 +21,14 @@ public:
     bool DatiModificati = false;
     int GruppoAttivo = 0;
     std::vector<QString> Riga = std::vector<QString>(330);  // rows 0 to 329; row i is line i of the file
+    // Row access by a computed index: a read outside rows 0 to 329 gives the
+    // empty text, a write there is dropped.
+    QString RigaAt(int index) const { return index >= 0 && index < int(Riga.size()) ? Riga[index] : QString(); }
+    void SetRigaAt(int index, const QString& text)
+    {
+        if (index >= 0 && index < int(Riga.size()))
+            Riga[index] = text;
+    }
     bool DisabilitaSensibilitaMenuQualifiche = false;
     bool TabelloneDaAggiornare = false;
     bool PrimoClickSulTabellone = false;

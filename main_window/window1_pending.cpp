@@ -12,22 +12,6 @@ void Window1::TabPanel1_Change()
 
 // ---- Group stage and knockout bracket.
 
-void Window1::MenuClassifica_Change(int index) { (void)index; }
-
-bool Window1::TastoGruppo_MouseDown(int index, int x, int y)
-{
-    (void)index, (void)x, (void)y;
-    return false;
-}
-
-void Window1::Risultato_GotFocus(int index) { (void)index; }
-
-bool Window1::Risultato_KeyDown(int index, const QString& key)
-{
-    (void)index, (void)key;
-    return false;
-}
-
 void Window1::RisultatoQuarti_GotFocus(int index) { (void)index; }
 void Window1::RisultatoSemiFinali_GotFocus(int index) { (void)index; }
 void Window1::RisultatoFinale_GotFocus(int index) { (void)index; }
@@ -41,8 +25,6 @@ void Window1::AggiornaTabellone()
 }
 
 // ---- Schedule and time zones.
-
-void Window1::CampoDiffFuso_TextChange(int index) { (void)index; }
 
 void Window1::PopupMenuFiltroCalendario_Change()
 {
@@ -70,10 +52,6 @@ bool Window1::ListBoxCalendario_CellBackgroundPaint(fw::Graphics& g, int row, in
 {
     (void)g, (void)row, (void)column;
     return false;
-}
-
-void Window1::ConvertiOrarioIncontri()
-{
 }
 
 void Window1::GeneraCalendario(const QString& caption, const QString& tag)

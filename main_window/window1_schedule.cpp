@@ -1,33 +1,8 @@
-// Time-zone strips (groups and bracket pages) and the schedule page: captions,
-// the stored difference in the fields, the filter's rows and the list's set-up.
+// Schedule page: caption, the filter's rows and the list's set-up.
 #include "main_window/window1.h"
 
 #include "core/app.h"
 #include "framework/text.h"
-
-
-void Window1::TestoDifferenzaFuso_Open(int index)
-{
-    if (InEnglish())
-        TestoDifferenzaFuso(index)->setText("Timezone Difference (hours):");
-}
-
-void Window1::CampoDiffFuso_Open(int index)
-{
-    // The guard keeps the program's own write from counting as an edit.
-    App& app = TheApp();
-    app.SospendiSensibilitaCampoFuso = true;
-    CampoDiffFuso(index)->setText(fw::Str(app.TimeZoneSecondsDiff / 3600));
-    app.SospendiSensibilitaCampoFuso = false;
-}
-
-void Window1::tastoImpostaFuso_Open(int index) { (void)index; }
-
-void Window1::tastoImpostaFuso_Action(int index)
-{
-    (void)index;
-    TheApp().ShowTimeZoneDialog();
-}
 
 void Window1::StaticText4_Open()
 {

@@ -1,8 +1,10 @@
-// Groups page: English captions and geometry, the group buttons' and the
-// match rows' pictures, and the handlers that change nothing.
+// Groups page: the group switch, the score fields, the group-order popups,
+// English captions and geometry, the group buttons' and the match rows'
+// pictures, and the handlers that change nothing.
 #include "main_window/window1.h"
 
 #include "core/app.h"
+#include "groups_bracket/group_score_fields.h"
 
 void Window1::GroupBox1_Open()
 {
@@ -81,6 +83,61 @@ void Window1::ImmaginePallone_Paint(int index, fw::Graphics& g)
     g.DrawPicture(NamedPicture("Pallone"), 0, 0);
 }
 
+// The switch happens on the press itself. Pressing the group already shown
+// writes it back and loads it again all the same.
+bool Window1::TastoGruppo_MouseDown(int index, int x, int y)
+{
+    (void)x, (void)y;
+    App& app = TheApp();
+    app.AggiornaDatiGruppo(app.GruppoAttivo);
+    app.GruppoAttivo = index + 1;
+    refreshRect(30, 71, 48, 305);
+    app.LeggiDatiGruppo(app.GruppoAttivo);
+    app.DisegnaBandiereGruppo();
+    app.ScriviRigaImpostazioni();
+    app.DatiModificati = true;
+    ConvertiOrarioIncontri();
+    for (int j = 0; j <= 11; ++j)
+        Bandiera(j)->refresh();
+    return false;
+}
+
+void Window1::MenuClassifica_Change(int index)
+{
+    (void)index;
+    App& app = TheApp();
+    // The program's own refill of the popups.
+    if (app.DisabilitaSensibilitaMenuQualifiche)
+        return;
+    app.DatiModificati = true;
+    app.AggiornaDatiGruppo(app.GruppoAttivo);
+    app.TabelloneDaAggiornare = true;
+    app.AlberoTabelloneDaAggiornare = true;
+    app.StatisticheDaAggiornare = true;
+}
+
+// A typed key replaces the whole score.
+void Window1::Risultato_GotFocus(int index)
+{
+    Risultato(index)->selectAll();
+}
+
+// Every key but Tab marks the data changed, also one that changes nothing;
+// no key is swallowed.
+bool Window1::Risultato_KeyDown(int index, const QString& key)
+{
+    (void)index;
+    if (key.isEmpty() || key.at(0).unicode() != 9)
+        groupscores::MarkEdited(TheApp());
+    return false;
+}
+
+// Shows nothing; from now on an edit made without a key marks the data too.
+void Window1::Risultato_Open(int index)
+{
+    groupscores::WatchEdits(*Risultato(index));
+}
+
 bool Window1::Risultato_MouseDown(int index, int x, int y)
 {
     (void)index, (void)x, (void)y;
@@ -88,5 +145,4 @@ bool Window1::Risultato_MouseDown(int index, int x, int y)
 }
 
 void Window1::Risultato_MouseUp(int index, int x, int y) { (void)index, (void)x, (void)y; }
-void Window1::Risultato_Open(int index) { (void)index; }
 void Window1::Testo_Open(int index) { (void)index; }
