@@ -80,11 +80,3 @@ void App::DisegnaBandiereGruppo()
     for (int i = 0; i <= 11; ++i)
         window->Bandiera(i)->setVisible(true);
 }
-
-void App::LeggiRisultatiTabellone()
-{
-}
-
-void App::AggiornaRisultatiTabellone()
-{
-}

@@ -10,20 +10,6 @@ void Window1::TabPanel1_Change()
 {
 }
 
-// ---- Group stage and knockout bracket.
-
-void Window1::RisultatoQuarti_GotFocus(int index) { (void)index; }
-void Window1::RisultatoSemiFinali_GotFocus(int index) { (void)index; }
-void Window1::RisultatoFinale_GotFocus(int index) { (void)index; }
-
-void Window1::RisultatoQuarti_TextChange(int index) { (void)index; }
-void Window1::RisultatoSemiFinali_TextChange(int index) { (void)index; }
-void Window1::RisultatoFinale_TextChange(int index) { (void)index; }
-
-void Window1::AggiornaTabellone()
-{
-}
-
 // ---- Schedule and time zones.
 
 void Window1::PopupMenuFiltroCalendario_Change()

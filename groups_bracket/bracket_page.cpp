@@ -1,6 +1,6 @@
 // Bracket page: white match boxes, English captions and venue names, the
-// flags beside the team labels, the connector and trophy pictures, and the
-// handlers that change nothing.
+// flags beside the team labels, the connector and trophy pictures, the score
+// fields' focus, and the handlers that change nothing.
 #include "main_window/window1.h"
 
 #include "core/app.h"
@@ -69,6 +69,22 @@ void Window1::Canvas3_Paint(fw::Graphics& g)
 void Window1::Canvas4_Paint(fw::Graphics& g)
 {
     g.DrawPicture(NamedPicture("CoppadelMondo"), 0, 0);
+}
+
+// A typed key replaces the whole score.
+void Window1::RisultatoQuarti_GotFocus(int index)
+{
+    RisultatoQuarti(index)->selectAll();
+}
+
+void Window1::RisultatoSemiFinali_GotFocus(int index)
+{
+    RisultatoSemiFinali(index)->selectAll();
+}
+
+void Window1::RisultatoFinale_GotFocus(int index)
+{
+    RisultatoFinale(index)->selectAll();
 }
 
 void Window1::QuartiSquadra_Open(int index) { (void)index; }

@@ -1,0 +1,62 @@
+// The bracket's stored data: the quarter-final labels seeded from the group
+// orders, and the fourteen knockout scores moved between rows and fields.
+#include "core/app.h"
+
+#include "groups_bracket/scores.h"
+#include "main_window/window1.h"
+
+namespace {
+
+// Group-order rows seeding QuartiSquadra 0 to 7: 1A, 2B, 1B, 2A, 1C, 2D, 1D, 2C.
+constexpr int kSeedRows[8] = {130, 136, 135, 131, 140, 146, 145, 141};
+
+// The fourteen score fields in index order, each with its first row.
+struct ScoreRange {
+    fw::EditField* (Window1::*field)(int) const;
+    int count;
+    int firstRow;
+};
+constexpr ScoreRange kScoreRanges[] = {
+    {&Window1::RisultatoQuarti, 8, 150},
+    {&Window1::RisultatoSemiFinali, 4, 159},
+    {&Window1::RisultatoFinale, 2, 164},
+};
+
+} // namespace
+
+void Window1::AggiornaTabellone()
+{
+    App& app = TheApp();
+    for (int i = 0; i < 8; ++i)
+        QuartiSquadra(i)->setText(app.RigaAt(kSeedRows[i]));
+    refreshRect(41, 74, 25, 400);
+
+    // The first score of each quarter-final decides its match and re-fires
+    // the later rounds; suspended, it only marks the bracket data changed.
+    if (!app.AlberoTabelloneDaAggiornare)
+        app.SospendiSensibilitaTabellone = true;
+    for (int i : {0, 2, 4, 6})
+        RisultatoQuarti(i)->setText(RisultatoQuarti(i)->text());
+    if (!app.AlberoTabelloneDaAggiornare)
+        app.SospendiSensibilitaTabellone = false;
+}
+
+void App::LeggiRisultatiTabellone()
+{
+    Window1* window = fw::Windows::find<Window1>();
+    if (!window)
+        return;
+    for (const ScoreRange& range : kScoreRanges)
+        for (int i = 0; i < range.count; ++i)
+            (window->*range.field)(i)->setText(RigaAt(range.firstRow + i));
+}
+
+void App::AggiornaRisultatiTabellone()
+{
+    const Window1* window = fw::Windows::find<Window1>();
+    if (!window)
+        return;
+    for (const ScoreRange& range : kScoreRanges)
+        for (int i = 0; i < range.count; ++i)
+            SetRigaAt(range.firstRow + i, scores::Normalised((window->*range.field)(i)->text()));
+}
