@@ -8,6 +8,7 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/window.h"
+#include "statistics/computation.h"
 
 #include <QString>
 #include <array>
@@ -23,6 +24,10 @@ public:
     std::array<QString, 16> TestoDatatabelloneMemoria;
     // The flag picture being painted, shared by every flag canvas.
     const fw::Picture* Immagine = nullptr;
+    // Statistics requests: the number of the latest, and how many still
+    // await their result.
+    int statisticsLatestRequest = 0;
+    int statisticsPending = 0;
 
     // Test seam: when set, sees every bound handler just before it runs,
     // with the element's index (fw::NoIndex for a single control).
@@ -277,6 +282,8 @@ public:
     void EsportaStatTXT();
     void EsportaStatHTML();
     void AggiornaStatistiche();
+    // The result of statistics request number `request`, back on the UI thread.
+    void StatisticsComputed(int request, const StatisticsFigures& figures);
     void ConvertiOrarioIncontri();
     void GeneraCalendario(const QString& caption, const QString& tag);
 

@@ -47,18 +47,6 @@ void Window1::GeneraCalendario(const QString& caption, const QString& tag)
 
 // ---- Statistics and export.
 
-void Window1::AggiornaStatistiche()
-{
-}
-
 void Window1::CopiaDatiNegliAppunti()
-{
-}
-
-void Window1::EsportaStatTXT()
-{
-}
-
-void Window1::EsportaStatHTML()
 {
 }

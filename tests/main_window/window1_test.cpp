@@ -633,6 +633,7 @@ TEST_F(Window1Test, EventsReachTheirHandlers)
         {"an enabled export button",
          [](Window1& w) {
              w.TastoEsportaHTML()->setEnabled(true);
+             fw::SetNextSavePath(QString()); // the save dialog cancelled
              w.TastoEsportaHTML()->push();
          },
          {{"TastoEsportaHTML_Action"}}},

@@ -16,6 +16,7 @@ void Window1::MenuTipoStat_Open()
     popup->addRow("All Matches");
 }
 
+// Every assignment of a row, also of the one selected, asks for figures.
 void Window1::MenuTipoStat_Change()
 {
     AggiornaStatistiche();

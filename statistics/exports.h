@@ -1,0 +1,18 @@
+#pragma once
+// The statistics exports: the text file is the table's TAB-separated lines;
+// the HTML document is built here.
+#include "statistics/table.h"
+
+// Asks where to save, proposing proposedName, and writes the lines there.
+// Cancelling does nothing; a file that cannot be written is left as it was
+// and the user is told once.
+void SaveStatisticsExport(const QString& proposedName, const QStringList& lines, const QString& language);
+
+// A text as an HTML cell shows it: markup characters and every character
+// above 127 become character references, so a name from a downloaded
+// database is neither markup nor read wrongly under ISO-8859-1.
+QString HtmlCellText(const QString& text);
+
+// The lines of the HTML document of a table.
+QStringList HtmlExportLines(const StatisticsTable& table, const QString& language, const QString& appName,
+                            const QString& appVersion);

@@ -1,0 +1,25 @@
+#pragma once
+// The statistics worker: one per request. It computes over the copy the
+// request took and hands the figures back to the window that asked.
+#include "framework/thread.h"
+#include "statistics/computation.h"
+
+#include <QPointer>
+
+class Window1;
+
+class StatMT : public fw::Thread {
+public:
+    StatMT(Window1* window, int request, StatisticsInput input);
+
+    int TipoStatistica = 0;
+
+protected:
+    void Event_Run() override;
+
+private:
+    QPointer<Window1> window_; // read on the UI thread only
+    const int request_;
+    const StatisticsInput input_;
+    StatisticsFigures figures_;
+};

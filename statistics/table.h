@@ -1,0 +1,41 @@
+#pragma once
+// The statistics table: what the text export, the HTML export and the
+// clipboard copy take from the statistics page, with the same columns,
+// header texts and rows; each only marks lines and cells its own way.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+class Window1;
+
+// The texts of the statistics page: row r, then column c (0 team name,
+// 1 group points, 2 played, 3 won, 4 drawn, 5 lost, 6 goals for,
+// 7 goals against).
+using StatisticsCells = std::array<std::array<QString, 8>, 16>;
+
+struct StatisticsTable {
+    int tipo = 0;                  // 0 first stage, 1 second stage, 2 all matches
+    QStringList header;            // the columns' header texts; empty when the language has none
+    std::vector<QStringList> rows; // the cells of each row kept, in page order
+};
+
+// The table for a statistics type in a language ("IT" or "EN"; any other
+// language has no header texts). Type 0 has all eight columns, the others
+// leave out the group points; type 1 keeps only the rows whose played
+// cell is not empty.
+StatisticsTable MakeStatisticsTable(int tipo, const QString& language, const StatisticsCells& cells);
+
+// The table of the statistics page as it stands: the type the popup shows,
+// the application's language, the labels' texts.
+StatisticsTable ReadStatisticsTable(const Window1& window);
+
+// The header line, when there is one, then one line per row: cells joined by TAB.
+QStringList TabSeparatedLines(const StatisticsTable& table);
+
+// "(1° Stage)", "(2° Turno)", "(Global)", ...; empty for another language.
+QString StageLabel(int tipo, const QString& language);
+
+// The name the save dialog proposes: the program's name, a blank, the stage
+// label and the extension (".txt", ".html").
+QString ProposedFileName(const QString& appName, int tipo, const QString& language, const QString& extension);

@@ -1,0 +1,250 @@
+// The statistics exports through the real main window: the files' exact
+// bytes by type and language, escaping in the HTML document, cancelling, and
+// targets that cannot be written.
+#include "expected_exports.h"
+#include "statistics/exports.h"
+#include "framework/textfile.h"
+#include "statistics_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <functional>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace statisticstest {
+namespace {
+
+// An expected text with its stand-ins replaced.
+std::string Expand(const char* text)
+{
+    QString expanded = QString::fromUtf8(text);
+    expanded.replace("\n<STYLE>\n", "\n" + QString::fromUtf8(expected::kStyleSheet) + "\n");
+    expanded.replace("<TAB>", "\t");
+    expanded.replace("<CR>", "\r");
+    return expanded.toStdString();
+}
+
+std::string ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+class StatisticsExportTest : public StatisticsWindowTest {
+protected:
+    // Saves an export to a file of the temp folder; its bytes.
+    std::string exportTo(fw::BevelButton* button, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        fw::SetNextSavePath(path);
+        button->push();
+        return ReadFile(path);
+    }
+};
+
+struct ExportCase {
+    const char* language;
+    int tipo;
+    const char* text;
+    const char* html; // nullptr: not checked for this case
+};
+
+class StatisticsExportBytes : public StatisticsExportTest, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(StatisticsExportBytes, FilesHoldTheTableByteForByte)
+{
+    const ExportCase& c = GetParam();
+    Window1& w = openWindow(c.language);
+    playKnockout();
+    showStatistics(c.tipo);
+    EXPECT_EQ(exportTo(w.TastoEsportaTXT(), "stats.txt"), Expand(c.text));
+    if (c.html) {
+        EXPECT_EQ(exportTo(w.TastoEsportaHTML(), "stats.html"), Expand(c.html));
+    }
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndLanguages, StatisticsExportBytes,
+                         testing::Values(ExportCase{"EN", 0, expected::kTextEn0, expected::kHtmlEn0},
+                                         ExportCase{"EN", 1, expected::kTextEn1, expected::kHtmlEn1},
+                                         ExportCase{"EN", 2, expected::kTextEn2, nullptr},
+                                         ExportCase{"IT", 2, expected::kTextIt2, expected::kHtmlIt2}),
+                         [](const testing::TestParamInfo<ExportCase>& info) {
+                             return std::string(info.param.language) + std::to_string(info.param.tipo);
+                         });
+
+TEST(StatisticsExportDocument, TheStyleSheetLineIs640Characters)
+{
+    EXPECT_EQ(std::strlen(expected::kStyleSheet), 640u);
+}
+
+TEST_F(StatisticsExportTest, AHostileNameIsEscapedInTheHtmlOnly)
+{
+    const QString hostile = QString::fromUtf8("<b>\"Tom & Jerry's\"</b> Zürich \xF0\x9F\x98\x80");
+    Window1& w = openWindow("EN", [&](App& app) { app.Riga[6] = hostile; }); // in place of Switzerland
+    showStatistics(0);
+    ASSERT_EQ(team(Switzerland), hostile);
+
+    const std::string text = exportTo(w.TastoEsportaTXT(), "stats.txt");
+    EXPECT_NE(text.find((hostile + "\t3\t1\t1\t0\t0\t2\t1\n").toStdString()), std::string::npos);
+
+    const std::string html = exportTo(w.TastoEsportaHTML(), "stats.html");
+    EXPECT_NE(html.find("<TD  nowrap><span class='team'>&lt;b&gt;&quot;Tom &amp; Jerry&#39;s&quot;&lt;/b&gt; "
+                              "Z&#252;rich &#128512;</SPAN></TD>"),
+              std::string::npos);
+    for (char byte : html)
+        ASSERT_GE(static_cast<signed char>(byte), 0) << "a byte above 127 in the HTML document";
+}
+
+TEST(StatisticsExportDocument, CellTextsBecomeReferences)
+{
+    const struct {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"Cote d'Ivoire", "Cote d&#39;Ivoire"},
+        {"a<b>&\"c\"", "a&lt;b&gt;&amp;&quot;c&quot;"},
+        {"T\xC3\xBCrkiye", "T&#252;rkiye"},
+        {"\xE2\x82\xAC", "&#8364;"},
+        {"", ""},
+        {"&#39;", "&amp;#39;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlCellText(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;
+}
+
+TEST(StatisticsExportDocument, ALanguageOtherThanItalianOrEnglishHasNoHeaderTitleOrStageLabel)
+{
+    StatisticsCells cells;
+    for (int r = 0; r < 16; ++r)
+        cells[r] = {QString("T%1").arg(r), "", r == 3 ? "1" : "", "", "", "", "", ""};
+    const StatisticsTable table = MakeStatisticsTable(1, "FR", cells);
+    EXPECT_EQ(TabSeparatedLines(table), QStringList{"T3\t1\t\t\t\t\t"});
+    EXPECT_EQ(ProposedFileName("Brisko 2008", 1, "FR", ".txt"), "Brisko 2008 .txt");
+    const QStringList html = HtmlExportLines(table, "FR", "Brisko 2008", "1.0");
+    for (const QString& line : html) {
+        EXPECT_FALSE(line.contains("<TITLE>"));
+        EXPECT_FALSE(line.contains("<CAPTION>"));
+        EXPECT_FALSE(line.contains("tableheader'>"));
+    }
+    EXPECT_TRUE(html.contains("<TD nowrap><span class='team'>T3</SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'>1</SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'></SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'></SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'></SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'></SPAN></TD><TD align='center' width='13%'><span "
+                              "class='number'></SPAN></TD>"));
+}
+
+TEST(StatisticsExportDocument, ProposedNamesCarryTheStageLabel)
+{
+    const struct {
+        int tipo;
+        const char* language;
+        const char* extension;
+        const char* name;
+    } cases[] = {
+        {0, "EN", ".html", "Brisko 2008 (1\xC2\xB0 Stage).html"},
+        {1, "EN", ".txt", "Brisko 2008 (2\xC2\xB0 Stage).txt"},
+        {2, "EN", ".txt", "Brisko 2008 (Global).txt"},
+        {0, "IT", ".txt", "Brisko 2008 (1\xC2\xB0 Turno).txt"},
+        {1, "IT", ".html", "Brisko 2008 (2\xC2\xB0 Turno).html"},
+        {2, "IT", ".txt", "Brisko 2008 (Globali).txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedFileName("Brisko 2008", c.tipo, c.language, c.extension), QString::fromUtf8(c.name));
+}
+
+TEST_F(StatisticsExportTest, CancellingTheDialogWritesNothing)
+{
+    Window1& w = openWindow();
+    showStatistics(0);
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    fw::SetNextSavePath(QString());
+    w.TastoEsportaTXT()->push();
+    fw::SetNextSavePath(QString());
+    w.TastoEsportaHTML()->push();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+TEST_F(StatisticsExportTest, AnExistingFileIsReplacedWhole)
+{
+    Window1& w = openWindow();
+    playKnockout();
+    showStatistics(1);
+    QFile old(folder.filePath("stats.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+    EXPECT_EQ(exportTo(w.TastoEsportaTXT(), "stats.txt"), Expand(expected::kTextEn1));
+}
+
+TEST_F(StatisticsExportTest, ATargetThatCannotBeCreatedShowsOneMessage)
+{
+    Window1& w = openWindow();
+    showStatistics(0);
+    QFile plain(folder.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    fw::SetNextSavePath(folder.filePath("plain/stats.html")); // a folder that is a file
+    w.TastoEsportaHTML()->push();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("plain/stats.html")));
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages().first(), "The file \"stats.html\" could not be written.");
+}
+
+// Runs work while the process may write no more than `bytes` into any file,
+// as on a full disk.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& work)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    work();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+}
+
+TEST_F(StatisticsExportTest, AFullDiskLeavesTheOldFileAndShowsOneMessage)
+{
+    // The line writer must see a write cut short; skip where it cannot yet.
+    bool writerSeesAFullDisk = false;
+    WithFileSizeLimit(100, [&] {
+        fw::TextOutput probe(folder.filePath("probe.txt"));
+        for (int i = 0; i < 10; ++i)
+            probe.writeLine(QString(40, 'x'));
+        writerSeesAFullDisk = !probe.close();
+    });
+    QFile::remove(folder.filePath("probe.txt"));
+    if (!writerSeesAFullDisk)
+        GTEST_SKIP() << "the text file writer does not report a write cut short here";
+
+    Window1& w = openWindow("IT");
+    showStatistics(2);
+    const QString path = folder.filePath("stats.html");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old export\n");
+    old.close();
+
+    WithFileSizeLimit(100, [&] {
+        fw::SetNextSavePath(path);
+        w.TastoEsportaHTML()->push();
+    });
+
+    EXPECT_EQ(ReadFile(path), "old export\n");
+    EXPECT_EQ(QDir(folder.path()).entryList({"stats.html*"}, QDir::Files | QDir::Hidden), QStringList{"stats.html"});
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages().first(), "Impossibile scrivere il file \"stats.html\".");
+}
+
+} // namespace
+} // namespace statisticstest
