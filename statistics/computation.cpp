@@ -1,6 +1,7 @@
 #include "statistics/computation.h"
 
 #include "framework/text.h"
+#include "groups_bracket/scores.h"
 
 #include <cmath>
 #include <limits>
@@ -30,13 +31,6 @@ int AddGoals(int sum, double goals)
 double GroupGoals(const QString& text)
 {
     return fw::Val(text);
-}
-
-// A knockout score counts at the value it is stored as, as the bracket judges it.
-// TODO: the bracket judges a score the same way; share one function with it.
-double KnockoutGoals(const QString& text)
-{
-    return std::fabs(fw::Val(text));
 }
 
 void CountMatch(Counters& c, const std::array<QString, 16>& teams, const StatisticsMatch& match,
@@ -90,7 +84,7 @@ StatisticsFigures ComputeStatistics(const StatisticsInput& input, int tipo)
     }
     if (tipo == 1 || tipo == 2) {
         for (const StatisticsMatch& match : input.knockoutMatches)
-            CountMatch(c, input.teams, match, KnockoutGoals);
+            CountMatch(c, input.teams, match, scores::Value); // as the bracket judges it
         for (auto& row : c)
             row[Points] = kBlank; // group points mean nothing past the groups
     }
