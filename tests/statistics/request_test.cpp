@@ -187,11 +187,10 @@ TEST_F(StatisticsRequestTest, GroupSwitchesWhileComputingFlushOnlyTheShownGroup)
     for (int row = 66; row <= 127; ++row)
         EXPECT_EQ(app->Riga[row], rowsBefore[row]) << row;
 
-    // Probe whether the groups page's flush exists in this build.
+    // The flush writes the shown group's typed scores into its rows.
     w.Risultato(10)->setText("9");
     app->AggiornaDatiGruppo(1);
-    if (app->Riga[31 - 23 + 25] != "9")
-        GTEST_SKIP() << "the groups page's flush into the rows is not built here";
+    ASSERT_EQ(app->Riga[31 - 23 + 25], "9");
     EXPECT_EQ(app->Riga[8], "0");
     EXPECT_EQ(app->Riga[9], "3");
     EXPECT_EQ(app->Riga[39], "4"); // group B, first match
