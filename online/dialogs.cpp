@@ -1,8 +1,11 @@
 // The online dialogs opened by the application's menu commands.
 #include "core/app.h"
+#include "online/finestra_aggiorna_db.h"
 
 void App::ShowOnlineUpdateDialog()
 {
+    // Creating the dialog shows it; an open one comes to the front.
+    fw::Windows::get<FinestraAggiornaDB>()->show();
 }
 
 void App::ShowTimeZoneDialog()

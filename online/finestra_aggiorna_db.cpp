@@ -1,0 +1,304 @@
+#include "online/finestra_aggiorna_db.h"
+
+#include "core/app.h"
+#include "framework/picture.h"
+#include "framework/seams.h"
+#include "framework/text.h"
+#include "main_window/window1.h"
+#include "online/online_database.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+const std::vector<fw::ControlSpec>& updateLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 16, .top = 21, .width = 32, .height = 32,
+         .events = "Paint"},
+        {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 69, .top = 14, .width = 316, .height = 53,
+         .text = "Vuoi aggiornare i risultati degli incontri via internet ?\r(è richiesta una connesione attiva)",
+         .textSize = 12, .bold = 1, .textAlign = 0, .multiline = true, .textColor = "#000000", .events = "Open"},
+        {.name = "TestoProgressione", .kind = fw::Kind::StaticText, .left = 69, .top = 19, .width = 316,
+         .height = 16, .text = "Verifico la connessione ...", .textSize = 12, .bold = 1, .textAlign = 0,
+         .textColor = "#000000", .visible = false, .events = "Open"},
+        {.name = "BarraStato", .kind = fw::Kind::ProgressBar, .left = 70, .top = 40, .width = 318, .height = 12,
+         .visible = false},
+        {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 16, .top = 70, .width = 100, .height = 20,
+         .text = "Utilizzo il proxy:", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000",
+         .visible = false, .events = "Open"},
+        {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 16, .top = 85, .width = 200, .height = 20,
+         .text = "-", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000", .visible = false,
+         .events = "Open"},
+        {.name = "BottoneAnnulla", .kind = fw::Kind::PushButton, .left = 225, .top = 83, .width = 70, .height = 20,
+         .text = "Annulla", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "BottoneOK", .kind = fw::Kind::PushButton, .left = 317, .top = 83, .width = 70, .height = 20,
+         .text = "OK", .textSize = 12, .bold = 0, .events = "Action"},
+    };
+    return layout;
+}
+
+bool english()
+{
+    return fw::TextEqual(TheApp().AppLanguage, "EN");
+}
+
+} // namespace
+
+FinestraAggiornaDB::FinestraAggiornaDB() = default;
+
+void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
+{
+    settings.title = "Aggiornamento risultati ...";
+    settings.width = 400;
+    settings.height = 115;
+    settings.frame = fw::Frame::MovableModal;
+    settings.placement = 0;
+    settings.closeButton = true;
+    settings.minimizeButton = false;
+    settings.maximizeButton = false;
+}
+
+void FinestraAggiornaDB::CreateControls()
+{
+    buildControls(updateLayout());
+    BarraStato()->setMaximum(0);
+    BarraStato()->setValue(0);
+    BottoneOK()->setDefault(true);
+    BottoneAnnulla()->button()->setAutoDefault(false);
+
+    // Made here until layout tables can declare timers and HTTP clients.
+    Timer1.setPeriod(online::kRequestDelayMs);
+    Timer1.setMode(0);
+    Timer1.onAction = [this] { Timer1_Action(); };
+    HttpSocketUpdate.onConnected = [this] { HttpSocketUpdate_Connected(); };
+    HttpSocketUpdate.onReceiveProgress = [this](qint64 received, qint64 total, const QByteArray& data) {
+        HttpSocketUpdate_ReceiveProgress(received, total, data);
+    };
+    HttpSocketUpdate.onError = [this](int code) { HttpSocketUpdate_Error(code); };
+    HttpSocketUpdate.onPageReceived = [this](const QString& url, int status, const fw::HttpHeaders& headers,
+                                             const QByteArray& content) {
+        HttpSocketUpdate_PageReceived(url, status, headers, content);
+    };
+}
+
+void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
+{
+    using Handler = void (FinestraAggiornaDB::*)();
+    static const QHash<QString, Handler> handlers = {
+        {"Messaggio_Open", &FinestraAggiornaDB::Messaggio_Open},
+        {"TestoProgressione_Open", &FinestraAggiornaDB::TestoProgressione_Open},
+        {"StaticText1_Open", &FinestraAggiornaDB::StaticText1_Open},
+        {"StaticText2_Open", &FinestraAggiornaDB::StaticText2_Open},
+        {"BottoneAnnulla_Open", &FinestraAggiornaDB::BottoneAnnulla_Open},
+        {"BottoneAnnulla_Action", &FinestraAggiornaDB::BottoneAnnulla_Action},
+        {"BottoneOK_Action", &FinestraAggiornaDB::BottoneOK_Action},
+    };
+    const QString key = control.name() + "_" + event;
+    if (key == "Canvas1_Paint") {
+        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
+        return;
+    }
+    const Handler handler = handlers.value(key);
+    if (!handler) {
+        fw::Window::bindEvent(control, event);
+        return;
+    }
+    if (event == "Open")
+        control.onOpen = [this, handler] { (this->*handler)(); };
+    else
+        static_cast<fw::PushButton&>(control).onAction = [this, handler] { (this->*handler)(); };
+}
+
+online::FetchRoles FinestraAggiornaDB::roles()
+{
+    return {.startButton = BottoneOK(),
+            .cancelButton = BottoneAnnulla(),
+            .prompt = Messaggio(),
+            .status = TestoProgressione(),
+            .bar = BarraStato(),
+            .picture = Canvas1(),
+            .downloadIniziato = &DownloadIniziato};
+}
+
+// ---- Opening and closing.
+
+void FinestraAggiornaDB::Messaggio_Open()
+{
+    if (english())
+        Messaggio()->setText("Do you want to update the matches results on-line?\r"
+                             "(an active internet connnection is required)");
+}
+
+void FinestraAggiornaDB::TestoProgressione_Open()
+{
+    if (english())
+        TestoProgressione()->setText("Checking network ...");
+}
+
+void FinestraAggiornaDB::StaticText1_Open()
+{
+    online::FillProxyCaption(*StaticText1());
+}
+
+void FinestraAggiornaDB::StaticText2_Open()
+{
+    online::FillProxyServer(*StaticText2());
+}
+
+void FinestraAggiornaDB::BottoneAnnulla_Open()
+{
+    if (english())
+        BottoneAnnulla()->setCaption("Cancel");
+}
+
+void FinestraAggiornaDB::Event_Open()
+{
+    DownloadIniziato = false;
+    if (english())
+        setTitle("Online Results Update ...");
+}
+
+void FinestraAggiornaDB::Event_Close()
+{
+    // A request not yet issued is never issued; a transfer under way is
+    // abandoned, and none of its events reaches this dialog.
+    Timer1.setMode(0);
+    HttpSocketUpdate.abort();
+}
+
+void FinestraAggiornaDB::Canvas1_Paint(fw::Graphics& g)
+{
+    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "SystemAlert"), 0, 0);
+}
+
+// ---- The fetch.
+
+void FinestraAggiornaDB::BottoneAnnulla_Action()
+{
+    close();
+}
+
+void FinestraAggiornaDB::BottoneOK_Action()
+{
+    BottoneOK()->setEnabled(false);
+    online::BeginFetch(roles(), Timer1);
+}
+
+void FinestraAggiornaDB::Timer1_Action()
+{
+    if (isClosed())
+        return;
+    online::IssueRequest(roles(), Timer1, HttpSocketUpdate, TheApp().NomeDBOnLine);
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_Connected()
+{
+    if (isClosed())
+        return;
+    online::ShowConnected(roles());
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
+{
+    (void)data; // the page handler gets the whole content
+    if (isClosed())
+        return;
+    online::ShowProgress(roles(), received, total, TheApp().MsgAggiornamentoInCorso);
+}
+
+void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
+{
+    if (isClosed())
+        return;
+    online::ShowFailure(roles(), code);
+}
+
+// ---- The page.
+
+void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int status,
+                                                       const fw::HttpHeaders& headers, const QByteArray& content)
+{
+    (void)url, (void)headers;
+    if (isClosed())
+        return;
+    App& app = TheApp();
+    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(status, content, app.DocType);
+    DownloadValido = page.accepted;
+    if (!DownloadValido) {
+        online::ShowFailure(roles(), status);
+        return;
+    }
+
+    BarraStato()->setMaximum(100);
+    BarraStato()->setValue(100);
+    BottoneAnnulla()->setEnabled(false);
+
+    for (int i = 1; i <= online::kOnlineRows; ++i)
+        app.Riga[i] = page.rows[i - 1];
+    // The online database's own settings line is never taken.
+    app.ScriviRigaImpostazioni();
+
+    app.DatiModificati = true;
+    app.DatiGruppoModificati = true;
+    app.DatiTabelloneModificati = true;
+    app.AlberoTabelloneDaAggiornare = true;
+    app.TabelloneDaAggiornare = true;
+    app.PrimoClickSulTabellone = true;
+    app.PrimoClickSulleStatistiche = true;
+    app.StatisticheDaAggiornare = true;
+
+    app.LeggiDatiGruppo(app.GruppoAttivo);
+    app.SospendiSensibilitaTabellone = true;
+    app.LeggiRisultatiTabellone();
+    app.SospendiSensibilitaTabellone = false;
+
+    if (Window1* main = fw::Windows::find<Window1>())
+        RefreshShownPage(*main);
+
+    // The notice waits for the user's answer in a nested event loop.
+    QPointer<FinestraAggiornaDB> self(this);
+    OfferNewVersion();
+    if (Window1* main = fw::Windows::find<Window1>())
+        main->ConvertiOrarioIncontri();
+    if (self)
+        close();
+}
+
+void FinestraAggiornaDB::RefreshShownPage(Window1& main)
+{
+    App& app = TheApp();
+    const int page = main.TabPanel1()->value();
+    if (page < 1 || page > 3)
+        return;
+    // The bracket, statistics and schedule pages show the new bracket now,
+    // with the winners passed on again (the tree flag is still set).
+    main.AggiornaTabellone();
+    app.AlberoTabelloneDaAggiornare = false;
+    app.TabelloneDaAggiornare = false;
+    switch (page) {
+    case 1:
+        app.PrimoClickSulTabellone = false;
+        break;
+    case 2:
+        main.AggiornaStatistiche();
+        break;
+    case 3:
+        main.PopupMenuFiltroCalendario()->setListIndex(main.PopupMenuFiltroCalendario()->listIndex());
+        break;
+    }
+}
+
+void FinestraAggiornaDB::OfferNewVersion()
+{
+    const App& app = TheApp();
+    const QString address = fw::NthField(app.Riga[1], "<->", 1);
+    const QString version = fw::NthField(app.Riga[1], "<->", 2);
+    if (!online::IsNewerVersion(app.AppVersion, version))
+        return;
+    // Only a web address is opened; any other answer counts as No.
+    if (fw::AskYesNo(online::NewVersionNotice(app.MsgNewAppVersion, version, address)) && fw::IsWebAddress(address))
+        fw::ShowURL(address);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Reading the online database the update downloads: pure functions of the
+// received page, so they can be tested and fuzzed without windows.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace online {
+
+// Rows 1 to 329 are taken from the online database.
+constexpr int kOnlineRows = 329;
+
+// The one line end that splits a downloaded text: CR LF when it holds one
+// anywhere, otherwise LF when it holds one, otherwise CR.
+QString LineEndOf(const QString& content);
+
+// The first count lines of content split at its line end; line i is the
+// text between the (i - 1)-th and the i-th line end, and lines past the end
+// of the content are empty.
+QStringList FirstLines(const QString& content, int count);
+
+struct OnlineDatabasePage {
+    bool accepted = false;
+    QStringList rows; // when accepted: rows 1 to 329, rows[0] being row 1
+};
+
+// A page is accepted when its status is 200, its content is not empty and
+// field 3 of its first line (fields joined by "<->") is the document marker.
+// The content is UTF-8, taken as it arrived.
+OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType);
+
+// True when the online version is newer than the local one: each is read as
+// the number at its start once its first "." is removed, so "1.0" counts as
+// 10 and "1.0.1" as 10.1.
+bool IsNewerVersion(const QString& localVersion, const QString& onlineVersion);
+
+// The new-version notice: the template with its first " *VERSIONNUMBER*"
+// (blank included) replaced by the version and its first "*UPDATEURL*" by
+// the address.
+QString NewVersionNotice(const QString& noticeTemplate, const QString& version, const QString& address);
+
+} // namespace online

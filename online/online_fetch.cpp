@@ -1,0 +1,130 @@
+#include "online/online_fetch.h"
+
+#include "core/app.h"
+#include "framework/controls.h"
+#include "framework/text.h"
+#include "online/base64.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace online {
+
+namespace {
+
+void setDownloadIniziato(const FetchRoles& roles, bool value)
+{
+    *roles.downloadIniziato = value;
+    roles.picture->refresh();
+}
+
+} // namespace
+
+void BeginFetch(const FetchRoles& roles, fw::Timer& timer)
+{
+    setDownloadIniziato(roles, true);
+    roles.prompt->setVisible(false);
+    roles.status->setVisible(true);
+    roles.bar->setMaximum(-1);
+    roles.bar->setVisible(true);
+    timer.setPeriod(kRequestDelayMs);
+    timer.setMode(1);
+}
+
+void IssueRequest(const FetchRoles& roles, fw::Timer& timer, fw::HttpClient& client, const QString& url)
+{
+    timer.setMode(0);
+    const App& app = TheApp();
+    roles.status->setText(app.MsgConnessioneinCorso);
+    client.get(url, ProxyForSettings(app.ProxyServer, app.ProxyUserName, app.ProxyPassword));
+}
+
+void ShowConnected(const FetchRoles& roles)
+{
+    roles.status->setText(TheApp().MsgHostContattato);
+    roles.bar->setMaximum(-1);
+}
+
+void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total, const QString& receivingText)
+{
+    roles.status->setText(receivingText);
+    // A reply without a length keeps the bar indeterminate.
+    const std::optional<int> percent = ProgressPercent(received, total);
+    if (!percent) {
+        roles.bar->setMaximum(-1);
+        return;
+    }
+    roles.bar->setMaximum(100);
+    roles.bar->setValue(*percent);
+}
+
+void ShowFailure(const FetchRoles& roles, int code)
+{
+    roles.bar->setMaximum(100);
+    roles.bar->setValue(0);
+    roles.status->setText(FailureText(code));
+    setDownloadIniziato(roles, false);
+    roles.cancelButton->setEnabled(true);
+    roles.startButton->setEnabled(true);
+}
+
+void FillProxyCaption(fw::StaticText& label)
+{
+    const App& app = TheApp();
+    if (!app.ProxyServer.isEmpty())
+        label.setVisible(true);
+    if (fw::TextEqual(app.AppLanguage, "EN"))
+        label.setText("Using proxy:");
+}
+
+void FillProxyServer(fw::StaticText& label)
+{
+    const App& app = TheApp();
+    if (app.ProxyServer.isEmpty())
+        return;
+    label.setVisible(true);
+    label.setText(app.ProxyUserName.isEmpty() ? app.ProxyServer : app.ProxyServer + " (AUTH)");
+}
+
+std::optional<int> ProgressPercent(qint64 received, qint64 total)
+{
+    if (total <= 0)
+        return std::nullopt;
+    if (received <= 0)
+        return 0;
+    if (received >= total)
+        return 100;
+    // Halving both keeps received * 100 within 64 bits; a share not yet
+    // complete stays below 100.
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max() / 100;
+    while (received > kLargest) {
+        received >>= 1;
+        total >>= 1;
+    }
+    return static_cast<int>(std::min<qint64>(received * 100 / total, 99));
+}
+
+QString FailureText(int code)
+{
+    return TheApp().MsgErroreDiConnessione + " (cod. " + fw::Str(code) + ")";
+}
+
+std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QString& user, const QString& password)
+{
+    if (server.isEmpty())
+        return std::nullopt;
+    fw::HttpProxy proxy;
+    if (fw::InStr(server, ":") > 0) {
+        proxy.host = fw::NthField(server, ":", 1);
+        const double port = fw::Val(fw::NthField(server, ":", 2));
+        // Out of range is refused rather than wrapped round to another port.
+        proxy.port = port >= 0 && port <= 65535 ? static_cast<qint64>(port) : -1;
+    } else {
+        proxy.host = server;
+        proxy.port = 0;
+    }
+    proxy.headers = {{"Proxy-Authorization", "Basic " + FunctionModule::Base64(user + ":" + password).toLatin1()}};
+    return proxy;
+}
+
+} // namespace online
