@@ -4,15 +4,12 @@
 // for each proxy setting, transport failures, cancelling, the new-version
 // notice and the refresh of the page shown.
 #include "core/app.h"
-#include "core/dialog1.h"
-#include "core/startup.h"
-#include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
-#include "support/app_fixture.h"
 #include "support/http_test_server.h"
+#include "support/started_app.h"
 #include "support/tinyproxy.h"
 #include "support/wait.h"
 
@@ -40,34 +37,22 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class OnlineUpdate : public testsupport::AppFixture {
+class OnlineUpdate : public testsupport::StartedApp {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        fw::SetPictureResolver(NamedPicture);
-    }
     void TearDown() override
     {
-        Window1::handlerTrace = nullptr;
-        AppFixture::TearDown();
-        fw::SetPictureResolver({});
+        StartedApp::TearDown();
         fw::SetServerBase("update", {});
     }
 
-    // Start-up as the splash's timer runs it: the file created and read,
-    // the settings taken, the main window open.
+    // Start-up with the update address on the test's server.
     Window1& start(const QString& language = "EN")
     {
         fw::SetServerBase("update", server().base());
-        App& app = openApp(language);
-        BindMenuCommands(app);
-        fw::Windows::get<Dialog1>()->Inizializzazione();
-        Window1* main = fw::Windows::find<Window1>();
-        EXPECT_NE(main, nullptr);
+        Window1& main = StartedApp::start(language);
         fileAtStart = readFile(databasePath());
-        rowsAtStart = app.Riga;
-        return *main;
+        rowsAtStart = app->Riga;
+        return main;
     }
 
     FinestraAggiornaDB& openDialog()
@@ -90,7 +75,9 @@ protected:
         lines[2] = "4<->9<->evil.example:1<->mallory<->c2VjcmV0";
         lines[7] = "3";   // group A, match 0, home goals
         lines[8] = "1";
-        lines[149] = "2"; // quarter-final 0
+        lines[129] = app->Riga[6];  // group A winner: its first match's home team
+        lines[135] = app->Riga[37]; // group B runner-up: its first match's home team
+        lines[149] = "2";           // quarter-final 0, A1 against B2
         lines[150] = "0";
         for (int i = 166; i <= 200; ++i)
             lines << QString("extra line %1").arg(i);
@@ -133,7 +120,7 @@ protected:
     }
 
     // A new application, main window and server for the next case of a table.
-    void restart()
+    void nextCase()
     {
         TearDown();
         serverInstance = std::make_unique<HttpTestServer>();
@@ -291,6 +278,30 @@ TEST_F(OnlineUpdate, ReplacesTheRowsInMemoryAndTheFileOnlyOnSave)
         EXPECT_EQ(saved[i - 1], app->Riga[i]) << "line " << i;
     EXPECT_EQ(saved.size(), 166); // and nothing after line 165
     EXPECT_FALSE(app->DatiModificati);
+
+    // The next run shows what the update showed.
+    Window1* main = fw::Windows::find<Window1>();
+    const QString shownDate = main->Testo(0)->text();
+    Window1& next = restart();
+    EXPECT_EQ(next.Risultato(0)->text(), "3");
+    EXPECT_EQ(next.Risultato(1)->text(), "1");
+    EXPECT_EQ(next.Testo(0)->text(), shownDate);
+    EXPECT_EQ(next.RisultatoQuarti(0)->text(), "2");
+}
+
+TEST_F(OnlineUpdate, QuittingWithoutSavingKeepsTheFileAsItWas)
+{
+    start("EN");
+    server().setAnswer({.body = onlineDatabase()});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_EQ(app->Riga[8], "3");
+
+    Window1& next = restart();
+    EXPECT_EQ(readFile(databasePath()), fileAtStart);
+    for (int i = 1; i <= 165; ++i)
+        EXPECT_EQ(app->Riga[i], rowsAtStart[i]) << "row " << i;
+    EXPECT_EQ(next.Risultato(0)->text(), rowsAtStart[8]);
 }
 
 TEST_F(OnlineUpdate, TheSettingsRowIsWrittenInTheCLocaleUnderAnItalianOne)
@@ -368,7 +379,7 @@ TEST_F(OnlineUpdate, AcceptsEveryLineEndAndBodiesWithoutALength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        restart();
+        nextCase();
         start("EN");
         const QStringList lines = onlineLines();
         server().setAnswer({.body = onlineDatabase("1.0", kUpdatePage, c.lineEnd), .announceLength = c.announce,
@@ -436,7 +447,7 @@ TEST_F(OnlineUpdate, ProxySettingsDecideWhatGoesOnTheWire)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        restart();
+        nextCase();
         HttpTestServer proxy;
         proxy.setResponder([this](const testsupport::RecordedRequest&) {
             return ScriptedAnswer{.body = onlineDatabase()};
@@ -472,7 +483,7 @@ TEST_F(OnlineUpdate, ARefusedProxySettingSendsNothing)
 {
     for (const QString& setting : {QString(":%1"), QString("127.0.0.1:%1").replace("%1", "70000")}) {
         SCOPED_TRACE(setting.toStdString());
-        restart();
+        nextCase();
         start("EN");
         // 70000 wrapped round would be 4464; a leading ":" has no host.
         app->ProxyServer = QString(setting).arg(server().port());
@@ -557,7 +568,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        restart();
+        nextCase();
         start("EN");
         c.arrange();
         ASSERT_TRUE(runUpdate());
@@ -584,7 +595,7 @@ TEST_F(OnlineUpdate, CancelOrCloseBoxAbandonAHangingTransfer)
 {
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "cancel");
-        restart();
+        nextCase();
         server().setAnswer({.delivery = Delivery::Hang});
         start("EN");
         openDialog();
@@ -671,7 +682,7 @@ TEST_F(OnlineUpdate, OffersANewerVersionAndOpensOnlyWebAddresses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        restart();
+        nextCase();
         start("EN");
         server().setAnswer({.body = onlineDatabase(c.version, c.address)});
         if (c.answer)
@@ -708,14 +719,28 @@ TEST_P(OnlineUpdatePage, RefreshesThePageShown)
     app->PrimoClickSulTabellone = false;
     app->PrimoClickSulleStatistiche = false;
     app->StatisticheDaAggiornare = false;
-    std::vector<QString> handlers;
-    Window1::handlerTrace = [&](const QString& handler, int) { handlers.push_back(handler); };
+    const QString quarterFinalLabel = main.QuartiSquadra(0)->text();
     server().setAnswer({.body = onlineDatabase()});
+    trace.clear();
     ASSERT_TRUE(runUpdate());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
-    Window1::handlerTrace = nullptr;
+
+    // Whatever the page: the groups page and the bracket's scores hold the new rows.
+    EXPECT_EQ(main.Risultato(0)->text(), "3");
+    EXPECT_EQ(main.Risultato(1)->text(), "1");
+    EXPECT_EQ(main.RisultatoQuarti(0)->text(), "2");
+    EXPECT_EQ(main.RisultatoQuarti(1)->text(), "0");
+    EXPECT_FALSE(app->SospendiSensibilitaTabellone);
 
     const bool bracketRefilled = page != 0;
+    if (bracketRefilled) {
+        // Refilled from the new group orders, with the winner passed on.
+        EXPECT_EQ(main.QuartiSquadra(0)->text(), app->Riga[6]);
+        EXPECT_EQ(main.QuartiSquadra(1)->text(), app->Riga[37]);
+        EXPECT_EQ(main.SemifinaleSquadra(0)->text(), app->Riga[6]);
+    } else {
+        EXPECT_EQ(main.QuartiSquadra(0)->text(), quarterFinalLabel); // left for the next visit
+    }
     EXPECT_EQ(app->AlberoTabelloneDaAggiornare, !bracketRefilled);
     EXPECT_EQ(app->TabelloneDaAggiornare, !bracketRefilled);
     EXPECT_EQ(app->PrimoClickSulTabellone, page != 1);
@@ -724,8 +749,7 @@ TEST_P(OnlineUpdatePage, RefreshesThePageShown)
     EXPECT_TRUE(app->DatiGruppoModificati);
     EXPECT_EQ(main.TabPanel1()->value(), page);
     // The schedule list is rebuilt by re-selecting its filter's own row.
-    const auto filterChanges = std::count(handlers.begin(), handlers.end(), "PopupMenuFiltroCalendario_Change");
-    EXPECT_EQ(filterChanges, page == 3 ? 1 : 0);
+    EXPECT_EQ(callsOf("PopupMenuFiltroCalendario_Change").size(), page == 3 ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OnlineUpdatePage, ::testing::Values(0, 1, 2, 3));
