@@ -70,18 +70,25 @@ void Window1::Event_Open()
     ConvertiOrarioIncontri();
     // Builds the schedule list through the filter's change handler.
     PopupMenuFiltroCalendario()->setListIndex(0);
+
+    // From now on a change of page is the user's page switch.
+    handledPage_ = TabPanel1()->value();
 }
 
 bool Window1::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
     App& app = TheApp();
+    // A close request while the prompt waits for its answer: the answer decides.
+    if (askingToSave_)
+        return true;
     if (!app.DatiModificati) {
         app.Uscita = true;
         return false;
     }
-    FinestraRegistra* prompt = fw::Windows::get<FinestraRegistra>();
-    prompt->showModal();
+    askingToSave_ = true;
+    fw::Windows::get<FinestraRegistra>()->showModal();
+    askingToSave_ = false;
     switch (app.NumeroBottone) {
     case 0:
         app.Uscita = true;

@@ -30,7 +30,8 @@ public:
     int statisticsPending = 0;
 
     // Test seam: when set, sees every bound handler just before it runs,
-    // with the element's index (fw::NoIndex for a single control).
+    // with the element's index (fw::NoIndex for a single control), and each
+    // method the page switch calls, by name, just before the call.
     static inline std::function<void(const QString& handler, int index)> handlerTrace;
 
     // ---- Controls, by name; array elements by index (nullptr for an index
@@ -294,6 +295,12 @@ protected:
     void AddMenuHandlers() override;
 
 private:
+    // The page the page switch last brought up to date; none until the
+    // window has opened (the opening brings the first page up to date).
+    int handledPage_ = -1;
+    // While the save prompt is up, a further close request does nothing.
+    bool askingToSave_ = false;
+
     // True when the English texts replace the layout's Italian ones.
     static bool InEnglish();
     // Paints the flag of a team label's text into a flag canvas, keeping it

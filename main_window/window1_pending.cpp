@@ -4,12 +4,6 @@
 // A subsystem that implements one moves it from here into its own folder.
 #include "main_window/window1.h"
 
-// ---- Page switch (main window).
-
-void Window1::TabPanel1_Change()
-{
-}
-
 // ---- Schedule and time zones.
 
 void Window1::PopupMenuFiltroCalendario_Change()

@@ -301,7 +301,8 @@ TEST_F(Bracket, EmptiedFinalKeepsTheWinnersColourUntilTheNextRefill)
     EXPECT_EQ(window.ClassificaSquadra(0)->text(), "");
     EXPECT_EQ(window.FinaleSquadra(0)->textColor(), kWinnerRed);
 
-    window.AggiornaTabellone(); // the tree is still stale from start-up
+    app->AlberoTabelloneDaAggiornare = true; // stale again, as a group order picked leaves it
+    window.AggiornaTabellone();
     EXPECT_EQ(window.FinaleSquadra(0)->textColor(), kBlack);
 }
 

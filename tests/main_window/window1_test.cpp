@@ -302,7 +302,9 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
 TEST_F(Window1Test, OnlyTheListedControlsStartDisabledOrHidden)
 {
     Window1& window = openWindow();
-    window.TabPanel1()->setValue(2); // their page
+    // Their page, with nothing for the page switch to bring up to date.
+    app->StatisticheDaAggiornare = false;
+    window.TabPanel1()->setValue(2);
     auto listed = [](const auto& names, const QString& name) {
         return std::find(std::begin(names), std::end(names), name) != std::end(names);
     };
