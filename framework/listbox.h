@@ -2,7 +2,9 @@
 // A multi-column list: headings, per-column widths and alignment, rows of
 // text cells, a sort column ordered by the program's row comparison, and
 // custom cell painting.
-#include "framework/controls.h"
+#include "framework/control.h"
+
+#include <QStringList>
 
 class QTableView;
 

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <memory>
 
 namespace fw {
@@ -48,12 +47,6 @@ void SetPictureResolver(std::function<const Picture*(const QString& name)> r)
 const Picture* PictureByName(const QString& name)
 {
     return resolver() ? resolver()(name) : nullptr;
-}
-
-void Graphics::DrawPicture(const Picture* picture, int x, int y)
-{
-    if (picture)
-        painter_.drawPixmap(x, y, picture->pixmap());
 }
 
 } // namespace fw

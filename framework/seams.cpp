@@ -1,14 +1,9 @@
 #include "framework/seams.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
+#include "framework/desktop.h"
+
+#include <QCoreApplication>
 #include <QHash>
-#include <QMessageBox>
-#include <QRandomGenerator>
-#include <QUrl>
 
 namespace fw {
 
@@ -59,7 +54,7 @@ double RandomNumber()
 {
     if (state().random)
         return state().random();
-    return QRandomGenerator::global()->generateDouble();
+    return desktop::RandomNumber();
 }
 
 void SetRandomSource(std::function<double()> source)
@@ -96,7 +91,7 @@ void ShowURL(const QString& url)
         state().urlOpener(url);
         return;
     }
-    QDesktopServices::openUrl(QUrl(url));
+    desktop::OpenInBrowser(url);
 }
 
 void SetUrlOpener(std::function<void(const QString&)> opener)
@@ -112,11 +107,7 @@ bool AskYesNo(const QString& text)
         state().nextYesNo.reset();
         return answer;
     }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return desktop::AskYesNo(text);
 }
 
 void SetNextYesNoAnswer(std::optional<bool> answer)
@@ -127,11 +118,7 @@ void SetNextYesNoAnswer(std::optional<bool> answer)
 void ShowMessage(const QString& text)
 {
     state().shownMessages.append(text);
-    if (QGuiApplication::platformName() == "offscreen")
-        return; // nobody could press OK
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    desktop::ShowMessage(text);
 }
 
 QStringList& ShownMessages()
@@ -146,7 +133,7 @@ QString AskSavePath(const QString& proposedName)
         state().nextSavePath.reset();
         return path;
     }
-    return QFileDialog::getSaveFileName(nullptr, QString(), QDir::home().filePath(proposedName));
+    return desktop::AskSavePath(proposedName);
 }
 
 void SetNextSavePath(std::optional<QString> path)
@@ -156,12 +143,12 @@ void SetNextSavePath(std::optional<QString> path)
 
 void SetClipboardText(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    desktop::SetClipboardText(text);
 }
 
 QString ClipboardText()
 {
-    return QGuiApplication::clipboard()->text();
+    return desktop::ClipboardText();
 }
 
 } // namespace fw

@@ -1,0 +1,21 @@
+#pragma once
+// A progress bar.
+#include "framework/control.h"
+
+class QProgressBar;
+
+namespace fw {
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Window* window, const QString& name, int index);
+    int maximum() const;
+    void setMaximum(int maximum);
+    int value() const;
+    void setValue(int value);
+
+private:
+    QProgressBar* bar_;
+};
+
+} // namespace fw

@@ -1,0 +1,24 @@
+#pragma once
+// A label of plain text.
+#include "framework/control.h"
+
+class QLabel;
+
+namespace fw {
+
+class StaticText : public TextStyled {
+public:
+    StaticText(Window* window, const QString& name, int index);
+    QString text() const;
+    void setText(const QString& text);
+    int textAlign() const { return textAlign_; }
+    void setTextAlign(int align);
+    void apply(const ControlSpec& record) override;
+
+private:
+    void styleChanged() override;
+    QLabel* label_;
+    int textAlign_ = 1;
+};
+
+} // namespace fw
