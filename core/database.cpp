@@ -68,7 +68,7 @@ void App::ScriviRigaImpostazioni()
 void App::LeggiRigaImpostazioni()
 {
     const QString& row = Riga[3];
-    GruppoAttivo = static_cast<int>(fw::Val(row));
+    GruppoAttivo = fw::ToInt(fw::Val(row));
     // Group rows exist for groups 1 to 4 only.
     if (GruppoAttivo < 1 || GruppoAttivo > 4)
         GruppoAttivo = 1;

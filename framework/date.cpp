@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -64,7 +65,13 @@ double Date::totalSeconds() const
 
 void Date::setTotalSeconds(double seconds)
 {
-    value_ = epoch().addSecs(qint64(std::floor(seconds)));
+    // The years 1 to 9999: the SQL text keeps four digits of year, so it
+    // still sorts, and any double converts without overflow.
+    static const double first = double(epoch().secsTo(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)));
+    static const double last = double(epoch().secsTo(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)));
+    if (std::isnan(seconds))
+        seconds = 0;
+    value_ = epoch().addSecs(qint64(std::clamp(std::floor(seconds), first, last)));
 }
 
 QString Date::shortDate() const

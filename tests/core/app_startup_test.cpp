@@ -144,6 +144,7 @@ TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)
         {"9<->2<->", 1, 7200, "", "", ""},
         {"", 1, 0, "", "", ""},              // missing row
         {"4", 4, 0, "", "", ""},
+        {"1e30<->-0.3333333333333333<->", 1, -1200, "", "", ""},  // no overflow; 20 minutes exactly
     };
     App& app = openApp("EN");
     for (const Case& c : cases) {

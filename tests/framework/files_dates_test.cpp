@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace fw;
 
@@ -92,6 +94,28 @@ TEST(Dates, FieldsRollOverLikeAClock)
     EXPECT_EQ(late.sqlDateTime(), "2008-07-01 01:00:00");
     Date months(2008, 14, 1);
     EXPECT_EQ(months.sqlDateTime(), "2009-02-01 00:00:00");
+}
+
+TEST(Dates, TotalSecondsStayWithinTheYearsTheDateHolds)
+{
+    // A time-zone difference typed as "1e30" hours reaches setTotalSeconds.
+    struct Case { double seconds; const char* expected; };
+    const Case cases[] = {
+        {1e30 * 3600, "9999-12-31 23:59:59"},
+        {-1e30 * 3600, "0001-01-01 00:00:00"},
+        {std::numeric_limits<double>::infinity(), "9999-12-31 23:59:59"},
+        {-std::numeric_limits<double>::infinity(), "0001-01-01 00:00:00"},
+        {std::nan(""), "1904-01-01 00:00:00"},
+        {0, "1904-01-01 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        Date date(2008, 6, 7, 18, 0, 0);
+        date.setTotalSeconds(c.seconds);
+        EXPECT_EQ(date.sqlDateTime(), c.expected) << c.seconds;
+    }
+    Date last(9999, 12, 31, 23, 59, 59);
+    last.setTotalSeconds(last.totalSeconds());
+    EXPECT_EQ(last.sqlDateTime(), "9999-12-31 23:59:59");
 }
 
 TEST(Dates, ShortTextsFollowTheLocale)
