@@ -1,9 +1,12 @@
 #include "framework/date.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
+#include "support/filesystem.h"
+#include "support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
@@ -78,6 +81,87 @@ TEST(TextFiles, FailedWriteLeavesTheOldFile)
     nowhere.writeLine("x");
     EXPECT_FALSE(nowhere.close());
     EXPECT_FALSE(TextInput(dir.filePath("missing.txt")).isOpen());
+}
+
+TEST(TextFiles, AFullDiskKeepsTheOldFileAndReportsTheFailure)
+{
+    testsupport::SmallFileSystem disk;
+    if (!disk.mounted()) {
+        // Without a mount, a device that is always full: written in place.
+        if (!QFileInfo::exists("/dev/full"))
+            GTEST_SKIP() << qPrintable(disk.reason()) << ", and there is no /dev/full";
+        TextOutput full("/dev/full");
+        ASSERT_TRUE(full.isOpen());
+        full.writeLine("lost");
+        EXPECT_FALSE(full.close());
+        EXPECT_TRUE(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+        return;
+    }
+    const QString path = disk.filePath("keep.tdb");
+    {
+        TextOutput out(path);
+        out.writeLine("old");
+        ASSERT_TRUE(out.close());
+    }
+    disk.fill();
+    TextOutput out(path);
+    ASSERT_TRUE(out.isOpen());
+    for (int i = 0; i < 165; ++i)
+        out.writeLine(QString("row %1 of a file that no longer fits").arg(i));
+    EXPECT_FALSE(out.close());
+    TextInput in(path);
+    EXPECT_EQ(in.readLine(), "old");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(disk.files(), QStringList{"keep.tdb"}); // no half-written file left
+}
+
+TEST(TextFiles, ReadsOnlyAsFarAsTheLinesAskedFor)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.tdb");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 165; ++i)
+            file.write(QString("line %1\n").arg(i).toUtf8());
+        ASSERT_TRUE(file.resize(qint64(64) << 20)); // a sparse tail of zeros
+    }
+    const qint64 before = testsupport::BytesReadSoFar();
+    ASSERT_GE(before, 0);
+    {
+        TextInput in(path);
+        ASSERT_TRUE(in.isOpen());
+        for (int i = 1; i <= 165; ++i)
+            ASSERT_EQ(in.readLine(), QString("line %1").arg(i));
+        EXPECT_FALSE(in.atEnd());
+    }
+    EXPECT_LT(testsupport::BytesReadSoFar() - before, qint64(1) << 20);
+}
+
+TEST(TextFiles, LineEndsSplitAcrossReadsStayOneLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.txt");
+    QStringList expected;
+    QByteArray bytes;
+    // Long lines put CR, LF and multi-byte characters at every offset of the
+    // reader's blocks.
+    for (int length = 65530; length < 65540; ++length) {
+        const QString line = QString(length, 'a') + QString::fromUtf8("é");
+        expected << line;
+        bytes += line.toUtf8() + (length % 2 ? "\r\n" : "\r");
+    }
+    bytes += "last";
+    expected << "last";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    TextInput in(path);
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine();
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(Dates, FieldsRollOverLikeAClock)
