@@ -13,7 +13,7 @@ BevelButton::BevelButton(Window* window, const QString& name, int index)
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setAutoRaise(false);
-    QObject::connect(button_, &QToolButton::clicked, button_, [this] { call(onAction); });
+    QObject::connect(button_, &QToolButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::BevelButton);
     styleChanged();
 }

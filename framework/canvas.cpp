@@ -19,12 +19,12 @@ protected:
         QPainter painter(this);
         Graphics graphics(painter);
         graphics.DrawPicture(canvas_->backdrop_, 0, 0);
-        call(canvas_->onPaint, graphics);
+        Guarded(canvas_->onPaint, graphics);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
         QPoint at = event->position().toPoint();
-        if (!call(canvas_->onMouseDown, at.x(), at.y()))
+        if (!Guarded(canvas_->onMouseDown, at.x(), at.y()))
             event->ignore();
     }
 

@@ -10,7 +10,7 @@ namespace fw {
 CheckBox::CheckBox(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), box_(new QCheckBox)
 {
-    QObject::connect(box_, &QCheckBox::clicked, box_, [this] { call(onAction); });
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Guarded(onAction); });
     setWidget(box_, Kind::CheckBox);
     styleChanged();
 }
@@ -25,7 +25,7 @@ void CheckBox::setValue(bool checked)
         QSignalBlocker block(box_);
         box_->setChecked(checked);
     }
-    call(onAction);
+    Guarded(onAction);
 }
 
 void CheckBox::apply(const ControlSpec& record)

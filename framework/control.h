@@ -70,6 +70,7 @@ public:
 
 protected:
     void setWidget(QWidget* widget, Kind kind);
+    void setKind(Kind kind) { kind_ = kind; }
     virtual void geometryChanged();
 
 private:

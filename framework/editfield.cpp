@@ -44,23 +44,23 @@ public:
                 text = QString(QChar(9));
             if (text.isEmpty())
                 return false; // modifiers and other keys that type nothing
-            return call(field_->onKeyDown, text);
+            return Guarded(field_->onKeyDown, text);
         }
         case QEvent::FocusIn:
-            call(field_->onGotFocus);
+            Guarded(field_->onGotFocus);
             return false;
         case QEvent::FocusOut:
-            call(field_->onLostFocus);
+            Guarded(field_->onLostFocus);
             return false;
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint at = mouse->position().toPoint();
-            return call(field_->onMouseDown, at.x(), at.y());
+            return Guarded(field_->onMouseDown, at.x(), at.y());
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint at = mouse->position().toPoint();
-            call(field_->onMouseUp, at.x(), at.y());
+            Guarded(field_->onMouseUp, at.x(), at.y());
             return false;
         }
         default:
@@ -81,7 +81,7 @@ EditField::EditField(Window* window, const QString& name, int index)
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setValidator(new TypingLimit(edit_, &limitText_));
     edit_->installEventFilter(new EditEvents(this));
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { call(onTextChange); });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Guarded(onTextChange); });
     setWidget(edit_, Kind::EditField);
     styleChanged();
 }
@@ -94,7 +94,7 @@ void EditField::setText(const QString& text)
         QSignalBlocker block(edit_);
         edit_->setText(text);
     }
-    call(onTextChange);
+    Guarded(onTextChange);
 }
 
 void EditField::selectAll()

@@ -11,7 +11,7 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), combo_(new QComboBox)
 {
     combo_->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this] { call(onChange); });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     setWidget(combo_, Kind::PopupMenu);
     styleChanged();
 }
@@ -57,7 +57,7 @@ void PopupMenu::setListIndex(int row)
         QSignalBlocker block(combo_);
         combo_->setCurrentIndex(row >= 0 && row < combo_->count() ? row : -1);
     }
-    call(onChange);
+    Guarded(onChange);
 }
 
 QString PopupMenu::text() const

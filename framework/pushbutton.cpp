@@ -9,7 +9,7 @@ namespace fw {
 PushButton::PushButton(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), button_(new QPushButton)
 {
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { call(onAction); });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::PushButton);
     styleChanged();
 }

@@ -19,7 +19,7 @@ TabPanel::TabPanel(Window* window, const QString& name, int index)
     tabs_->setElideMode(Qt::ElideNone);
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] {
         pageShown();
-        call(onChange);
+        Guarded(onChange);
     });
     setWidget(tabs_, Kind::TabPanel);
     styleChanged();
@@ -34,7 +34,7 @@ void TabPanel::setValue(int page)
         tabs_->setCurrentIndex(page);
     }
     pageShown();
-    call(onChange);
+    Guarded(onChange);
 }
 
 int TabPanel::pageCount() const { return tabs_->count(); }

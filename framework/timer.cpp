@@ -6,12 +6,17 @@
 
 namespace fw {
 
-Timer::Timer() : timer_(new QTimer)
+Timer::Timer() : Timer(nullptr, QString(), NoIndex) {}
+
+Timer::Timer(Window* window, const QString& name, int index) : Control(window, name, index), timer_(new QTimer)
 {
+    setKind(Kind::Timer);
+    // A coarse timer may fire 5% early: 125 ms on a 2500 ms splash.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
         if (mode_ == 1)
             mode_ = 0;
-        call(onAction);
+        Guarded(onAction);
     });
 }
 
@@ -31,6 +36,13 @@ void Timer::setMode(int mode)
 {
     mode_ = mode;
     restart();
+}
+
+void Timer::apply(const ControlSpec& record)
+{
+    if (record.period > 0)
+        period_ = record.period;
+    setMode(record.mode);
 }
 
 void Timer::restart()
