@@ -18,7 +18,8 @@ private:
     void Timer1_Action();
     void StaticText2_Open();
     void StaticText3_Open();
-    fw::Timer Timer1;
+    // Tells the user and quits.
+    void StartUpFailed();
 };
 
 // The slogan of a random draw in [0, 1), for the splash and the about box;

@@ -34,8 +34,8 @@ void BindMenuCommands(App& app)
 
 void StartApplication(App& app)
 {
+    // No display name: the platform would append it to every window title.
     QApplication::setApplicationName("Brisko 2008");
-    QApplication::setApplicationDisplayName("Brisko 2008");
     chooseSystemFont();
     fw::SetPictureResolver(NamedPicture);
 
