@@ -31,6 +31,22 @@ private:
     const int* limit_;
 };
 
+// The character a key stands for: the text it types, or the classic control
+// character of a key that types none (arrows, Home, End, Page Up/Down, Delete).
+QString keyText(const QKeyEvent& key)
+{
+    struct Code { int key; int code; };
+    static constexpr Code codes[] = {
+        {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
+        {Qt::Key_Home, 1}, {Qt::Key_End, 4}, {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12},
+        {Qt::Key_Delete, 127}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9},
+    };
+    for (const Code& code : codes)
+        if (key.key() == code.key)
+            return QString(QChar(code.code));
+    return key.text();
+}
+
 class EditEvents : public QObject {
 public:
     explicit EditEvents(EditField* field) : QObject(field->lineEdit()), field_(field) {}
@@ -38,13 +54,10 @@ public:
     {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            QString text = key->text();
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                text = QString(QChar(9));
-            if (text.isEmpty())
-                return false; // modifiers and other keys that type nothing
-            return Guarded(field_->onKeyDown, text);
+            const QString key = keyText(*static_cast<QKeyEvent*>(event));
+            if (key.isEmpty())
+                return false; // modifiers alone and keys without a code
+            return Guarded(field_->onKeyDown, key);
         }
         case QEvent::FocusIn:
             Guarded(field_->onGotFocus);
@@ -97,6 +110,16 @@ void EditField::setText(const QString& text)
     Guarded(onTextChange);
 }
 
+bool EditField::password() const
+{
+    return edit_->echoMode() == QLineEdit::Password;
+}
+
+void EditField::setPassword(bool password)
+{
+    edit_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 void EditField::selectAll()
 {
     // After a click the focus arrives before the press places the cursor:
@@ -114,6 +137,7 @@ void EditField::apply(const ControlSpec& record)
 {
     if (record.limitText != Default)
         limitText_ = record.limitText;
+    setPassword(record.password);
     backColor_ = ColorFromHex(record.fillColor, backColor_);
     if (record.text)
         edit_->setText(QString::fromUtf8(record.text));

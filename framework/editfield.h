@@ -16,6 +16,9 @@ public:
     // program is never cut.
     int limitText() const { return limitText_; }
     void setLimitText(int limit) { limitText_ = limit; }
+    // Shows bullets in place of the characters.
+    bool password() const;
+    void setPassword(bool password);
     void selectAll();
     void setFocus();
     QColor backColor() const { return backColor_; }

@@ -4,11 +4,29 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace fw {
 
+namespace {
+
+// A wheel over a popup scrolls what lies under it; it changes the row only
+// of a popup that has the focus (ours never take it).
+class PopupBox : public QComboBox {
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+} // namespace
+
 PopupMenu::PopupMenu(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), combo_(new QComboBox)
+    : TextStyled(window, name, index), combo_(new PopupBox)
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });

@@ -13,15 +13,23 @@ ProgressBar::ProgressBar(Window* window, const QString& name, int index)
     setWidget(bar_, Kind::ProgressBar);
 }
 
-int ProgressBar::maximum() const { return bar_->maximum(); }
+int ProgressBar::maximum() const { return maximum_; }
 
 void ProgressBar::setMaximum(int maximum)
 {
     // A maximum of 0 shows an indeterminate bar.
-    bar_->setRange(0, qMax(maximum, 0));
+    maximum_ = qMax(maximum, 0);
+    bar_->setRange(0, maximum_);
+    setValue(value_);
 }
 
-int ProgressBar::value() const { return bar_->value(); }
-void ProgressBar::setValue(int value) { bar_->setValue(value); }
+int ProgressBar::value() const { return value_; }
+
+void ProgressBar::setValue(int value)
+{
+    // Out of range, Qt would keep the old value rather than fill or empty.
+    value_ = qBound(0, value, maximum_);
+    bar_->setValue(value_);
+}
 
 } // namespace fw

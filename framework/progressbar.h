@@ -12,10 +12,13 @@ public:
     int maximum() const;
     void setMaximum(int maximum);
     int value() const;
+    // Kept within 0 to the maximum.
     void setValue(int value);
 
 private:
     QProgressBar* bar_;
+    int maximum_ = 100;
+    int value_ = 0;
 };
 
 } // namespace fw

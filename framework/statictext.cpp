@@ -9,12 +9,23 @@ StaticText::StaticText(Window* window, const QString& name, int index)
 {
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
     label_->setWordWrap(false);
+    // Static texts bind no mouse event: a caption laid over part of another
+    // control must not take its clicks.
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(label_, Kind::StaticText);
     styleChanged();
 }
 
-QString StaticText::text() const { return label_->text(); }
-void StaticText::setText(const QString& text) { label_->setText(text); }
+QString StaticText::text() const { return text_; }
+
+void StaticText::setText(const QString& text)
+{
+    text_ = text;
+    // A CR breaks the line too, alone or before an LF.
+    QString shown = text;
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    label_->setText(shown);
+}
 
 void StaticText::setTextAlign(int align)
 {
@@ -28,7 +39,7 @@ void StaticText::apply(const ControlSpec& record)
         textAlign_ = record.textAlign;
     label_->setWordWrap(record.multiline);
     if (record.text)
-        label_->setText(QString::fromUtf8(record.text));
+        setText(QString::fromUtf8(record.text));
     TextStyled::apply(record);
 }
 

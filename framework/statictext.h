@@ -10,6 +10,7 @@ class StaticText : public TextStyled {
 public:
     StaticText(Window* window, const QString& name, int index);
     QString text() const;
+    // Plain text; CR, LF and CR LF break the line.
     void setText(const QString& text);
     int textAlign() const { return textAlign_; }
     void setTextAlign(int align);
@@ -18,6 +19,7 @@ public:
 private:
     void styleChanged() override;
     QLabel* label_;
+    QString text_;
     int textAlign_ = 1;
 };
 
