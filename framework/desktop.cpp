@@ -22,8 +22,6 @@ bool AskYesNo(const QString& text)
 
 void ShowMessage(const QString& text)
 {
-    if (QGuiApplication::platformName() == "offscreen")
-        return; // nobody could press OK
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -8,8 +8,10 @@ namespace fw {
 
 const Picture* LoadPicture(int number, bool whiteTransparent)
 {
-    static QHash<int, std::shared_ptr<Picture>> cache;
-    auto it = cache.constFind(number);
+    // The flag is part of the key: a picture asked for both ways is two.
+    static QHash<std::pair<int, bool>, std::shared_ptr<Picture>> cache;
+    const std::pair<int, bool> key(number, whiteTransparent);
+    auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it->get();
     QImage image(QString(":/resources/%1.png").arg(number));
@@ -27,7 +29,7 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
         picture = std::make_shared<Picture>(QPixmap::fromImage(image));
     }
     if (picture) // a missing resource is looked up again next time
-        cache.insert(number, picture);
+        cache.insert(key, picture);
     return picture.get();
 }
 

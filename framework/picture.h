@@ -22,7 +22,7 @@ private:
 
 // The picture resource with this number, or nullptr when there is none. A
 // white-transparent picture leaves its pure-white pixels undrawn. The same
-// object is returned on every request.
+// object is returned on every request with the same number and flag.
 const Picture* LoadPicture(int number, bool whiteTransparent);
 
 // Pictures by name: the program registers how names map to pictures.

@@ -2,7 +2,7 @@
 
 #include "framework/desktop.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace fw {
@@ -18,12 +18,25 @@ struct State {
     std::optional<bool> nextYesNo;
     std::optional<QString> nextSavePath;
     QStringList shownMessages;
+    std::function<void(const QString&)> unansweredDialog;
 };
 
 State& state()
 {
     static State s;
     return s;
+}
+
+// True when nobody could answer a dialog; it is then reported.
+bool unanswerable(const QString& text)
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        return false;
+    if (state().unansweredDialog)
+        state().unansweredDialog(text);
+    else
+        qWarning("A dialog nobody can answer was shown: %s", qPrintable(text));
+    return true;
 }
 
 } // namespace
@@ -107,6 +120,8 @@ bool AskYesNo(const QString& text)
         state().nextYesNo.reset();
         return answer;
     }
+    if (unanswerable(text))
+        return false;
     return desktop::AskYesNo(text);
 }
 
@@ -115,9 +130,16 @@ void SetNextYesNoAnswer(std::optional<bool> answer)
     state().nextYesNo = answer;
 }
 
+void SetUnansweredDialogReporter(std::function<void(const QString& text)> reporter)
+{
+    state().unansweredDialog = std::move(reporter);
+}
+
 void ShowMessage(const QString& text)
 {
     state().shownMessages.append(text);
+    if (QGuiApplication::platformName() == "offscreen")
+        return; // nobody could press OK, and OK is the only answer
     desktop::ShowMessage(text);
 }
 
@@ -133,6 +155,8 @@ QString AskSavePath(const QString& proposedName)
         state().nextSavePath.reset();
         return path;
     }
+    if (unanswerable(proposedName))
+        return {};
     return desktop::AskSavePath(proposedName);
 }
 
