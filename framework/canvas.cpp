@@ -17,7 +17,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        Graphics graphics(painter);
+        Graphics graphics(painter, width(), height());
         graphics.DrawPicture(canvas_->backdrop_, 0, 0);
         Guarded(canvas_->onPaint, graphics);
     }
