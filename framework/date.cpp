@@ -65,13 +65,12 @@ double Date::totalSeconds() const
 
 void Date::setTotalSeconds(double seconds)
 {
-    // The years 1 to 9999: the SQL text keeps four digits of year, so it
-    // still sorts, and any double converts without overflow.
-    static const double first = double(epoch().secsTo(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)));
-    static const double last = double(epoch().secsTo(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)));
+    // 2^53 seconds (some 285 million years) each way: every whole second is
+    // exact there, and the clock holds it without overflow.
+    constexpr double limit = 9007199254740992.0;
     if (std::isnan(seconds))
         seconds = 0;
-    value_ = epoch().addSecs(qint64(std::clamp(std::floor(seconds), first, last)));
+    value_ = epoch().addSecs(qint64(std::clamp(std::floor(seconds), -limit, limit)));
 }
 
 QString Date::shortDate() const

@@ -27,8 +27,8 @@ public:
     void set(int year, int month, int day, int hour, int minute, int second);
 
     double totalSeconds() const;
-    // Outside the years 1 to 9999 the date stops at the first or last second
-    // of that range; NaN gives the epoch (1904-01-01).
+    // Beyond 2^53 seconds from the epoch (1904-01-01) either way the date
+    // stops there; NaN gives the epoch.
     void setTotalSeconds(double seconds);
 
     QString shortDate() const;   // the user's locale

@@ -3,7 +3,8 @@
 # Italian locale the tests run under.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core xvfb xauth locales)
+          fonts-liberation2 fonts-dejavu-core xvfb xauth)
+packages+=(locales) # the Italian locale the tests run under
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
