@@ -1,6 +1,7 @@
 #include "core/dialog1.h"
 
 #include "core/app.h"
+#include "core/startup.h"
 #include "framework/guard.h"
 #include "framework/seams.h"
 #include "framework/text.h"
@@ -99,17 +100,7 @@ void Dialog1::Timer1_Action()
     // A start-up that fails for any reason must not leave the splash up
     // forever with nothing behind it.
     if (!fw::Guard([this] { Inizializzazione(); }))
-        StartUpFailed();
-}
-
-void Dialog1::StartUpFailed()
-{
-    App& app = TheApp();
-    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
-                        ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
-                        : app.AppName + " could not start and will now quit.");
-    fw::Windows::closeAll();
-    app.quit(1);
+        StartUpFailed(TheApp());
 }
 
 void Dialog1::Inizializzazione()
