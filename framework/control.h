@@ -37,7 +37,7 @@ public:
     const QString& name() const { return name_; }
     int index() const { return index_; }
     Window* window() const { return window_; }
-    QWidget* widget() const { return widget_; }
+    QWidget* widget() const { return widget_; } // nullptr for a timer
     Kind kind() const { return kind_; }
 
     int left() const { return left_; }

@@ -1,5 +1,5 @@
 #pragma once
-// A label of plain text.
+// A label of plain text. It binds no mouse event and lets clicks through.
 #include "framework/control.h"
 
 class QLabel;

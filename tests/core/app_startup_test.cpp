@@ -320,13 +320,7 @@ TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
 TEST_F(ResultsDatabase, AHugeFileIsReadNoFurtherThanRow165)
 {
     App& app = openApp("EN");
-    {
-        QFile file(databasePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (int i = 1; i <= 165; ++i)
-            file.write(QString("line %1\n").arg(i).toUtf8());
-        ASSERT_TRUE(file.resize(qint64(64) << 20)); // a sparse tail of zeros
-    }
+    ASSERT_TRUE(testsupport::WriteHugeFile(databasePath(), 165, qint64(64) << 20));
     const qint64 before = testsupport::BytesReadSoFar();
     app.LeggiDatabase();
     EXPECT_LT(testsupport::BytesReadSoFar() - before, qint64(1) << 20);

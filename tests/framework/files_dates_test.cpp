@@ -119,13 +119,7 @@ TEST(TextFiles, ReadsOnlyAsFarAsTheLinesAskedFor)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("huge.tdb");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (int i = 1; i <= 165; ++i)
-            file.write(QString("line %1\n").arg(i).toUtf8());
-        ASSERT_TRUE(file.resize(qint64(64) << 20)); // a sparse tail of zeros
-    }
+    ASSERT_TRUE(testsupport::WriteHugeFile(path, 165, qint64(64) << 20));
     const qint64 before = testsupport::BytesReadSoFar();
     ASSERT_GE(before, 0);
     {

@@ -84,6 +84,18 @@ inline void WithoutRootFileAccess(const std::function<void()>& code)
     ::setfsuid(0);
 }
 
+// A file of `lines` lines "line 1", "line 2", ... followed by zeros up to
+// `size` bytes, stored sparse: huge, yet it takes no room on the disk.
+inline bool WriteHugeFile(const QString& path, int lines, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 1; i <= lines; ++i)
+        file.write(QString("line %1\n").arg(i).toUtf8());
+    return file.resize(size);
+}
+
 // Bytes this process has read through read() and friends so far.
 inline qint64 BytesReadSoFar()
 {
