@@ -30,11 +30,17 @@ void App::LeggiDatabase()
         CreaNuovoDatabase();
     fw::TextInput file(path);
     if (!file.isOpen()) {
-        // Neither readable nor creatable (a read-only folder, say): start on
-        // the built-in data in memory; a later save reports its failure.
+        // Not readable (no permission) or not creatable (a read-only
+        // folder): start on the built-in data in memory, and say so, since
+        // a save would put it in place of the user's file.
         const QStringList rows = core::BuiltInDatabaseRows(builtInContext(*this));
         for (int i = 1; i <= kFileRows; ++i)
             Riga[i] = i - 1 < rows.size() ? rows[i - 1] : QString();
+        fw::ShowMessage(fw::TextEqual(AppLanguage, "IT")
+                            ? "Impossibile leggere il database dei risultati (" + NomeDB
+                                  + "): sono mostrati i dati del torneo incorporati nel programma."
+                            : "The results database (" + NomeDB
+                                  + ") could not be read: the built-in tournament data is shown instead.");
         return;
     }
     // A short file leaves the rows past its end empty.
@@ -45,8 +51,11 @@ void App::LeggiDatabase()
 bool App::ScriviDatabase()
 {
     fw::TextOutput file(fw::ApplicationFile(NomeDB));
-    for (int i = 1; i <= kFileRows; ++i)
-        file.writeLine(Riga[i]);
+    for (int i = 1; i <= kFileRows; ++i) {
+        // A row's own line break would shift every later row on the next start.
+        QString row = Riga[i];
+        file.writeLine(row.replace('\r', ' ').replace('\n', ' '));
+    }
     return file.close();
 }
 
@@ -55,6 +64,7 @@ void App::CreaNuovoDatabase()
     fw::TextOutput file(fw::ApplicationFile(NomeDB));
     for (const QString& line : core::BuiltInDatabaseRows(builtInContext(*this)))
         file.writeLine(line);
+    // A failed creation leaves no file: the read that follows reports it.
     file.close();
 }
 
@@ -68,7 +78,7 @@ void App::ScriviRigaImpostazioni()
 void App::LeggiRigaImpostazioni()
 {
     const QString& row = Riga[3];
-    GruppoAttivo = static_cast<int>(fw::Val(row));
+    GruppoAttivo = fw::ToInt(fw::Val(row));
     // Group rows exist for groups 1 to 4 only.
     if (GruppoAttivo < 1 || GruppoAttivo > 4)
         GruppoAttivo = 1;

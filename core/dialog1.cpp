@@ -1,6 +1,8 @@
 #include "core/dialog1.h"
 
 #include "core/app.h"
+#include "core/startup.h"
+#include "framework/guard.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
@@ -12,6 +14,7 @@ const std::vector<fw::ControlSpec>& splashLayout()
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 6, .top = 184, .width = 240, .height = 18,
          .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FFFFFF"},
+        {.name = "Timer1", .kind = fw::Kind::Timer, .period = 2500, .mode = 1, .events = "Action"},
         {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 238, .top = 183, .width = 38, .height = 15,
          .text = "v x.x", .textSize = 10, .bold = 1, .textAlign = 2, .multiline = true, .textColor = "#FFFFFF",
          .events = "Open"},
@@ -66,14 +69,13 @@ void Dialog1::CreateControls()
 {
     buildControls(splashLayout());
     find<fw::StaticText>("StaticText1")->setText(CreditLine());
-    Timer1.onAction = [this] { Timer1_Action(); };
-    Timer1.setPeriod(2500);
-    Timer1.setMode(1);
 }
 
 void Dialog1::bindEvent(fw::Control& control, const QString& event)
 {
-    if (control.name() == "StaticText2" && event == "Open")
+    if (control.name() == "Timer1" && event == "Action")
+        static_cast<fw::Timer&>(control).onAction = [this] { Timer1_Action(); };
+    else if (control.name() == "StaticText2" && event == "Open")
         control.onOpen = [this] { StaticText2_Open(); };
     else if (control.name() == "StaticText3" && event == "Open")
         control.onOpen = [this] { StaticText3_Open(); };
@@ -95,7 +97,10 @@ void Dialog1::StaticText3_Open()
 
 void Dialog1::Timer1_Action()
 {
-    Inizializzazione();
+    // A start-up that fails for any reason must not leave the splash up
+    // forever with nothing behind it.
+    if (!fw::Guard([this] { Inizializzazione(); }))
+        StartUpFailed(TheApp());
 }
 
 void Dialog1::Inizializzazione()

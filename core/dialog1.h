@@ -18,7 +18,6 @@ private:
     void Timer1_Action();
     void StaticText2_Open();
     void StaticText3_Open();
-    fw::Timer Timer1;
 };
 
 // The slogan of a random draw in [0, 1), for the splash and the about box;

@@ -1,8 +1,8 @@
 // Start-up: the application object with its menu bar and commands, then the
 // splash, whose timer reads the results database and opens the main window.
 #include "core/app.h"
-#include "core/dialog1.h"
 #include "core/startup.h"
+#include "framework/guard.h"
 
 #include <QApplication>
 
@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     App app;
-    StartApplication(app);
+    if (!fw::Guard([&app] { StartApplication(app); }))
+        StartUpFailed(app);
     return app.run();
 }

@@ -4,6 +4,8 @@
 #include "core/dialog1.h"
 #include "framework/controls.h"
 #include "framework/picture.h"
+#include "framework/seams.h"
+#include "framework/text.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -32,10 +34,19 @@ void BindMenuCommands(App& app)
     app.addMenuHandler("MakeDonation", [&app] { return app._MakeDonation_Action(); });
 }
 
+void StartUpFailed(App& app)
+{
+    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+                        ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
+                        : app.AppName + " could not start and will now quit.");
+    fw::Windows::closeAll();
+    app.quit(1);
+}
+
 void StartApplication(App& app)
 {
+    // No display name: the platform would append it to every window title.
     QApplication::setApplicationName("Brisko 2008");
-    QApplication::setApplicationDisplayName("Brisko 2008");
     chooseSystemFont();
     fw::SetPictureResolver(NamedPicture);
 

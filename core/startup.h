@@ -7,3 +7,7 @@ void StartApplication(App& app);
 
 // Binds the six menu commands of the application object by item name.
 void BindMenuCommands(App& app);
+
+// Tells the user that the application could not start, closes every window
+// and quits with exit code 1.
+void StartUpFailed(App& app);

@@ -1,5 +1,6 @@
 #include "framework/application.h"
 
+#include "framework/guard.h"
 #include "framework/menu.h"
 #include "framework/window.h"
 
@@ -68,9 +69,9 @@ void Application::enableMenuItems()
         else
             item.setEnabled(false);
     });
-    Event_EnableMenuItems();
+    Guard([this] { Event_EnableMenuItems(); });
     for (Window* window : Windows::all())
-        window->Event_EnableMenuItems();
+        Guard([window] { window->Event_EnableMenuItems(); });
     menuBar_->forEach([this](MenuItem& item) {
         if (item.children().empty() && item.autoEnable() && !item.name().isEmpty() && hasMenuHandler(item.name()))
             item.setEnabled(true);
@@ -88,26 +89,18 @@ bool Application::chooseMenuItem(const QString& itemName)
 
 bool Application::runHandler(const QString& itemName)
 {
-    try {
-        // The front window first, then the others, then the application.
-        std::vector<Window*> windows = Windows::all();
-        QWidget* active = QApplication::activeWindow();
-        std::stable_partition(windows.begin(), windows.end(),
-                              [active](Window* w) { return active && static_cast<QWidget*>(w->frameWidget()) == active; });
-        for (Window* window : windows) {
-            auto it = window->menuHandlers().find(itemName);
-            if (it != window->menuHandlers().end() && it->second && it->second())
-                return true;
-        }
-        auto it = handlers_.find(itemName);
-        if (it != handlers_.end() && it->second)
-            return it->second();
-    } catch (const std::exception& error) {
-        qWarning("Unhandled exception in a menu handler: %s", error.what());
-    } catch (...) {
-        qWarning("Unhandled exception in a menu handler");
+    // The front window first, then the others, then the application.
+    std::vector<Window*> windows = Windows::all();
+    QWidget* active = QApplication::activeWindow();
+    std::stable_partition(windows.begin(), windows.end(),
+                          [active](Window* w) { return active && static_cast<QWidget*>(w->frameWidget()) == active; });
+    for (Window* window : windows) {
+        auto it = window->menuHandlers().find(itemName);
+        if (it != window->menuHandlers().end() && Guarded(it->second))
+            return true;
     }
-    return false;
+    auto it = handlers_.find(itemName);
+    return it != handlers_.end() && Guarded(it->second);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event)
@@ -133,19 +126,22 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
 
 int Application::run()
 {
+    if (quitRequested_)
+        return exitCode_;
     running_ = true;
     const int code = QCoreApplication::exec();
     running_ = false;
     return code;
 }
 
-void Application::quit()
+void Application::quit(int exitCode)
 {
     quitRequested_ = true;
+    exitCode_ = exitCode;
     // Only the running loop is told: exiting with none running would make
     // every later event loop (a modal window's) return at once.
     if (running_)
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitCode);
 }
 
 } // namespace fw

@@ -35,9 +35,10 @@ public:
     // Returns false when the item is disabled or has no handler.
     bool chooseMenuItem(const QString& itemName);
 
-    // Runs the event loop until quit() is called.
+    // Runs the event loop until quit() is called; returns the exit code.
     int run();
-    void quit();
+    // Ends the event loop (at once when run() has not started it yet).
+    void quit(int exitCode = 0);
     bool quitRequested() const { return quitRequested_; }
 
 protected:
@@ -49,6 +50,7 @@ private:
     std::map<QString, std::function<bool()>> handlers_;
     bool opened_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     bool running_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -64,7 +65,12 @@ double Date::totalSeconds() const
 
 void Date::setTotalSeconds(double seconds)
 {
-    value_ = epoch().addSecs(qint64(std::floor(seconds)));
+    // 2^53 seconds (some 285 million years) each way: every whole second is
+    // exact there, and the clock holds it without overflow.
+    constexpr double limit = 9007199254740992.0;
+    if (std::isnan(seconds))
+        seconds = 0;
+    value_ = epoch().addSecs(qint64(std::clamp(std::floor(seconds), -limit, limit)));
 }
 
 QString Date::shortDate() const

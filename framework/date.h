@@ -27,6 +27,8 @@ public:
     void set(int year, int month, int day, int hour, int minute, int second);
 
     double totalSeconds() const;
+    // Beyond 2^53 seconds from the epoch (1904-01-01) either way the date
+    // stops there; NaN gives the epoch.
     void setTotalSeconds(double seconds);
 
     QString shortDate() const;   // the user's locale

@@ -55,6 +55,7 @@ struct ControlSpec {
     int borderWidth = Default;         // rectangle border, line width
 
     int limitText = Default;    // edit field: characters that can be typed; 0 none
+    bool password = false;      // edit field: shows bullets for what is typed
 
     const char* picture = nullptr;     // named picture: canvas backdrop, button icon, window backdrop
 

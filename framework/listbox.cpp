@@ -1,7 +1,7 @@
 #include "framework/listbox.h"
 
-#include "framework/picture.h"
-#include "framework/window.h"
+#include "framework/graphics.h"
+#include "framework/guard.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 
 namespace fw {
 
@@ -49,50 +50,98 @@ public:
     int columns = 1;
 };
 
+// Every cell is painted by the list itself, through the program's handlers.
 class ListBoxDelegate : public QStyledItemDelegate {
 public:
-    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list->view()), list_(list) {}
-
+    ListBoxDelegate(ListBox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int row = index.row(), column = index.column();
-        painter->save();
-        painter->translate(option.rect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-        Graphics graphics(*painter);
-        bool selected = option.state & QStyle::State_Selected;
-        bool backgroundDone = !selected && list_->onCellBackgroundPaint
-            && list_->onCellBackgroundPaint(graphics, row, column);
-        if (!backgroundDone && selected)
-            painter->fillRect(QRect(QPoint(0, 0), option.rect.size()), option.palette.highlight());
-        painter->setFont(SystemFont(list_->textSize(), list_->bold()));
-        painter->setPen(selected ? option.palette.highlightedText().color() : list_->textColor());
-        const QString text = list_->cell(row, column);
-        const int alignment = list_->columnAlignment(column);
-        const int offset = list_->columnAlignmentOffset(column);
-        const QFontMetrics metrics(painter->font());
-        int x = 2 + offset;
-        if (alignment == 2)
-            x = (option.rect.width() - metrics.horizontalAdvance(text)) / 2 + offset;
-        else if (alignment == 3)
-            x = option.rect.width() - metrics.horizontalAdvance(text) - 2 + offset;
-        const int y = (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
-        bool textDone = list_->onCellTextPaint && list_->onCellTextPaint(graphics, row, column, x, y);
-        if (!textDone)
-            painter->drawText(x, y, text);
-        painter->restore();
+        list_->paintCell(*painter, option.rect, index.row(), index.column(), option.state & QStyle::State_Selected);
     }
 
 private:
     ListBox* list_;
 };
 
+class ListBoxView : public QTableView {
+public:
+    explicit ListBoxView(ListBox* list) : list_(list) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        paintEmptyRows();
+    }
+    // The press itself, not the cursor, gives the place in the cell.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (list_->cellPressed(event->position().toPoint()))
+            event->accept();
+        else
+            QTableView::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (list_->cellPressed(event->position().toPoint()))
+            event->accept();
+        else
+            QTableView::mouseDoubleClickEvent(event);
+    }
+
+private:
+    // The rows below the last one get their cell backgrounds too.
+    void paintEmptyRows()
+    {
+        if (!list_->onCellBackgroundPaint)
+            return;
+        const int rows = model()->rowCount();
+        const int height = verticalHeader()->defaultSectionSize();
+        if (height <= 0)
+            return;
+        int top = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
+        QPainter painter(viewport());
+        for (int row = rows; top < viewport()->height(); ++row, top += height)
+            for (int column = 0; column < model()->columnCount(); ++column)
+                if (!isColumnHidden(column))
+                    list_->paintCell(painter, QRect(columnViewportPosition(column), top, columnWidth(column), height),
+                                     row, column, false);
+    }
+
+    ListBox* list_;
+};
+
+namespace {
+
+// Bottom-up merge sort of row numbers: stable, and it stays within the rows
+// whatever the comparison answers.
+void mergeSort(std::vector<int>& order, const std::function<bool(int, int)>& less)
+{
+    const size_t count = order.size();
+    std::vector<int> merged(count);
+    for (size_t width = 1; width < count; width *= 2) {
+        for (size_t left = 0; left < count; left += 2 * width) {
+            const size_t middle = std::min(left + width, count), right = std::min(left + 2 * width, count);
+            size_t i = left, j = middle, k = left;
+            while (i < middle && j < right)
+                merged[k++] = less(order[j], order[i]) ? order[j++] : order[i++];
+            while (i < middle)
+                merged[k++] = order[i++];
+            while (j < right)
+                merged[k++] = order[j++];
+        }
+        order.swap(merged);
+    }
+}
+
+} // namespace
+
 ListBox::ListBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), view_(new QTableView), model_(new ListBoxModel)
+    : TextStyled(window, name, index), view_(new ListBoxView(this)), model_(new ListBoxModel)
 {
     model_->setParent(view_);
     view_->setModel(model_);
-    view_->setItemDelegate(new ListBoxDelegate(this));
+    view_->setItemDelegate(new ListBoxDelegate(this, view_));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -105,18 +154,13 @@ ListBox::ListBox(Window* window, const QString& name, int index)
     view_->horizontalHeader()->setHighlightSections(false);
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
                      [this](int column) { headingClicked(column); });
-    QObject::connect(view_, &QTableView::pressed, view_, [this](const QModelIndex& index) {
-        if (!onCellClick)
-            return;
-        QRect cell = view_->visualRect(index);
-        QPoint at = view_->viewport()->mapFromGlobal(QCursor::pos()) - cell.topLeft();
-        onCellClick(index.row(), index.column(), at.x(), at.y());
-    });
     setWidget(view_, Kind::ListBox);
     styleChanged();
 }
 
 ListBox::~ListBox() = default;
+
+QTableView* ListBox::view() const { return view_; }
 
 int ListBox::columnCount() const { return model_->columns; }
 
@@ -237,23 +281,33 @@ void ListBox::setColumnSortDirection(int column, int direction)
         directions_[column] = direction < 0 ? -1 : 1;
 }
 
+int ListBox::compare(int row1, int row2, int column) const
+{
+    auto answer = [&](int a, int b) {
+        int result = 0;
+        if (!Guarded(onCompareRows, a, b, column, result))
+            result = QString::compare(cell(a, column), cell(b, column), Qt::CaseInsensitive);
+        return columnSortDirection(column) * result;
+    };
+    // Before only when the other way round says after: a comparison that
+    // answers -1 both ways for equal keys leaves them equal.
+    if (answer(row1, row2) < 0 && answer(row2, row1) > 0)
+        return -1;
+    if (answer(row2, row1) < 0 && answer(row1, row2) > 0)
+        return 1;
+    return 0;
+}
+
 void ListBox::sort()
 {
     const int column = sortedColumn_;
     if (column < 0 || column >= model_->columns)
         return;
-    const int direction = columnSortDirection(column);
     // The comparison handler speaks of row numbers: sort a permutation.
     std::vector<int> order(model_->rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
-    auto compare = [&](int a, int b) {
-        int result = 0;
-        if (!(onCompareRows && onCompareRows(a, b, column, result)))
-            result = QString::compare(cell(a, column), cell(b, column), Qt::CaseInsensitive);
-        return direction * result < 0;
-    };
-    std::stable_sort(order.begin(), order.end(), compare);
+    mergeSort(order, [&](int a, int b) { return compare(a, b, column) < 0; });
     model_->reset([&] {
         std::vector<QStringList> sorted;
         sorted.reserve(order.size());
@@ -269,6 +323,63 @@ void ListBox::headingClicked(int column)
         setColumnSortDirection(column, -columnSortDirection(column));
     sortedColumn_ = column;
     sort();
+}
+
+namespace {
+
+// Where the list puts a cell's text: by the column's alignment and offset,
+// and by the font g holds at that moment.
+QPoint textPosition(const Graphics& g, const QString& text, int alignment, int offset)
+{
+    const QFontMetrics metrics(g.Font());
+    const int width = metrics.horizontalAdvance(text);
+    int x = 2 + offset;
+    if (alignment == 2)
+        x = (g.Width() - width) / 2 + offset;
+    else if (alignment == 3)
+        x = g.Width() - width - 2 + offset;
+    return {x, (g.Height() + metrics.ascent() - metrics.descent()) / 2};
+}
+
+} // namespace
+
+void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int column, bool selected) const
+{
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    auto graphics = [&](const QColor& color) {
+        Graphics g(painter, area.width(), area.height());
+        g.SetTextSize(textSize_);
+        g.SetBold(bold_);
+        g.SetForeColor(color);
+        return g;
+    };
+    Graphics background = graphics(textColor_);
+    const bool painted = Guarded(onCellBackgroundPaint, background, row, column);
+    const bool highlighted = selected && !painted;
+    if (highlighted)
+        painter.fillRect(QRect(QPoint(0, 0), area.size()), view_->palette().highlight());
+    if (row < listCount()) {
+        Graphics g = graphics(highlighted ? view_->palette().highlightedText().color() : textColor_);
+        const QString text = cell(row, column);
+        const int alignment = columnAlignment(column), offset = columnAlignmentOffset(column);
+        QPoint at = textPosition(g, text, alignment, offset);
+        if (!Guarded(onCellTextPaint, g, row, column, at.x(), at.y())) {
+            at = textPosition(g, text, alignment, offset); // the handler may have changed the font
+            g.DrawString(text, at.x(), at.y());
+        }
+    }
+    painter.restore();
+}
+
+bool ListBox::cellPressed(const QPoint& at)
+{
+    const QModelIndex index = view_->indexAt(at);
+    if (!index.isValid())
+        return false;
+    const QPoint corner = view_->visualRect(index).topLeft();
+    return Guarded(onCellClick, index.row(), index.column(), at.x() - corner.x(), at.y() - corner.y());
 }
 
 void ListBox::apply(const ControlSpec& record)

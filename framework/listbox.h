@@ -2,13 +2,19 @@
 // A multi-column list: headings, per-column widths and alignment, rows of
 // text cells, a sort column ordered by the program's row comparison, and
 // custom cell painting.
-#include "framework/controls.h"
+#include "framework/control.h"
 
+#include <QStringList>
+
+class QPainter;
+class QPoint;
+class QRect;
 class QTableView;
 
 namespace fw {
 
 class ListBoxModel;
+class ListBoxView;
 
 class ListBox : public TextStyled {
 public:
@@ -40,28 +46,44 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 
-    // -1 when no column sorts; direction 1 ascending, -1 descending.
+    // -1 when no column sorts; direction 1 ascending, -1 descending. A click
+    // on a heading sorts by its column; a second click reverses it. The
+    // choice stays for later sorts, also across rebuilds of the rows.
     int sortedColumn() const { return sortedColumn_; }
     void setSortedColumn(int column) { sortedColumn_ = column; }
     int columnSortDirection(int column) const;
     void setColumnSortDirection(int column, int direction);
+    // Stable: rows the comparison does not order keep their order.
     void sort();
 
     void apply(const ControlSpec& record) override;
-    QTableView* view() const { return view_; }
+    QTableView* view() const;
 
-    // Row comparison: true when it has set result (<0, 0, >0).
+    // Row comparison: true when it has set result, negative for row1 before
+    // row2 and positive after. A comparison that puts each of two rows before
+    // the other (-1 both ways for equal keys) counts them as equal.
     std::function<bool(int row1, int row2, int column, int& result)> onCompareRows;
+    // Every visible cell, selected ones and those of the empty rows below the
+    // last row included; g covers the cell. True: the list paints no
+    // background of its own.
     std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
+    // Before the cell's text is placed: x, y (baseline) are where the list's
+    // font puts it. False lets the list draw it with g's settings then.
     std::function<bool(Graphics& g, int row, int column, int x, int y)> onCellTextPaint;
+    // A press on a cell, at the press's place in the cell. True swallows it.
     std::function<bool(int row, int column, int x, int y)> onCellClick;
 
 private:
+    friend class ListBoxView;
+    friend class ListBoxDelegate;
     void styleChanged() override;
     void headingClicked(int column);
     void applyWidths();
-    friend class ListBoxDelegate;
-    QTableView* view_;
+    // Order of two rows by the sort column, in its direction: < 0, 0, > 0.
+    int compare(int row1, int row2, int column) const;
+    void paintCell(QPainter& painter, const QRect& cell, int row, int column, bool selected) const;
+    bool cellPressed(const QPoint& at);
+    ListBoxView* view_;
     ListBoxModel* model_;
     QList<int> widths_;
     QList<int> alignments_;

@@ -2,15 +2,16 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <memory>
 
 namespace fw {
 
 const Picture* LoadPicture(int number, bool whiteTransparent)
 {
-    static QHash<int, std::shared_ptr<Picture>> cache;
-    auto it = cache.constFind(number);
+    // The flag is part of the key: a picture asked for both ways is two.
+    static QHash<std::pair<int, bool>, std::shared_ptr<Picture>> cache;
+    const std::pair<int, bool> key(number, whiteTransparent);
+    auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it->get();
     QImage image(QString(":/resources/%1.png").arg(number));
@@ -28,7 +29,7 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
         picture = std::make_shared<Picture>(QPixmap::fromImage(image));
     }
     if (picture) // a missing resource is looked up again next time
-        cache.insert(number, picture);
+        cache.insert(key, picture);
     return picture.get();
 }
 
@@ -48,12 +49,6 @@ void SetPictureResolver(std::function<const Picture*(const QString& name)> r)
 const Picture* PictureByName(const QString& name)
 {
     return resolver() ? resolver()(name) : nullptr;
-}
-
-void Graphics::DrawPicture(const Picture* picture, int x, int y)
-{
-    if (picture)
-        painter_.drawPixmap(x, y, picture->pixmap());
 }
 
 } // namespace fw

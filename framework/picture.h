@@ -1,11 +1,11 @@
 #pragma once
 // Pictures of the application, loaded once by number from the compiled-in
 // resources and kept for the whole run.
+#include "framework/graphics.h"
+
 #include <QPixmap>
 #include <QString>
 #include <functional>
-
-class QPainter;
 
 namespace fw {
 
@@ -22,23 +22,11 @@ private:
 
 // The picture resource with this number, or nullptr when there is none. A
 // white-transparent picture leaves its pure-white pixels undrawn. The same
-// object is returned on every request.
+// object is returned on every request with the same number and flag.
 const Picture* LoadPicture(int number, bool whiteTransparent);
 
 // Pictures by name: the program registers how names map to pictures.
 void SetPictureResolver(std::function<const Picture*(const QString& name)> resolver);
 const Picture* PictureByName(const QString& name);
-
-// Drawing into a canvas.
-class Graphics {
-public:
-    explicit Graphics(QPainter& painter) : painter_(painter) {}
-    // Draws the picture at its own size; no picture draws nothing.
-    void DrawPicture(const Picture* picture, int x, int y);
-    QPainter& painter() { return painter_; }
-
-private:
-    QPainter& painter_;
-};
 
 } // namespace fw

@@ -1,14 +1,9 @@
 #include "framework/seams.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
+#include "framework/desktop.h"
+
+#include <QGuiApplication>
 #include <QHash>
-#include <QMessageBox>
-#include <QRandomGenerator>
-#include <QUrl>
 
 namespace fw {
 
@@ -23,12 +18,25 @@ struct State {
     std::optional<bool> nextYesNo;
     std::optional<QString> nextSavePath;
     QStringList shownMessages;
+    std::function<void(const QString&)> unansweredDialog;
 };
 
 State& state()
 {
     static State s;
     return s;
+}
+
+// True when nobody could answer a dialog; it is then reported.
+bool unanswerable(const QString& text)
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        return false;
+    if (state().unansweredDialog)
+        state().unansweredDialog(text);
+    else
+        qWarning("A dialog nobody can answer was shown: %s", qPrintable(text));
+    return true;
 }
 
 } // namespace
@@ -59,7 +67,7 @@ double RandomNumber()
 {
     if (state().random)
         return state().random();
-    return QRandomGenerator::global()->generateDouble();
+    return desktop::RandomNumber();
 }
 
 void SetRandomSource(std::function<double()> source)
@@ -96,7 +104,7 @@ void ShowURL(const QString& url)
         state().urlOpener(url);
         return;
     }
-    QDesktopServices::openUrl(QUrl(url));
+    desktop::OpenInBrowser(url);
 }
 
 void SetUrlOpener(std::function<void(const QString&)> opener)
@@ -112,11 +120,9 @@ bool AskYesNo(const QString& text)
         state().nextYesNo.reset();
         return answer;
     }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    if (unanswerable(text))
+        return false;
+    return desktop::AskYesNo(text);
 }
 
 void SetNextYesNoAnswer(std::optional<bool> answer)
@@ -124,14 +130,17 @@ void SetNextYesNoAnswer(std::optional<bool> answer)
     state().nextYesNo = answer;
 }
 
+void SetUnansweredDialogReporter(std::function<void(const QString& text)> reporter)
+{
+    state().unansweredDialog = std::move(reporter);
+}
+
 void ShowMessage(const QString& text)
 {
     state().shownMessages.append(text);
     if (QGuiApplication::platformName() == "offscreen")
-        return; // nobody could press OK
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+        return; // nobody could press OK, and OK is the only answer
+    desktop::ShowMessage(text);
 }
 
 QStringList& ShownMessages()
@@ -146,7 +155,9 @@ QString AskSavePath(const QString& proposedName)
         state().nextSavePath.reset();
         return path;
     }
-    return QFileDialog::getSaveFileName(nullptr, QString(), QDir::home().filePath(proposedName));
+    if (unanswerable(proposedName))
+        return {};
+    return desktop::AskSavePath(proposedName);
 }
 
 void SetNextSavePath(std::optional<QString> path)
@@ -156,12 +167,12 @@ void SetNextSavePath(std::optional<QString> path)
 
 void SetClipboardText(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    desktop::SetClipboardText(text);
 }
 
 QString ClipboardText()
 {
-    return QGuiApplication::clipboard()->text();
+    return desktop::ClipboardText();
 }
 
 } // namespace fw

@@ -35,6 +35,12 @@ void SetUrlOpener(std::function<void(const QString&)> opener); // empty: the bro
 bool AskYesNo(const QString& text);
 void SetNextYesNoAnswer(std::optional<bool> answer);
 
+// Under the offscreen platform nobody can answer a dialog: a Yes/No question
+// or a save dialog without a scripted answer is answered No or cancelled at
+// once, and its text (the proposed name for a save dialog) goes here. The
+// test programs fail the running test; the default is a warning.
+void SetUnansweredDialogReporter(std::function<void(const QString& text)> reporter);
+
 // A plain message box with an OK button.
 void ShowMessage(const QString& text);
 QStringList& ShownMessages(); // texts of every message box, newest last

@@ -1,8 +1,9 @@
 #include "framework/text.h"
 
 #include <QByteArray>
+#include <charconv>
+#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace fw {
@@ -106,7 +107,32 @@ double Val(const QString& text)
             number += exponent;
         }
     }
-    return std::strtod(number.c_str(), nullptr);
+    // from_chars reads without any locale: the user's decimal comma never
+    // turns "1.5" into 1.
+    const bool negative = number[0] == '-';
+    const char* first = number.c_str() + (number[0] == '+' || negative ? 1 : 0);
+    const char* last = number.c_str() + number.size();
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large reads as infinity, too small as zero, as strtod gives them.
+        const size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
+        value = tiny ? 0 : HUGE_VAL;
+    }
+    (void)end;
+    return negative ? -value : value;
+}
+
+int ToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0)
+        return INT_MAX;
+    if (value <= -2147483649.0)
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
 QString Str(double value)
@@ -119,7 +145,10 @@ QString Str(double value)
         return "0"; // also for -0.0
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    return QString::number(value, 'g', 15);
+    // The shortest text that reads back to the same double.
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, result.ptr - text);
 }
 
 int InStr(const QString& text, const QString& what)

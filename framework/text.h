@@ -18,7 +18,11 @@ int CountFields(const QString& text, const QString& separator);
 // digits, "&h" hex digits. 0 when the text does not start with a number.
 double Val(const QString& text);
 
-// Decimal text of a number: whole numbers without a decimal point.
+// The whole part of a number as an int, limited to int's range; NaN gives 0.
+int ToInt(double value);
+
+// Decimal text of a number: whole numbers without a decimal point, others as
+// the shortest text that Val reads back to the same double.
 QString Str(double value);
 
 // Position (from 1) of the first occurrence of what in text, 0 when absent.

@@ -9,6 +9,10 @@
 
 namespace fw {
 
+namespace {
+constexpr qint64 kReadBlock = 64 * 1024;
+}
+
 QString ApplicationFile(const QString& name)
 {
     return QDir(ApplicationFolder()).filePath(name);
@@ -19,38 +23,72 @@ bool FileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-TextInput::TextInput(const QString& path)
+// ---------------------------------------------------------------- TextInput
+
+TextInput::TextInput(const QString& path) : file_(std::make_unique<QFile>(path))
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    open_ = true;
-    QString text = QString::fromUtf8(file.readAll());
-    // Lines end in LF, CR LF or CR.
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    lines_ = text.split('\n');
-    if (!lines_.isEmpty() && lines_.last().isEmpty())
-        lines_.removeLast(); // the end of the last line
+    if (!file_->open(QIODevice::ReadOnly))
+        file_.reset();
+}
+
+TextInput::~TextInput() = default;
+
+bool TextInput::isOpen() const
+{
+    return file_ != nullptr;
+}
+
+bool TextInput::readMore() const
+{
+    if (!file_)
+        return false;
+    buffer_ = file_->read(kReadBlock);
+    next_ = 0;
+    return !buffer_.isEmpty();
+}
+
+bool TextInput::atEnd() const
+{
+    return next_ >= buffer_.size() && !readMore();
 }
 
 QString TextInput::readLine()
 {
-    if (atEnd())
-        return {};
-    return lines_[next_++];
+    QByteArray line;
+    while (!atEnd()) {
+        qsizetype end = next_;
+        while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r')
+            ++end;
+        line += buffer_.mid(next_, end - next_);
+        next_ = end;
+        if (end == buffer_.size())
+            continue; // the line goes on in the next block
+        const char lineEnd = buffer_[next_++];
+        if (lineEnd == '\r' && !atEnd() && buffer_[next_] == '\n')
+            ++next_;
+        break;
+    }
+    return QString::fromUtf8(line);
 }
 
-TextOutput::TextOutput(const QString& path) : file_(new QSaveFile(path))
+// ---------------------------------------------------------------- TextOutput
+
+TextOutput::TextOutput(const QString& path)
 {
+    // Renaming a new file over a device would replace the device itself.
+    const QFileInfo existing(path);
+    inPlace_ = existing.exists() && !existing.isFile() && !existing.isDir();
+    if (inPlace_)
+        file_ = std::make_unique<QFile>(path);
+    else
+        file_ = std::make_unique<QSaveFile>(path);
     failed_ = !file_->open(QIODevice::WriteOnly);
 }
 
 TextOutput::~TextOutput()
 {
     if (!closed_)
-        file_->cancelWriting();
-    delete file_;
+        cancel();
 }
 
 bool TextOutput::isOpen() const
@@ -73,12 +111,29 @@ bool TextOutput::close()
     if (closed_)
         return !failed_;
     closed_ = true;
+    // A full disk shows only when the buffered lines are flushed: a commit
+    // after a failed flush would rename a short file over the old one.
+    if (!failed_ && (!file_->flush() || file_->error() != QFileDevice::NoError))
+        failed_ = true;
     if (failed_) {
-        file_->cancelWriting();
+        cancel();
         return false;
     }
-    failed_ = !file_->commit();
+    if (inPlace_) {
+        file_->close();
+        failed_ = file_->error() != QFileDevice::NoError;
+    } else {
+        failed_ = !static_cast<QSaveFile*>(file_.get())->commit();
+    }
     return !failed_;
+}
+
+void TextOutput::cancel()
+{
+    if (auto* save = dynamic_cast<QSaveFile*>(file_.get()))
+        save->cancelWriting();
+    else
+        file_->close();
 }
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "framework/application.h"
+#include "framework/guard.h"
 #include "framework/menu.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
@@ -27,7 +28,9 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        if (owner_)
+        // A window without a title bar has no close box: the window
+        // manager's close (Alt+F4) must not destroy it behind the program.
+        if (owner_ && owner_->settings().frame != Frame::PlainModal)
             owner_->closeBoxClicked();
     }
     void keyPressEvent(QKeyEvent* event) override
@@ -65,12 +68,8 @@ protected:
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        QPoint at = event->position().toPoint();
-        try {
-            owner_->Event_MouseDown(at.x(), at.y());
-        } catch (...) {
-            qWarning("Unhandled exception in a mouse-down handler");
-        }
+        const QPoint at = event->position().toPoint();
+        Guard([&] { owner_->Event_MouseDown(at.x(), at.y()); });
     }
 
 private:
@@ -139,22 +138,10 @@ void Window::create()
 
     // Open handlers: every control in creation order, then the window.
     const std::vector<Control*> order = order_;
-    for (Control* control : order) {
-        if (control->onOpen) {
-            try {
-                control->onOpen();
-            } catch (...) {
-                qWarning("Unhandled exception in an open handler");
-            }
-        }
-    }
-    if (!closed_) {
-        try {
-            Event_Open();
-        } catch (...) {
-            qWarning("Unhandled exception in a window's open handler");
-        }
-    }
+    for (Control* control : order)
+        Guarded(control->onOpen);
+    if (!closed_)
+        Guard([this] { Event_Open(); });
     if (!closed_ && settings_.visible)
         show();
 }
@@ -177,6 +164,10 @@ void Window::show()
 {
     if (!frame_ || closed_)
         return;
+    // Modal kinds block the other windows but not the caller: only
+    // showModal waits.
+    if (settings_.frame != Frame::Document && !frame_->isVisible())
+        frame_->setWindowModality(Qt::ApplicationModal);
     if (settings_.placement == 2 && !frame_->isVisible()) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect area = screen->availableGeometry();
@@ -213,25 +204,24 @@ void Window::close()
 {
     if (closed_)
         return;
-    bool keepOpen = false;
-    try {
-        keepOpen = Event_CancelClose(false);
-    } catch (...) {
-        qWarning("Unhandled exception in a cancel-close handler");
-    }
+    const bool keepOpen = Guarded([this] { return Event_CancelClose(false); });
     if (!keepOpen)
         finishClose();
+}
+
+void Window::stopTimers()
+{
+    for (Control* control : order_)
+        if (auto* timer = dynamic_cast<Timer*>(control))
+            timer->setMode(0);
 }
 
 void Window::finishClose()
 {
     closed_ = true;
     Windows::remove(this);
-    try {
-        Event_Close();
-    } catch (...) {
-        qWarning("Unhandled exception in a close handler");
-    }
+    stopTimers();
+    Guard([this] { Event_Close(); });
     if (frame_)
         frame_->hide();
     if (modalLoop_)
@@ -284,7 +274,7 @@ Control* Window::createControl(const ControlSpec& record)
     case Kind::CheckBox: return add<CheckBox>(name, record.index);
     case Kind::ProgressBar: return add<ProgressBar>(name, record.index);
     case Kind::ListBox: return add<ListBox>(name, record.index);
-    case Kind::Timer: break;
+    case Kind::Timer: return add<Timer>(name, record.index);
     }
     qFatal("A layout names a control kind that cannot be built here: %s", record.name);
 }
@@ -345,6 +335,22 @@ void Windows::add(std::type_index type, Window* window)
     registry().open.emplace_back(type, window);
 }
 
+void Windows::createOrDiscard(Window* window)
+{
+    try {
+        window->create();
+    } catch (...) {
+        // A half-built window is never reached by name.
+        window->closed_ = true;
+        remove(window);
+        window->stopTimers();
+        if (window->frame_)
+            window->frame_->hide();
+        window->deleteLater();
+        throw;
+    }
+}
+
 Window* Windows::lookup(std::type_index type)
 {
     for (auto& [openType, window] : registry().open)
@@ -377,6 +383,7 @@ void Windows::closeAll()
     for (Window* window : all()) {
         window->closed_ = true;
         remove(window);
+        window->stopTimers();
         if (window->frame_)
             window->frame_->hide();
         if (window->modalLoop_)

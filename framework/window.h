@@ -23,9 +23,11 @@ namespace fw {
 class Picture;
 class MenuBar;
 
+// The modal kinds are shown application-modal: the other windows take no
+// input while one is open, yet show() returns at once; only showModal waits.
 enum class Frame {
     Document,        // title bar, close and minimise boxes as set
-    PlainModal,      // no title bar
+    PlainModal,      // no title bar; ignores the window manager's close
     MovableModal,    // a dialog with a title bar
 };
 
@@ -122,6 +124,7 @@ private:
     friend class WindowFrame;
     friend class Windows;
     void registerControl(std::unique_ptr<Control> control);
+    void stopTimers();
     void closeBoxClicked();
     void finishClose();
 
@@ -148,7 +151,7 @@ public:
             return open;
         auto* window = new W;
         add(typeid(W), window);
-        window->create();
+        createOrDiscard(window);
         return window;
     }
     template <class W>
@@ -163,6 +166,9 @@ public:
 
 private:
     static void add(std::type_index type, Window* window);
+    // Creates the window; when that throws, the window is dropped and the
+    // exception goes on to the caller.
+    static void createOrDiscard(Window* window);
     static Window* lookup(std::type_index type);
 };
 

@@ -5,11 +5,18 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "online/base64.h"
+#include "framework/picture.h"
 #include "support/app_fixture.h"
+#include "support/filesystem.h"
+#include "support/qt_print.h"
 #include "support/wait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <stdexcept>
 
 using testsupport::AppFixture;
 
@@ -144,6 +151,7 @@ TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)
         {"9<->2<->", 1, 7200, "", "", ""},
         {"", 1, 0, "", "", ""},              // missing row
         {"4", 4, 0, "", "", ""},
+        {"1e30<->-0.3333333333333333<->", 1, -1200, "", "", ""},  // no overflow; 20 minutes exactly
     };
     App& app = openApp("EN");
     for (const Case& c : cases) {
@@ -201,12 +209,123 @@ TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves
     EXPECT_EQ(app.Riga[4], "GroupA:");
     EXPECT_EQ(app.GruppoAttivo, 1);
 
+    ASSERT_EQ(fw::ShownMessages().size(), 1); // the user knows the rows are not their file
+    EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be read"));
+
     app.DatiModificati = true;
     app.ComandoSalva();
     EXPECT_TRUE(app.DatiModificati); // the failure is not reported as success
+    ASSERT_EQ(fw::ShownMessages().size(), 2);
+    EXPECT_TRUE(fw::ShownMessages()[1].contains("could not be saved"));
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(ResultsDatabase, RowsHoldingLineBreaksStayOneLineEach)
+{
+    // An online update can bring rows with their own CR or LF.
+    App& app = openApp("EN");
+    app.LeggiDatabase();
+    app.LeggiRigaImpostazioni();
+    app.Riga[6] = "Switzer\rland";
+    app.Riga[7] = "Czech\nRepublic";
+    app.Riga[8] = "2\r\n";
+    const QString row9 = app.Riga[9];
+    ASSERT_TRUE(app.ScriviDatabase());
+
+    fw::TextInput in(databasePath());
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine();
+    ASSERT_EQ(lines.size(), 165);
+    EXPECT_EQ(lines[5], "Switzer land");
+    EXPECT_EQ(lines[6], "Czech Republic");
+    EXPECT_EQ(lines[7], "2  ");
+    EXPECT_EQ(lines[8], row9);
+    EXPECT_EQ(lines[2], app.Riga[3]); // the settings row did not move
+    EXPECT_EQ(app.Riga[6], "Switzer\rland"); // the rows themselves are kept
+}
+
+TEST_F(ResultsDatabase, TwentyMinutesSurviveASaveAndAStart)
+{
+    App& app = openApp("EN");
+    app.LeggiDatabase();
+    app.LeggiRigaImpostazioni();
+    for (double seconds : {-1200.0, 1200.0, 4800.0, -5400.0, 20700.0}) {
+        app.TimeZoneSecondsDiff = seconds;
+        app.ComandoSalva();
+        app.TimeZoneSecondsDiff = 0;
+        app.LeggiDatabase();
+        app.LeggiRigaImpostazioni();
+        EXPECT_EQ(app.TimeZoneSecondsDiff, seconds) << qPrintable(app.Riga[3]);
+    }
+}
+
+TEST_F(ResultsDatabase, AFullDiskKeepsTheSavedFileAndTheUnsavedMark)
+{
+    testsupport::SmallFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.reason());
+    fw::SetApplicationFolder(disk.path());
+    App& app = openApp("EN");
+    app.LeggiDatabase();
+    app.LeggiRigaImpostazioni();
+    const QByteArray saved = readBytes(disk.filePath(app.NomeDB));
+    ASSERT_FALSE(saved.isEmpty());
+    disk.fill();
+
+    app.Riga[8] = "3";
+    app.GruppoAttivo = 2;
+    app.DatiModificati = true;
+    app.ComandoSalva();
+    EXPECT_TRUE(app.DatiModificati);
+    EXPECT_EQ(readBytes(disk.filePath(app.NomeDB)), saved);
+    EXPECT_EQ(disk.files(), QStringList{app.NomeDB});
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be saved"));
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
+{
+    App& app = openApp("EN");
+    QStringList lines;
+    for (int i = 1; i <= 165; ++i)
+        lines << QString("the user's line %1").arg(i);
+    writeLines(databasePath(), lines);
+    const QByteArray before = readBytes(databasePath());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(databasePath(), {});
+
+    testsupport::WithoutRootFileAccess([&] { app.LeggiDatabase(); });
+    app.LeggiRigaImpostazioni();
+    EXPECT_EQ(app.Riga[1], builtIn(app)[0]);
+    EXPECT_EQ(app.Riga[2], "Active group:");
+    EXPECT_EQ(app.GruppoAttivo, 1);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0],
+              "The results database (Brisko 2008 DB (EN).tdb) could not be read: the built-in tournament data "
+              "is shown instead.");
+    QFile::setPermissions(databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(databasePath()), before);
+
+    // The Italian edition says it in Italian.
+    fw::ShownMessages().clear();
+    App& italian = openApp("IT");
+    fw::SetApplicationFolder(folder.filePath("missing"));
+    italian.LeggiDatabase();
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].startsWith("Impossibile leggere il database dei risultati"));
+}
+
+TEST_F(ResultsDatabase, AHugeFileIsReadNoFurtherThanRow165)
+{
+    App& app = openApp("EN");
+    ASSERT_TRUE(testsupport::WriteHugeFile(databasePath(), 165, qint64(64) << 20));
+    const qint64 before = testsupport::BytesReadSoFar();
+    app.LeggiDatabase();
+    EXPECT_LT(testsupport::BytesReadSoFar() - before, qint64(1) << 20);
+    EXPECT_EQ(app.Riga[165], "line 165");
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
 }
 
 using Splash = AppFixture;
@@ -247,4 +366,54 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
     EXPECT_TRUE(app->PrimoClickSulTabellone);
     EXPECT_TRUE(app->StatisticheDaAggiornare);
     EXPECT_TRUE(app->DatiTabelloneModificati);
+}
+
+TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
+{
+    QElapsedTimer shown;
+    shown.start();
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    ASSERT_TRUE(testsupport::waitUntil([] { return fw::Windows::find<Window1>() != nullptr; }, 10000));
+    EXPECT_GE(shown.elapsed(), 2500);
+}
+
+TEST_F(Splash, IgnoresAWindowManagerClose)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    Dialog1* splash = fw::Windows::find<Dialog1>();
+    ASSERT_NE(splash, nullptr);
+    splash->frameWidget()->close(); // as the window manager's close
+    EXPECT_EQ(fw::Windows::find<Dialog1>(), splash);
+    EXPECT_TRUE(splash->frameWidget()->isVisible());
+    ASSERT_TRUE(testsupport::waitUntil([] { return fw::Windows::find<Window1>() != nullptr; }, 10000));
+    EXPECT_EQ(fw::Windows::find<Dialog1>(), nullptr);
+}
+
+TEST_F(Splash, WindowTitlesCarryNoApplicationName)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    // The platform appends a display name that was set to every title; with
+    // none set, the display name follows the application name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(name, "Brisko 2008");
+}
+
+TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    ASSERT_NE(fw::Windows::find<Dialog1>(), nullptr);
+    // The main window's layout asks for pictures by name: make that fail.
+    fw::SetPictureResolver([](const QString&) -> const fw::Picture* { throw std::runtime_error("no pictures"); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app->quitRequested(); }, 10000));
+    fw::SetPictureResolver(NamedPicture);
+    EXPECT_TRUE(fw::Windows::all().empty());
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "Brisko 2008 could not start and will now quit.");
 }

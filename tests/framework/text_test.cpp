@@ -1,6 +1,12 @@
 #include "framework/text.h"
+#include "support/qt_print.h"
 
+#include <QtGlobal>
+#include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 using namespace fw;
 
@@ -28,7 +34,8 @@ TEST(TextHelpers, Val)
     const Case cases[] = {
         {"12", 12}, {"  -2x", -2}, {"&b101", 5}, {"&B11", 3}, {"x", 0}, {"", 0},
         {"-1.5", -1.5}, {"3.25abc", 3.25}, {"+4", 4}, {".5", 0.5}, {"1e3", 1000},
-        {"2e", 2}, {"-", 0}, {"&b", 0}, {"&b102", 2},
+        {"2e", 2}, {"-", 0}, {"&b", 0}, {"&b102", 2}, {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL},
+        {"1e-400", 0}, {"5.", 5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
@@ -39,10 +46,60 @@ TEST(TextHelpers, Str)
     struct Case { double value; const char* expected; };
     const Case cases[] = {
         {2, "2"}, {-0.0, "0"}, {0, "0"}, {-1.5, "-1.5"}, {12345678, "12345678"},
-        {0.25, "0.25"}, {-3, "-3"}, {1.0 / 3.0, "0.333333333333333"},
+        {0.25, "0.25"}, {-3, "-3"}, {1.0 / 3.0, "0.3333333333333333"}, {0.1, "0.1"},
+        {1200.0 / 3600.0, "0.3333333333333333"}, {-5400.0 / 3600.0, "-1.5"}, {1e20, "1e+20"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Str(c.value), QString(c.expected)) << c.value;
+}
+
+TEST(TextHelpers, StrReadsBackToTheSameNumber)
+{
+    // A time-zone difference goes through Str and Val on every save and start.
+    const double values[] = {1200.0 / 3600.0, -1200.0 / 3600.0, 2.0 / 3.0, 0.1, 5.45, -9.75, 1e-7,
+                             123456.789, 9007199254740993.0, 1e15 + 0.5, 1.7976931348623157e308,
+                             4.9406564584124654e-324, 12345678901234567890.0};
+    for (double value : values)
+        EXPECT_EQ(Val(Str(value)), value) << qPrintable(Str(value));
+}
+
+// Restores the C library's numeric locale, which QApplication set from the
+// environment, after a test switched it.
+class NumericLocale {
+public:
+    NumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {}
+    ~NumericLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+    bool use(const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; }
+
+private:
+    std::string saved_;
+};
+
+TEST(TextHelpers, NumbersIgnoreTheUsersLocale)
+{
+    NumericLocale locale;
+    if (!locale.use("it_IT.UTF-8"))
+        GTEST_SKIP() << "the it_IT.UTF-8 locale is not installed (tools/setup.sh installs it)";
+    EXPECT_EQ(Val("1.5"), 1.5);
+    EXPECT_EQ(Val("-1.5<->proxy"), -1.5);
+    EXPECT_EQ(Val("2,5"), 2); // a comma is no decimal point
+    EXPECT_EQ(Val("1.5e1"), 15);
+    EXPECT_EQ(Str(-1.5), "-1.5");
+    EXPECT_EQ(Str(1200.0 / 3600.0), "0.3333333333333333");
+}
+
+TEST(TextHelpers, ToIntTruncatesWithinTheRangeOfInt)
+{
+    struct Case { double value; int expected; };
+    const Case cases[] = {
+        {3.9, 3}, {-3.9, -3}, {0, 0}, {1e30, std::numeric_limits<int>::max()},
+        {-1e30, std::numeric_limits<int>::min()}, {std::nan(""), 0},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+        {2147483647.5, 2147483647}, {-2147483648.5, -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToInt(c.value), c.expected) << c.value;
+    EXPECT_EQ(ToInt(Val("1e30")), std::numeric_limits<int>::max());
 }
 
 TEST(TextHelpers, PositionsCountFromOne)

@@ -1,6 +1,9 @@
 #include "framework/application.h"
 #include "framework/menu.h"
+#include "framework/guard.h"
 #include "framework/window.h"
+#include "support/layout_window.h"
+#include "support/qt_print.h"
 #include "support/wait.h"
 
 #include <QApplication>
@@ -9,7 +12,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace fw;
 
@@ -251,4 +256,140 @@ TEST_F(FrameworkWindow, MenuShortcutsFollowTheEnablingPass)
     window->addMenuHandler("Open", [] { return true; });
     EXPECT_TRUE(app.chooseMenuItem("Open"));
     EXPECT_EQ(opens, 1);
+}
+
+namespace {
+
+using testsupport::LayoutWindow;
+using testsupport::OtherLayoutWindow;
+
+WindowSettings windowOf(Frame frame)
+{
+    WindowSettings settings;
+    settings.frame = frame;
+    settings.width = 200;
+    settings.height = 100;
+    return settings;
+}
+
+const std::vector<ControlSpec> kOneField = {
+    {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 100, .height = 22, .limitText = 0}};
+
+void activate(Window* window)
+{
+    window->frameWidget()->activateWindow();
+    QApplication::setActiveWindow(window->frameWidget());
+}
+
+} // namespace
+
+TEST_F(FrameworkWindow, ModalKindsBlockOtherWindowsWithoutBlockingTheCaller)
+{
+    struct Case { Frame frame; Qt::WindowModality modality; };
+    const Case cases[] = {{Frame::Document, Qt::NonModal}, {Frame::MovableModal, Qt::ApplicationModal},
+                          {Frame::PlainModal, Qt::ApplicationModal}};
+    for (const Case& c : cases) {
+        LayoutWindow* window = LayoutWindow::open({windowOf(c.frame), {}, {}}); // returns at once
+        EXPECT_TRUE(window->frameWidget()->isVisible());
+        EXPECT_EQ(window->frameWidget()->windowModality(), c.modality);
+        EXPECT_EQ(QApplication::activeModalWidget() == window->frameWidget(), c.modality != Qt::NonModal);
+        window->close();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FrameworkWindow, AWindowWithoutTitleBarIgnoresTheWindowManagersClose)
+{
+    LayoutWindow* plain = LayoutWindow::open({windowOf(Frame::PlainModal), {}, {}});
+    plain->frameWidget()->close(); // what the window manager's close does
+    EXPECT_FALSE(plain->isClosed());
+    EXPECT_TRUE(plain->frameWidget()->isVisible());
+    plain->close(); // the program still can
+    EXPECT_TRUE(plain->isClosed());
+
+    OtherLayoutWindow* dialog = OtherLayoutWindow::open({windowOf(Frame::MovableModal), {}, {}});
+    dialog->frameWidget()->close();
+    EXPECT_TRUE(dialog->isClosed());
+}
+
+TEST_F(FrameworkWindow, ShortcutsWaitWhileAModalWindowIsOpen)
+{
+    CountingApplication app;
+    MenuBar bar;
+    bar.addMenu("File", "File")->append("Save", "Save", "Cmd+S");
+    app.setMenuBar(&bar);
+    app.addMenuHandler("Save", [&] { ++app.saves; return true; });
+
+    LayoutWindow* main = LayoutWindow::open({windowOf(Frame::Document), kOneField, {}});
+    OtherLayoutWindow* dialog = OtherLayoutWindow::open({windowOf(Frame::MovableModal), kOneField, {}});
+    activate(dialog);
+    QLineEdit* edit = dialog->get<EditField>("Field")->lineEdit();
+    edit->setFocus();
+    dialog->get<EditField>("Field")->setText("typed");
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(app.saves, 0);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); // the field's own shortcut still works
+    EXPECT_EQ(edit->selectedText(), "typed");
+
+    // The same for a window shown modally: its caller waits meanwhile.
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog = OtherLayoutWindow::open({windowOf(Frame::MovableModal), kOneField, {}});
+    QTimer::singleShot(0, dialog, [dialog, &app] {
+        QTest::keyClick(dialog->get<EditField>("Field")->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(app.saves, 0);
+        dialog->close();
+    });
+    dialog->showModal();
+    EXPECT_EQ(app.saves, 0);
+
+    // With no modal window left, the shortcut acts again.
+    activate(main);
+    main->get<EditField>("Field")->setFocus();
+    QTest::keyClick(main->get<EditField>("Field")->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(app.saves, 1);
+}
+
+namespace {
+
+class ThrowingApplication : public Application {
+public:
+    void Event_EnableMenuItems() override { throw std::runtime_error("enabling"); }
+};
+
+class ThrowingWindow : public Window {
+public:
+    void Event_EnableMenuItems() override { throw std::logic_error("window enabling"); }
+    bool Event_MouseDown(int, int) override { throw std::runtime_error("mouse"); }
+    bool Event_CancelClose(bool) override { throw std::runtime_error("cancel"); }
+    void Event_Close() override { throw std::runtime_error("close"); }
+};
+
+} // namespace
+
+TEST_F(FrameworkWindow, MenuAndWindowHandlersCannotThrowIntoTheEventLoop)
+{
+    QStringList reported;
+    SetExceptionReporter([&](const QString& what) { reported << what; });
+    ThrowingApplication app;
+    MenuBar bar;
+    MenuItem* file = bar.addMenu("File", "File");
+    file->append("Open", "Open", "Cmd+O");
+    file->append("Broken", "Broken", "Cmd+B");
+    app.setMenuBar(&bar);
+    int opens = 0;
+    app.addMenuHandler("Open", [&] { ++opens; return true; });
+    app.addMenuHandler("Broken", []() -> bool { throw std::runtime_error("menu"); });
+    ThrowingWindow* window = Windows::get<ThrowingWindow>();
+
+    EXPECT_TRUE(app.chooseMenuItem("Open")); // the pass goes on past both throws
+    EXPECT_EQ(opens, 1);
+    EXPECT_FALSE(app.chooseMenuItem("Broken"));
+    QTest::mouseClick(window->content(), Qt::LeftButton, {}, QPoint(5, 5));
+    window->close(); // a throwing cancel-close keeps nothing open
+    EXPECT_TRUE(window->isClosed());
+    for (const char* what : {"enabling", "window enabling", "menu", "mouse", "cancel", "close"})
+        EXPECT_TRUE(reported.contains(what)) << what;
+    SetExceptionReporter({});
 }

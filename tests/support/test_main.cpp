@@ -1,8 +1,20 @@
 // Shared entry point of every test program: a QApplication on the offscreen
 // platform, a fixed locale, and GoogleTest.
+#include "framework/seams.h"
+#include "support/dialogs.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
+
+namespace testsupport {
+
+void FailTestOnUnansweredDialog(const QString& text)
+{
+    ADD_FAILURE() << "A dialog had no scripted answer: " << text.toStdString();
+}
+
+} // namespace testsupport
 
 int main(int argc, char** argv)
 {
@@ -10,6 +22,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    fw::SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,68 @@
+#include "framework/bevelbutton.h"
+
+#include "framework/guard.h"
+#include "framework/picture.h"
+
+#include <QIcon>
+#include <QToolButton>
+
+namespace fw {
+
+BevelButton::BevelButton(Window* window, const QString& name, int index)
+    : TextStyled(window, name, index), button_(new QToolButton)
+{
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setAutoRaise(false);
+    QObject::connect(button_, &QToolButton::clicked, button_, [this] { Guarded(onAction); });
+    setWidget(button_, Kind::BevelButton);
+    styleChanged();
+}
+
+QString BevelButton::caption() const { return button_->text(); }
+
+void BevelButton::setCaption(const QString& caption)
+{
+    button_->setText(caption);
+    arrange();
+}
+
+void BevelButton::setIcon(const Picture* picture)
+{
+    icon_ = picture;
+    button_->setIcon(picture ? QIcon(picture->pixmap()) : QIcon());
+    if (picture)
+        button_->setIconSize(picture->pixmap().size());
+    arrange();
+}
+
+void BevelButton::apply(const ControlSpec& record)
+{
+    if (record.text)
+        button_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
+    arrange();
+}
+
+void BevelButton::push() { button_->click(); }
+
+void BevelButton::styleChanged()
+{
+    TextStyled::styleChanged();
+    // The caption colour must not hide the disabled state.
+    const QColor disabled = button_->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    button_->setStyleSheet(QString("QToolButton { color: %1; padding: 0px; } QToolButton:disabled { color: %2; }")
+                               .arg(HexFromColor(textColor_), HexFromColor(disabled)));
+    arrange();
+}
+
+void BevelButton::arrange()
+{
+    // A tall button puts its caption under the picture; a short one beside it.
+    if (icon_ && !button_->text().isEmpty())
+        button_->setToolButtonStyle(height() >= icon_->height() + textSize_ + 6 ? Qt::ToolButtonTextUnderIcon
+                                                                             : Qt::ToolButtonTextBesideIcon);
+    else
+        button_->setToolButtonStyle(icon_ ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+}
+
+} // namespace fw

@@ -1,0 +1,38 @@
+#include "framework/checkbox.h"
+
+#include "framework/guard.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+namespace fw {
+
+CheckBox::CheckBox(Window* window, const QString& name, int index)
+    : TextStyled(window, name, index), box_(new QCheckBox)
+{
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Guarded(onAction); });
+    setWidget(box_, Kind::CheckBox);
+    styleChanged();
+}
+
+QString CheckBox::caption() const { return box_->text(); }
+void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
+bool CheckBox::value() const { return box_->isChecked(); }
+
+void CheckBox::setValue(bool checked)
+{
+    {
+        QSignalBlocker block(box_);
+        box_->setChecked(checked);
+    }
+    Guarded(onAction);
+}
+
+void CheckBox::apply(const ControlSpec& record)
+{
+    if (record.text)
+        box_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
+}
+
+} // namespace fw

@@ -1,0 +1,125 @@
+#pragma once
+// The base of every control: a Qt widget placed at absolute pixel positions
+// in its window's content area, on a tab panel page or on the window itself.
+//
+// Change events: assigning a control's text, selected row, value or check
+// state from the program runs its change handler at once, exactly once, also
+// when the value does not change. A user's edit raises the same handler once.
+#include "framework/layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace fw {
+
+class Window;
+class Picture;
+class Graphics;
+
+// Font sizes are points at 72 dpi: one point is one pixel.
+QFont SystemFont(int size, bool bold);
+void SetSystemFontFamily(const QString& family);
+QColor ColorFromHex(const char* hex, QColor fallback);
+QString HexFromColor(const QColor& color);
+
+class Control {
+public:
+    Control(Window* window, const QString& name, int index);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& name() const { return name_; }
+    int index() const { return index_; }
+    Window* window() const { return window_; }
+    QWidget* widget() const { return widget_; } // nullptr for a timer
+    Kind kind() const { return kind_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setLeft(int value);
+    void setTop(int value);
+    void setWidth(int value);
+    void setHeight(int value);
+    void setBounds(int left, int top, int width, int height);
+
+    // The tab panel page this control lies on; OnWindow for none.
+    int page() const { return page_; }
+    void setPage(int page);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    void refresh();
+
+    std::function<void()> onOpen;
+
+    // Applies a layout record. Raises no handler.
+    virtual void apply(const ControlSpec& record);
+    // Shows the widget when its page and own visibility allow it.
+    void updateShown();
+
+protected:
+    void setWidget(QWidget* widget, Kind kind);
+    void setKind(Kind kind) { kind_ = kind; }
+    virtual void geometryChanged();
+
+private:
+    Window* window_;
+    QString name_;
+    int index_;
+    QWidget* widget_ = nullptr;
+    Kind kind_ = Kind::StaticText;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int page_ = OnWindow;
+    bool visible_ = true;
+    bool enabled_ = true;
+};
+
+// Shared look of the controls with text.
+class TextStyled : public Control {
+public:
+    using Control::Control;
+    int textSize() const { return textSize_; }
+    void setTextSize(int size);
+    bool bold() const { return bold_; }
+    void setBold(bool bold);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    void apply(const ControlSpec& record) override;
+
+protected:
+    virtual void styleChanged();
+    int textSize_ = 12;
+    bool bold_ = false;
+    QColor textColor_ = Qt::black;
+};
+
+// Elements of one control array, addressed by their index.
+template <class C>
+class ControlArray {
+public:
+    void add(C* element) { elements_.push_back(element); }
+    C* operator()(int index) const
+    {
+        for (C* element : elements_)
+            if (element->index() == index)
+                return element;
+        return nullptr;
+    }
+    const std::vector<C*>& elements() const { return elements_; }
+
+private:
+    std::vector<C*> elements_;
+};
+
+} // namespace fw

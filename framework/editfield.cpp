@@ -1,0 +1,156 @@
+#include "framework/editfield.h"
+
+#include "framework/guard.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QValidator>
+
+namespace fw {
+
+namespace {
+
+// Limits what the user types; text set by the program is never validated.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* edit, const int* limit) : QValidator(edit), edit_(edit), limit_(limit) {}
+    State validate(QString& input, int&) const override
+    {
+        if (*limit_ <= 0 || input.size() <= *limit_ || input.size() < edit_->text().size())
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    QLineEdit* edit_;
+    const int* limit_;
+};
+
+// The character a key stands for: the text it types, or the classic control
+// character of a key that types none (arrows, Home, End, Page Up/Down, Delete).
+QString keyText(const QKeyEvent& key)
+{
+    struct Code { int key; int code; };
+    static constexpr Code codes[] = {
+        {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
+        {Qt::Key_Home, 1}, {Qt::Key_End, 4}, {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12},
+        {Qt::Key_Delete, 127}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9},
+    };
+    for (const Code& code : codes)
+        if (key.key() == code.key)
+            return QString(QChar(code.code));
+    return key.text();
+}
+
+class EditEvents : public QObject {
+public:
+    explicit EditEvents(EditField* field) : QObject(field->lineEdit()), field_(field) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const QString key = keyText(*static_cast<QKeyEvent*>(event));
+            if (key.isEmpty())
+                return false; // modifiers alone and keys without a code
+            return Guarded(field_->onKeyDown, key);
+        }
+        case QEvent::FocusIn:
+            Guarded(field_->onGotFocus);
+            return false;
+        case QEvent::FocusOut:
+            Guarded(field_->onLostFocus);
+            return false;
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint at = mouse->position().toPoint();
+            return Guarded(field_->onMouseDown, at.x(), at.y());
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QPoint at = mouse->position().toPoint();
+            Guarded(field_->onMouseUp, at.x(), at.y());
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    EditField* field_;
+};
+
+} // namespace
+
+EditField::EditField(Window* window, const QString& name, int index)
+    : TextStyled(window, name, index), edit_(new QLineEdit)
+{
+    bold_ = true;
+    edit_->setAlignment(Qt::AlignCenter);
+    edit_->setValidator(new TypingLimit(edit_, &limitText_));
+    edit_->installEventFilter(new EditEvents(this));
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Guarded(onTextChange); });
+    setWidget(edit_, Kind::EditField);
+    styleChanged();
+}
+
+QString EditField::text() const { return edit_->text(); }
+
+void EditField::setText(const QString& text)
+{
+    {
+        QSignalBlocker block(edit_);
+        edit_->setText(text);
+    }
+    Guarded(onTextChange);
+}
+
+bool EditField::password() const
+{
+    return edit_->echoMode() == QLineEdit::Password;
+}
+
+void EditField::setPassword(bool password)
+{
+    edit_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void EditField::selectAll()
+{
+    // After a click the focus arrives before the press places the cursor:
+    // select once the event has been handled, too.
+    edit_->selectAll();
+    QTimer::singleShot(0, edit_, [edit = edit_] {
+        if (edit->hasFocus())
+            edit->selectAll();
+    });
+}
+
+void EditField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+
+void EditField::apply(const ControlSpec& record)
+{
+    if (record.limitText != Default)
+        limitText_ = record.limitText;
+    setPassword(record.password);
+    backColor_ = ColorFromHex(record.fillColor, backColor_);
+    if (record.text)
+        edit_->setText(QString::fromUtf8(record.text));
+    TextStyled::apply(record);
+}
+
+void EditField::styleChanged()
+{
+    TextStyled::styleChanged();
+    edit_->setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid #8e8e8e;"
+                                 " padding: 0px; margin: 0px; }"
+                                 " QLineEdit:focus { border: 2px solid #5b93d6; }")
+                             .arg(HexFromColor(textColor_), HexFromColor(backColor_)));
+}
+
+} // namespace fw

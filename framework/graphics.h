@@ -1,0 +1,58 @@
+#pragma once
+// Drawing into a canvas or a list cell: a fore colour, text settings, and the
+// operations the program paints with, in the area's own pixel coordinates.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace fw {
+
+class Picture;
+
+class Graphics {
+public:
+    // The area is width x height pixels; the painter's origin is its corner.
+    Graphics(QPainter& painter, int width, int height);
+    // The area is the painter's whole device.
+    explicit Graphics(QPainter& painter);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Colour of fills, lines and text; black unless set.
+    QColor ForeColor() const { return foreColor_; }
+    void SetForeColor(const QColor& color) { foreColor_ = color; }
+    // Text settings: points at 72 dpi (one point is one pixel).
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    int TextSize() const { return textSize_; }
+    void SetTextSize(int size) { textSize_ = size; }
+
+    void FillRect(int x, int y, int width, int height);
+    // Both end points are drawn.
+    void DrawLine(int x1, int y1, int x2, int y2);
+    // Draws the picture at its own size; no picture draws nothing.
+    void DrawPicture(const Picture* picture, int x, int y);
+    // y is the text's baseline.
+    void DrawString(const QString& text, int x, int y);
+
+    // Measures in the current text settings.
+    int StringWidth(const QString& text) const;
+    int StringHeight() const; // one line
+    int TextAscent() const;
+    QFont Font() const;
+
+    QPainter& painter() { return painter_; }
+
+private:
+    QPainter& painter_;
+    int width_;
+    int height_;
+    QColor foreColor_ = Qt::black;
+    bool bold_ = false;
+    int textSize_ = 12;
+};
+
+} // namespace fw

@@ -1,0 +1,55 @@
+#include "framework/line.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QWidget>
+
+namespace fw {
+
+class Line::Surface : public QWidget {
+public:
+    explicit Surface(Line* line) : line_(line) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen pen(line_->color_);
+        pen.setWidth(line_->lineWidth_);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        const int ox = qMin(line_->x1_, line_->x2_), oy = qMin(line_->y1_, line_->y2_);
+        painter.drawLine(line_->x1_ - ox, line_->y1_ - oy, line_->x2_ - ox, line_->y2_ - oy);
+    }
+
+private:
+    Line* line_;
+};
+
+Line::Line(Window* window, const QString& name, int index) : Control(window, name, index)
+{
+    auto* surface = new Surface(this);
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setWidget(surface, Kind::Line);
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    // The widget covers the end points, at least one pixel each way.
+    widget()->setGeometry(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1) + lineWidth_, qAbs(y2 - y1) + lineWidth_);
+}
+
+void Line::apply(const ControlSpec& record)
+{
+    color_ = ColorFromHex(record.borderColor, color_);
+    if (record.borderWidth != Default)
+        lineWidth_ = record.borderWidth;
+    Control::apply(record);
+    setPoints(record.x1, record.y1, record.x2, record.y2);
+}
+
+} // namespace fw

@@ -1,0 +1,27 @@
+#pragma once
+// A push button; the default one answers Return.
+#include "framework/control.h"
+
+class QPushButton;
+
+namespace fw {
+
+class PushButton : public TextStyled {
+public:
+    PushButton(Window* window, const QString& name, int index);
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // The default button is pressed by Return while it is enabled.
+    void setDefault(bool isDefault);
+    bool isDefault() const;
+    void apply(const ControlSpec& record) override;
+    void push(); // as a click
+    QPushButton* button() const { return button_; }
+
+    std::function<void()> onAction;
+
+private:
+    QPushButton* button_;
+};
+
+} // namespace fw

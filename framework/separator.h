@@ -1,0 +1,12 @@
+#pragma once
+// A horizontal separator line.
+#include "framework/control.h"
+
+namespace fw {
+
+class Separator : public Control {
+public:
+    Separator(Window* window, const QString& name, int index);
+};
+
+} // namespace fw

@@ -1,0 +1,26 @@
+#pragma once
+// A label of plain text. It binds no mouse event and lets clicks through.
+#include "framework/control.h"
+
+class QLabel;
+
+namespace fw {
+
+class StaticText : public TextStyled {
+public:
+    StaticText(Window* window, const QString& name, int index);
+    QString text() const;
+    // Plain text; CR, LF and CR LF break the line.
+    void setText(const QString& text);
+    int textAlign() const { return textAlign_; }
+    void setTextAlign(int align);
+    void apply(const ControlSpec& record) override;
+
+private:
+    void styleChanged() override;
+    QLabel* label_;
+    QString text_;
+    int textAlign_ = 1;
+};
+
+} // namespace fw

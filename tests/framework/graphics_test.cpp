@@ -1,0 +1,77 @@
+// Drawing through Graphics, pixel by pixel.
+#include "framework/graphics.h"
+#include "framework/picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+namespace {
+
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+TEST(Graphics, FillsAndLinesArePixelExact)
+{
+    QImage image = blank(30, 20);
+    {
+        QPainter painter(&image);
+        Graphics g(painter, 30, 20);
+        EXPECT_EQ(g.Width(), 30);
+        EXPECT_EQ(g.Height(), 20);
+        EXPECT_EQ(g.ForeColor(), QColor(Qt::black));
+        g.SetForeColor(QColor(232, 235, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(QColor(220, 220, 220));
+        g.DrawLine(g.Width() - 1, 0, g.Width() - 1, g.Height() - 1);
+        g.SetForeColor(QColor(200, 200, 200));
+        g.DrawLine(0, g.Height() - 1, g.Width() - 1, g.Height() - 1);
+        g.DrawPicture(nullptr, 0, 0); // draws nothing
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(232, 235, 255));
+    EXPECT_EQ(image.pixelColor(28, 18), QColor(232, 235, 255));
+    EXPECT_EQ(image.pixelColor(29, 0), QColor(220, 220, 220));
+    EXPECT_EQ(image.pixelColor(29, 18), QColor(220, 220, 220));
+    EXPECT_EQ(image.pixelColor(0, 19), QColor(200, 200, 200));
+    EXPECT_EQ(image.pixelColor(29, 19), QColor(200, 200, 200)); // the bottom line drawn last
+    EXPECT_EQ(image.pixelColor(28, 17), QColor(232, 235, 255));
+}
+
+TEST(Graphics, TextSettingsChangeTheMeasuresAndTheInk)
+{
+    QImage image = blank(200, 40);
+    QPainter painter(&image);
+    Graphics g(painter, 200, 40);
+    g.SetTextSize(11);
+    EXPECT_EQ(g.TextSize(), 11);
+    EXPECT_FALSE(g.Bold());
+    const int plain = g.StringWidth("Switzerland");
+    const int plainHeight = g.StringHeight();
+    g.SetBold(true);
+    EXPECT_GT(g.StringWidth("Switzerland"), plain);
+    g.SetTextSize(13);
+    EXPECT_GT(g.StringHeight(), plainHeight);
+    EXPECT_EQ(g.StringWidth(""), 0);
+
+    g.SetForeColor(QColor(255, 0, 0));
+    g.DrawString("II", 10, 30); // y is the baseline
+    painter.end();
+    int inkTop = 40, inkBottom = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 100) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    EXPECT_LE(inkBottom, 30);
+    EXPECT_GE(inkBottom, 28);
+    EXPECT_LT(inkTop, 24);
+}

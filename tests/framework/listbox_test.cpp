@@ -1,0 +1,267 @@
+// The multi-column list box on a real window: cell events, painting and sorting.
+#include "framework/graphics.h"
+#include "framework/guard.h"
+#include "framework/listbox.h"
+#include "support/layout_window.h"
+#include "support/qt_print.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+using namespace fw;
+using testsupport::LayoutWindow;
+
+namespace {
+
+constexpr int kRowHeight = 20;
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WindowSettings settings;
+        settings.width = 320;
+        settings.height = 240;
+        const std::vector<ControlSpec> layout = {
+            {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 300, .height = 200,
+             .rows = "Key\rName\rScore", .textSize = 11, .columnCount = 3, .columnWidths = "0,150",
+             .hasHeading = true, .events = "CompareRows,CellTextPaint,CellClick,CellBackgroundPaint"}};
+        auto bind = [this](Control& control, const QString& event) {
+            auto& list = static_cast<ListBox&>(control);
+            if (event == "CompareRows")
+                list.onCompareRows = [this](int a, int b, int column, int& result) {
+                    return compareRows && compareRows(a, b, column, result);
+                };
+            else if (event == "CellTextPaint")
+                list.onCellTextPaint = [this](Graphics& g, int row, int column, int x, int y) {
+                    return textPaint && textPaint(g, row, column, x, y);
+                };
+            else if (event == "CellClick")
+                list.onCellClick = [this](int row, int column, int x, int y) {
+                    return cellClick && cellClick(row, column, x, y);
+                };
+            else if (event == "CellBackgroundPaint")
+                list.onCellBackgroundPaint = [this](Graphics& g, int row, int column) {
+                    return backgroundPaint && backgroundPaint(g, row, column);
+                };
+        };
+        window = LayoutWindow::open({settings, layout, bind});
+        list = window->get<ListBox>("List");
+        list->setDefaultRowHeight(kRowHeight);
+    }
+    void TearDown() override
+    {
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetExceptionReporter({});
+    }
+    void addRows(const std::vector<QStringList>& rows)
+    {
+        for (const QStringList& row : rows)
+            list->addRow(row);
+    }
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int row = 0; row < list->listCount(); ++row)
+            cells << list->cell(row, c);
+        return cells;
+    }
+    QPoint cellPoint(int row, int column, int dx, int dy) const
+    {
+        const QRect cell = list->view()->visualRect(list->view()->model()->index(row, column));
+        return cell.topLeft() + QPoint(dx, dy);
+    }
+    QImage paint() const { return list->view()->viewport()->grab().toImage(); }
+
+    LayoutWindow* window = nullptr;
+    ListBox* list = nullptr;
+    std::function<bool(int, int, int, int&)> compareRows;
+    std::function<bool(Graphics&, int, int, int, int)> textPaint;
+    std::function<bool(int, int, int, int)> cellClick;
+    std::function<bool(Graphics&, int, int)> backgroundPaint;
+};
+
+} // namespace
+
+TEST_F(ListBoxTest, CellClickGetsTheEventsPlaceInTheCellAndMaySwallowIt)
+{
+    addRows({{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}});
+    std::vector<std::tuple<int, int, int, int>> clicks;
+    bool swallow = true;
+    cellClick = [&](int row, int column, int x, int y) {
+        clicks.emplace_back(row, column, x, y);
+        return swallow;
+    };
+    QWidget* viewport = list->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellPoint(1, 2, 7, 5));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], std::make_tuple(1, 2, 7, 5));
+    EXPECT_FALSE(list->view()->selectionModel()->hasSelection()); // swallowed: nothing selected
+
+    swallow = false;
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellPoint(2, 1, 140, 19));
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[1], std::make_tuple(2, 1, 140, 19));
+    EXPECT_TRUE(list->view()->selectionModel()->isRowSelected(2, {}));
+}
+
+TEST_F(ListBoxTest, BackgroundPaintCoversEveryVisibleCellAndTheEmptyRowsBelow)
+{
+    addRows({{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}});
+    list->view()->selectRow(1);
+    std::set<std::pair<int, int>> painted;
+    std::map<int, QSize> sizes;
+    backgroundPaint = [&](Graphics& g, int row, int column) {
+        painted.emplace(row, column);
+        sizes[column] = QSize(g.Width(), g.Height());
+        g.SetForeColor(row % 2 ? QColor(232, 235, 255) : QColor(255, 255, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    const QImage image = paint();
+    const int visibleRows = (list->view()->viewport()->height() + kRowHeight - 1) / kRowHeight;
+    ASSERT_GT(visibleRows, 5);
+    for (int row = 0; row < visibleRows; ++row) {
+        EXPECT_TRUE(painted.count({row, 1}) && painted.count({row, 2})) << "row " << row;
+        EXPECT_FALSE(painted.count({row, 0})) << "the hidden column, row " << row;
+    }
+    EXPECT_EQ(sizes[1], QSize(150, kRowHeight));
+    EXPECT_EQ(sizes[2], QSize(list->columnWidth(2), kRowHeight));
+    // The selected row and the empty rows show the handler's background.
+    EXPECT_EQ(image.pixelColor(cellPoint(1, 1, 145, 2)), QColor(232, 235, 255));
+    EXPECT_EQ(image.pixelColor(QPoint(100, 5 * kRowHeight + 10)), QColor(232, 235, 255));
+    EXPECT_EQ(image.pixelColor(QPoint(200, 4 * kRowHeight + 10)), QColor(255, 255, 255));
+}
+
+TEST_F(ListBoxTest, TextIsPlacedByTheFontTheTextPaintLeavesInG)
+{
+    list->setColumnAlignment(1, 3); // right
+    list->setColumnAlignmentOffset(1, -10);
+    addRows({{"", "WWWWWWWW", ""}});
+    backgroundPaint = [](Graphics& g, int, int) {
+        g.SetForeColor(Qt::white);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    int givenX = -1;
+    textPaint = [&](Graphics& g, int row, int column, int x, int) {
+        if (row == 0 && column == 1) {
+            givenX = x;
+            g.SetBold(true);
+            g.SetTextSize(g.TextSize() + 8);
+        }
+        return false;
+    };
+    const QImage image = paint();
+    const QRect cell = list->view()->visualRect(list->view()->model()->index(0, 1));
+    int inkRight = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                inkRight = x - cell.left();
+    // Right-aligned 2 pixels in from the edge, moved 10 to the left.
+    EXPECT_LE(inkRight, cell.width() - 12);
+    EXPECT_GE(inkRight, cell.width() - 18);
+    EXPECT_GE(givenX, 0);
+}
+
+TEST_F(ListBoxTest, SortingKeepsEqualKeysInOrderWhateverTheComparisonAnswers)
+{
+    // Keys in column 1, arrival order in column 2.
+    const std::vector<QStringList> rows = {{"", "b", "0"}, {"", "a", "1"}, {"", "b", "2"},
+                                           {"", "a", "3"}, {"", "c", "4"}, {"", "b", "5"}};
+    // Equal keys answer -1 whichever way round they are asked.
+    compareRows = [&](int a, int b, int column, int& result) {
+        if (column != 1)
+            return false;
+        result = list->cell(a, 1) > list->cell(b, 1) ? 1 : -1;
+        return true;
+    };
+    struct Case { int direction; QStringList order; };
+    const Case cases[] = {{1, {"1", "3", "0", "2", "5", "4"}}, {-1, {"4", "0", "2", "5", "1", "3"}}};
+    for (const Case& c : cases) {
+        list->deleteAllRows();
+        addRows(rows);
+        list->setColumnSortDirection(1, c.direction);
+        list->setSortedColumn(1);
+        list->sort();
+        EXPECT_EQ(column(2), c.order) << c.direction;
+    }
+
+    // Answers that are no order at all still finish with every row kept.
+    QRandomGenerator random(7);
+    const std::function<int()> answers[] = {[] { return -1; }, [] { return 1; }, [] { return 0; },
+                                            [&] { return int(random.bounded(3)) - 1; }};
+    for (const auto& answer : answers) {
+        compareRows = [&](int, int, int, int& result) { result = answer(); return true; };
+        list->deleteAllRows();
+        for (int i = 0; i < 200; ++i)
+            list->addRow({"", "x", QString::number(i)});
+        list->sort();
+        QStringList kept = column(2);
+        std::sort(kept.begin(), kept.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        ASSERT_EQ(kept.size(), 200);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(kept[i], QString::number(i));
+    }
+}
+
+TEST_F(ListBoxTest, HeadingClicksSortAndASecondClickReverses)
+{
+    const std::vector<QStringList> rows = {{"3", "Italy", "b"}, {"1", "Spain", "c"}, {"2", "greece", "a"}};
+    addRows(rows);
+    list->setSortedColumn(1);
+    list->sort();
+    EXPECT_EQ(column(1), (QStringList{"greece", "Italy", "Spain"})); // the list's own order ignores case
+
+    QHeaderView* header = list->view()->horizontalHeader();
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    clickHeading(2);
+    EXPECT_EQ(list->sortedColumn(), 2);
+    EXPECT_EQ(column(2), (QStringList{"a", "b", "c"}));
+    clickHeading(2);
+    EXPECT_EQ(list->columnSortDirection(2), -1);
+    EXPECT_EQ(column(2), (QStringList{"c", "b", "a"}));
+
+    // A rebuild sorts by the user's choice.
+    list->deleteAllRows();
+    addRows(rows);
+    list->sort();
+    EXPECT_EQ(column(2), (QStringList{"c", "b", "a"}));
+
+    clickHeading(1); // another heading: its own direction
+    EXPECT_EQ(list->sortedColumn(), 1);
+    EXPECT_EQ(column(1), (QStringList{"greece", "Italy", "Spain"}));
+}
+
+TEST_F(ListBoxTest, ItsHandlersCannotThrowIntoTheEventLoop)
+{
+    QStringList reported;
+    SetExceptionReporter([&](const QString& what) { reported << what; });
+    addRows({{"", "b", ""}, {"", "a", ""}});
+    compareRows = [](int, int, int, int&) -> bool { throw std::runtime_error("compare"); };
+    backgroundPaint = [](Graphics&, int, int) -> bool { throw std::runtime_error("background"); };
+    textPaint = [](Graphics&, int, int, int, int) -> bool { throw std::runtime_error("text"); };
+    cellClick = [](int, int, int, int) -> bool { throw std::runtime_error("click"); };
+    list->setSortedColumn(1);
+    list->sort(); // a failed comparison falls back to the list's own
+    EXPECT_EQ(column(1), (QStringList{"a", "b"}));
+    paint();
+    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, cellPoint(0, 1, 3, 3));
+    EXPECT_TRUE(list->view()->selectionModel()->isRowSelected(0, {})); // not swallowed
+    for (const char* what : {"compare", "background", "text", "click"})
+        EXPECT_TRUE(reported.contains(what)) << what;
+    SetExceptionReporter({});
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Real file-system conditions for tests: a full disk, a file the program may
+// not read, and how many bytes the process has read.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// A 64 KiB tmpfs mounted on a temp folder for the test's lifetime. Mounting
+// needs the right to (root on CI); reason() says why it failed.
+class SmallFileSystem {
+public:
+    SmallFileSystem()
+    {
+        if (!folder_.isValid()) {
+            reason_ = "no temp folder";
+            return;
+        }
+        const QByteArray path = QFile::encodeName(folder_.path());
+        if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
+            reason_ = QString("mounting a tmpfs is not permitted here (%1)").arg(std::strerror(errno));
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString reason() const { return reason_; }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+    // Takes every free byte with a file of its own.
+    void fill() const
+    {
+        QFile filler(filePath(".filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        for (qint64 block : {4096, 1}) {
+            const QByteArray bytes(block, 'x');
+            while (filler.write(bytes) == block && filler.flush()) {
+            }
+        }
+    }
+    // Names in the folder other than the filler.
+    QStringList files() const
+    {
+        QStringList names = QDir(path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(".filler");
+        return names;
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+// Runs code with an ordinary user's file access: as root through setfsuid,
+// which changes this thread's permission checks only.
+inline void WithoutRootFileAccess(const std::function<void()>& code)
+{
+    if (::geteuid() != 0) {
+        code();
+        return;
+    }
+    ::setfsuid(65534);
+    code();
+    ::setfsuid(0);
+}
+
+// A file of `lines` lines "line 1", "line 2", ... followed by zeros up to
+// `size` bytes, stored sparse: huge, yet it takes no room on the disk.
+inline bool WriteHugeFile(const QString& path, int lines, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 1; i <= lines; ++i)
+        file.write(QString("line %1\n").arg(i).toUtf8());
+    return file.resize(size);
+}
+
+// Bytes this process has read through read() and friends so far.
+inline qint64 BytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace testsupport
