@@ -1,6 +1,7 @@
 #include "framework/editfield.h"
 
 #include "framework/guard.h"
+#include "framework/window.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -52,6 +53,8 @@ public:
     explicit EditEvents(EditField* field) : QObject(field->lineEdit()), field_(field) {}
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (field_->window()->destroying())
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
             const QString key = keyText(*static_cast<QKeyEvent*>(event));
@@ -88,15 +91,22 @@ private:
 } // namespace
 
 EditField::EditField(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), edit_(new QLineEdit)
+    : TextStyled(window, name, index), edit_(new QLineEdit), events_(nullptr)
 {
     bold_ = true;
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setValidator(new TypingLimit(edit_, &limitText_));
-    edit_->installEventFilter(new EditEvents(this));
+    events_ = new EditEvents(this);
+    edit_->installEventFilter(events_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Guarded(onTextChange); });
     setWidget(edit_, Kind::EditField);
     styleChanged();
+}
+
+// The widget outlives this object by a little: its filter must not.
+EditField::~EditField()
+{
+    delete events_;
 }
 
 QString EditField::text() const { return edit_->text(); }

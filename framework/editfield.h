@@ -9,6 +9,7 @@ namespace fw {
 class EditField : public TextStyled {
 public:
     EditField(Window* window, const QString& name, int index);
+    ~EditField() override;
     QString text() const;
     // Runs the text-change handler once, also for an unchanged text.
     void setText(const QString& text);
@@ -35,6 +36,7 @@ public:
 private:
     void styleChanged() override;
     QLineEdit* edit_;
+    QObject* events_; // the widget's event filter, which points back here
     int limitText_ = 2;
     QColor backColor_ = Qt::white;
 };

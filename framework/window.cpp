@@ -6,6 +6,7 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QEventLoop>
@@ -83,6 +84,15 @@ Window::Window() = default;
 Window::~Window()
 {
     Windows::remove(this);
+    // A hidden window can get the focus back (when a modal window over it
+    // closes). Let go of it with the controls' events off: the derived window
+    // is gone already, and deleting a focused field would report it.
+    destroying_ = true;
+    if (frame_) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && frame_->isAncestorOf(focused))
+            focused->clearFocus();
+    }
     // Controls go before the widgets they wrap.
     order_.clear();
     byName_.clear();
@@ -222,6 +232,14 @@ void Window::finishClose()
     Windows::remove(this);
     stopTimers();
     Guard([this] { Event_Close(); });
+    retire();
+}
+
+void Window::retire()
+{
+    closed_ = true;
+    Windows::remove(this);
+    stopTimers();
     if (frame_)
         frame_->hide();
     if (modalLoop_)
@@ -380,16 +398,8 @@ void Windows::remove(Window* window)
 
 void Windows::closeAll()
 {
-    for (Window* window : all()) {
-        window->closed_ = true;
-        remove(window);
-        window->stopTimers();
-        if (window->frame_)
-            window->frame_->hide();
-        if (window->modalLoop_)
-            window->modalLoop_->quit();
-        window->deleteLater();
-    }
+    for (Window* window : all())
+        window->retire();
 }
 
 } // namespace fw

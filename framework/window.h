@@ -71,6 +71,8 @@ public:
     // object is destroyed later, never inside its own handler.
     void close();
     bool isClosed() const { return closed_; }
+    // True once destruction has begun: controls raise no more events.
+    bool destroying() const { return destroying_; }
 
     // Repaints a rectangle of the content area (window coordinates).
     void refreshRect(int left, int top, int width, int height);
@@ -127,6 +129,8 @@ private:
     void stopTimers();
     void closeBoxClicked();
     void finishClose();
+    // Closed for good: hidden, out of the registry, destroyed later.
+    void retire();
 
     WindowSettings settings_;
     QMainWindow* frame_ = nullptr;
@@ -137,6 +141,7 @@ private:
     std::map<QString, std::function<bool()>> menuHandlers_;
     int shownPage_ = 0;
     bool closed_ = false;
+    bool destroying_ = false;
     bool created_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -107,7 +107,6 @@ protected:
     // Ends this run without saving, so the next one can start afresh.
     void endRun()
     {
-        letGoOfFocus();
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();

@@ -14,25 +14,6 @@ namespace mainwindowtest {
 
 class StartedWindow : public testsupport::StartedApp {
 protected:
-    // The framework destroys a window's controls before their widgets, so a
-    // field still holding the focus would report losing it to a control
-    // already gone: the focus is let go before the window goes.
-    void TearDown() override
-    {
-        letGoOfFocus();
-        StartedApp::TearDown();
-    }
-    Window1& restart()
-    {
-        letGoOfFocus();
-        return StartedApp::restart();
-    }
-    static void letGoOfFocus()
-    {
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-    }
-
     static void clickTab(Window1& window, int page)
     {
         QTabBar* bar = window.TabPanel1()->tabWidget()->tabBar();

@@ -214,13 +214,9 @@ TEST(StatisticsComputation, JudgesOneMatchUnderAnItalianLocale)
     const QLocale savedDefault;
     std::setlocale(LC_ALL, "it_IT.UTF-8");
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    const bool valFollowsTheLocale = fw::Val("0.5") != 0.5;
-    if (!valFollowsTheLocale)
-        JudgeOneMatchCases();
+    JudgeOneMatchCases();
     std::setlocale(LC_ALL, saved.c_str());
     QLocale::setDefault(savedDefault);
-    if (valFollowsTheLocale)
-        GTEST_SKIP() << "fw::Val reads \"0.5\" by the C library's locale, which is Italian here";
 }
 
 TEST(StatisticsComputation, GoalSumsStayWholeNumbersOverManyHugeScores)

@@ -215,18 +215,6 @@ void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& work)
 
 TEST_F(StatisticsExportTest, AFullDiskLeavesTheOldFileAndShowsOneMessage)
 {
-    // The line writer must see a write cut short; skip where it cannot yet.
-    bool writerSeesAFullDisk = false;
-    WithFileSizeLimit(100, [&] {
-        fw::TextOutput probe(folder.filePath("probe.txt"));
-        for (int i = 0; i < 10; ++i)
-            probe.writeLine(QString(40, 'x'));
-        writerSeesAFullDisk = !probe.close();
-    });
-    QFile::remove(folder.filePath("probe.txt"));
-    if (!writerSeesAFullDisk)
-        GTEST_SKIP() << "the text file writer does not report a write cut short here";
-
     Window1& w = openWindow("IT");
     showStatistics(2);
     const QString path = folder.filePath("stats.html");
