@@ -95,6 +95,10 @@ public:
     // read once at start-up.
     void ScriviRigaImpostazioni();
     void LeggiRigaImpostazioni();
+    // True while the desktop's credential store keeps ProxyPassword: field 5
+    // of the settings row is then written empty. Set where the store is
+    // read (start-up) and written (every save).
+    bool ProxyPasswordInStore = false;
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;

@@ -2,14 +2,27 @@
 #include "core/app.h"
 
 #include "core/builtin_data.h"
+#include "core/credential_store.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "framework/textfile.h"
 #include "online/base64.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kFileRows = 165;
+constexpr int kPasswordField = 5;
+
+// Readable and writable by its owner only. Only a plain file's mode is
+// touched: a device written in place keeps its own.
+void restrictToOwner(const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
 core::BuiltInContext builtInContext(const App& app)
 {
@@ -50,13 +63,24 @@ void App::LeggiDatabase()
 
 bool App::ScriviDatabase()
 {
-    fw::TextOutput file(fw::ApplicationFile(NomeDB));
+    const QString path = fw::ApplicationFile(NomeDB);
+    // A file that holds the proxy password (no credential store took it) is
+    // kept from the machine's other users. Restricting the old file first
+    // gives its replacement that mode from the start; a file created here
+    // is restricted once written.
+    const bool holdsPassword = !fw::NthField(Riga[3], "<->", kPasswordField).isEmpty();
+    if (holdsPassword)
+        restrictToOwner(path);
+    fw::TextOutput file(path);
     for (int i = 1; i <= kFileRows; ++i) {
         // A row's own line break would shift every later row on the next start.
         QString row = Riga[i];
         file.writeLine(row.replace('\r', ' ').replace('\n', ' '));
     }
-    return file.close();
+    const bool written = file.close();
+    if (holdsPassword)
+        restrictToOwner(path);
+    return written;
 }
 
 void App::CreaNuovoDatabase()
@@ -71,8 +95,10 @@ void App::CreaNuovoDatabase()
 void App::ScriviRigaImpostazioni()
 {
     const QString separator = "<->";
+    // The password stays out of the row while the credential store keeps it.
+    const QString password = ProxyPasswordInStore ? QString() : FunctionModule::Base64(ProxyPassword);
     Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
-        + separator + ProxyUserName + separator + FunctionModule::Base64(ProxyPassword);
+        + separator + ProxyUserName + separator + password;
 }
 
 void App::LeggiRigaImpostazioni()
@@ -85,11 +111,24 @@ void App::LeggiRigaImpostazioni()
     TimeZoneSecondsDiff = fw::Val(fw::NthField(row, "<->", 2)) * 3600;
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
-    ProxyPassword = fw::DecodeBase64(fw::NthField(row, "<->", 5));
+    // A password in the row was written where no store answered, or before
+    // the store was used: it holds, and the next save moves it to the store.
+    const QString stored = fw::NthField(row, "<->", kPasswordField);
+    if (!stored.isEmpty()) {
+        ProxyPassword = fw::DecodeBase64(stored);
+        ProxyPasswordInStore = false;
+        return;
+    }
+    const std::optional<QString> kept = core::ReadProxyPassword(fw::ApplicationFile(NomeDB));
+    ProxyPassword = kept.value_or(QString());
+    ProxyPasswordInStore = kept.has_value();
 }
 
 bool App::SalvaDatabase()
 {
+    // The password goes to the credential store first; where none answers,
+    // the settings row keeps it in an owner-only file.
+    ProxyPasswordInStore = core::WriteProxyPassword(fw::ApplicationFile(NomeDB), ProxyPassword);
     ScriviRigaImpostazioni();
     AggiornaDatiGruppo(GruppoAttivo);
     AggiornaRisultatiTabellone();

@@ -19,6 +19,10 @@ void FailTestOnUnansweredDialog(const QString& text)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Tests never reach the user's own credential store: no session bus
+    // answers, unless the keyring wrapper started a private one for them.
+    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PRIVATE_KEYRING"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisko-tests-have-no-session-bus");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
