@@ -1,6 +1,7 @@
 // The online dialogs opened by the application's menu commands.
 #include "core/app.h"
 #include "online/finestra_aggiorna_db.h"
+#include "online/finestra_proxy.h"
 
 void App::ShowOnlineUpdateDialog()
 {
@@ -14,4 +15,6 @@ void App::ShowTimeZoneDialog()
 
 void App::ShowProxyDialog()
 {
+    // Opened anew after each close, so its fields load from the settings.
+    fw::Windows::get<FinestraProxy>()->show();
 }

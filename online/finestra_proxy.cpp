@@ -1,0 +1,264 @@
+#include "online/finestra_proxy.h"
+
+#include "core/app.h"
+#include "framework/picture.h"
+#include "framework/seams.h"
+#include "framework/text.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const std::vector<fw::ControlSpec>& proxyLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 62, .top = 9, .width = 324, .height = 57,
+         .text = "Se ti connetti ad Internet tramite un server proxy inserisci qui il suo indirizzo ed il nome e la "
+                 "password per l'autenticazione.",
+         .textSize = 12, .bold = 1, .textAlign = 0, .multiline = true, .textColor = "#000000", .events = "Open"},
+        {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 14, .top = 16, .width = 32, .height = 32,
+         .picture = "InternetBig", .events = "Paint"},
+        {.name = "GroupBox1", .kind = fw::Kind::GroupBox, .left = 62, .top = 65, .width = 324, .height = 135,
+         .text = " ", .textSize = 12, .bold = 0},
+        {.name = "ProxyChk", .kind = fw::Kind::CheckBox, .left = 72, .top = 64, .width = 87, .height = 20,
+         .text = "Usa Proxy:", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "StaticText4", .kind = fw::Kind::StaticText, .left = 33, .top = 92, .width = 100, .height = 20,
+         .text = "Indirizzo:", .textSize = 12, .bold = 0, .textAlign = 2, .textColor = "#000000", .events = "Open"},
+        {.name = "ProxyField", .kind = fw::Kind::EditField, .left = 137, .top = 91, .width = 240, .height = 21,
+         .text = "", .textSize = 12, .bold = 0, .limitText = 0, .enabled = false, .events = "Open"},
+        {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 137, .top = 110, .width = 220, .height = 20,
+         .text = "Esempio: proxy.example.com:8080", .textSize = 10, .bold = 0, .textAlign = 0,
+         .textColor = "#000000", .events = "Open"},
+        {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 103, .top = 136, .width = 100, .height = 20,
+         .text = "Utente:", .textSize = 12, .bold = 0, .textAlign = 2, .textColor = "#000000", .events = "Open"},
+        {.name = "UsernameField", .kind = fw::Kind::EditField, .left = 206, .top = 135, .width = 170, .height = 21,
+         .text = "", .textSize = 12, .bold = 0, .limitText = 0, .enabled = false, .events = "Open"},
+        {.name = "StaticText3", .kind = fw::Kind::StaticText, .left = 103, .top = 167, .width = 100, .height = 20,
+         .text = "Password:", .textSize = 12, .bold = 0, .textAlign = 2, .textColor = "#000000"},
+        {.name = "PasswordField", .kind = fw::Kind::EditField, .left = 206, .top = 166, .width = 170, .height = 21,
+         .text = "", .textSize = 12, .bold = 0, .limitText = 0, .password = true, .enabled = false,
+         .events = "Open"},
+        {.name = "BottoneAnnulla", .kind = fw::Kind::PushButton, .left = 224, .top = 217, .width = 70, .height = 20,
+         .text = "Annulla", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "BottoneSi", .kind = fw::Kind::PushButton, .left = 309, .top = 217, .width = 70, .height = 20,
+         .text = "OK", .textSize = 12, .bold = 0, .events = "Open,Action"},
+    };
+    return layout;
+}
+
+bool english()
+{
+    return fw::TextEqual(TheApp().AppLanguage, "EN");
+}
+
+// The settings row joins its fields with "<->" and holds one line: an
+// address or user name holding either would split it on the next start.
+bool fitsTheSettingsRow(const QString& text)
+{
+    return fw::InStr(text, "<->") == 0 && fw::InStr(text, fw::Chr(13)) == 0 && fw::InStr(text, fw::Chr(10)) == 0
+        && fw::InStr(text, fw::Chr(9)) == 0;
+}
+
+QString refusalText()
+{
+    return english() ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
+                     : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
+                                         "un ritorno a capo o una tabulazione.");
+}
+
+} // namespace
+
+FinestraProxy::FinestraProxy() = default;
+
+void FinestraProxy::Layout(fw::WindowSettings& settings)
+{
+    settings.title = "Impostazioni Proxy...";
+    settings.width = 399;
+    settings.height = 246;
+    settings.frame = fw::Frame::MovableModal;
+    settings.placement = 0;
+    settings.closeButton = false;
+    settings.minimizeButton = false;
+    settings.maximizeButton = false;
+}
+
+void FinestraProxy::CreateControls()
+{
+    buildControls(proxyLayout());
+    BottoneSi()->setDefault(true);
+    BottoneAnnulla()->button()->setAutoDefault(false);
+    // Addresses and names read from the left, unlike the score fields.
+    for (fw::EditField* field : {ProxyField(), UsernameField(), PasswordField()})
+        field->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FinestraProxy::bindEvent(fw::Control& control, const QString& event)
+{
+    using Handler = void (FinestraProxy::*)();
+    static const QHash<QString, Handler> handlers = {
+        {"Messaggio_Open", &FinestraProxy::Messaggio_Open},
+        {"ProxyChk_Open", &FinestraProxy::ProxyChk_Open},
+        {"ProxyChk_Action", &FinestraProxy::ProxyChk_Action},
+        {"StaticText4_Open", &FinestraProxy::StaticText4_Open},
+        {"ProxyField_Open", &FinestraProxy::ProxyField_Open},
+        {"StaticText1_Open", &FinestraProxy::StaticText1_Open},
+        {"StaticText2_Open", &FinestraProxy::StaticText2_Open},
+        {"UsernameField_Open", &FinestraProxy::UsernameField_Open},
+        {"PasswordField_Open", &FinestraProxy::PasswordField_Open},
+        {"BottoneAnnulla_Open", &FinestraProxy::BottoneAnnulla_Open},
+        {"BottoneAnnulla_Action", &FinestraProxy::BottoneAnnulla_Action},
+        {"BottoneSi_Open", &FinestraProxy::BottoneSi_Open},
+        {"BottoneSi_Action", &FinestraProxy::BottoneSi_Action},
+    };
+    const QString key = control.name() + "_" + event;
+    if (key == "Canvas1_Paint") {
+        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
+        return;
+    }
+    const Handler handler = handlers.value(key);
+    if (!handler) {
+        fw::Window::bindEvent(control, event);
+        return;
+    }
+    const auto call = [this, handler] { (this->*handler)(); };
+    if (event == "Open")
+        control.onOpen = call;
+    else if (auto* box = dynamic_cast<fw::CheckBox*>(&control))
+        box->onAction = call;
+    else
+        static_cast<fw::PushButton&>(control).onAction = call;
+}
+
+// ---- Opening: the English texts and the fields loaded from the settings.
+
+void FinestraProxy::Event_Open()
+{
+    if (english())
+        setTitle("Proxy Settings...:");
+}
+
+void FinestraProxy::Messaggio_Open()
+{
+    if (english())
+        Messaggio()->setText("If you connect to the internet using a proxy server, insert its address, port and if "
+                             "required, your username ad password.");
+}
+
+void FinestraProxy::ProxyChk_Open()
+{
+    if (english())
+        ProxyChk()->setCaption("Use Proxy:");
+}
+
+void FinestraProxy::StaticText4_Open()
+{
+    if (english())
+        StaticText4()->setText("Address:");
+}
+
+void FinestraProxy::StaticText1_Open()
+{
+    if (english())
+        StaticText1()->setText("Example: proxy.example.com:8080");
+}
+
+void FinestraProxy::StaticText2_Open()
+{
+    if (english())
+        StaticText2()->setText("Username:");
+}
+
+void FinestraProxy::BottoneAnnulla_Open()
+{
+    if (english())
+        BottoneAnnulla()->setCaption("Cancel");
+}
+
+void FinestraProxy::BottoneSi_Open()
+{
+}
+
+void FinestraProxy::ProxyField_Open()
+{
+    const App& app = TheApp();
+    if (app.ProxyServer.isEmpty())
+        return;
+    ProxyField()->setText(app.ProxyServer);
+    ProxyField()->setEnabled(true);
+    // Checking the box runs its action, which enables all three fields.
+    ProxyChk()->setValue(true);
+}
+
+void FinestraProxy::UsernameField_Open()
+{
+    const App& app = TheApp();
+    if (app.ProxyUserName.isEmpty())
+        return;
+    UsernameField()->setText(app.ProxyUserName);
+    UsernameField()->setEnabled(true);
+}
+
+void FinestraProxy::PasswordField_Open()
+{
+    const App& app = TheApp();
+    if (app.ProxyPassword.isEmpty())
+        return;
+    PasswordField()->setText(app.ProxyPassword);
+    PasswordField()->setEnabled(true);
+}
+
+void FinestraProxy::Canvas1_Paint(fw::Graphics& g)
+{
+    g.DrawPicture(NamedPicture("InternetBig"), 0, 0);
+}
+
+// ---- The check box and the buttons.
+
+void FinestraProxy::ProxyChk_Action()
+{
+    const bool on = ProxyChk()->value();
+    for (fw::EditField* field : {ProxyField(), UsernameField(), PasswordField()}) {
+        field->setEnabled(on);
+        // What is cleared does not come back when the box is checked again.
+        if (!on)
+            field->setText(QString());
+    }
+}
+
+void FinestraProxy::BottoneSi_Action()
+{
+    const QString address = ProxyField()->text();
+    const QString userName = UsernameField()->text();
+    if (!fitsTheSettingsRow(address) || !fitsTheSettingsRow(userName)) {
+        fw::ShowMessage(refusalText());
+        return;
+    }
+    App& app = TheApp();
+    app.ProxyServer = address;
+    app.ProxyUserName = userName;
+    app.ProxyPassword = PasswordField()->text();
+    app.DatiModificati = true;
+    finish();
+}
+
+void FinestraProxy::BottoneAnnulla_Action()
+{
+    finish();
+}
+
+// ---- Closing: only OK and Cancel end the dialog.
+
+void FinestraProxy::finish()
+{
+    finishing_ = true;
+    close();
+}
+
+bool FinestraProxy::Event_CancelClose(bool appQuitting)
+{
+    (void)appQuitting;
+    // The window manager's close (there is no close box) does nothing.
+    return !finishing_;
+}
