@@ -119,6 +119,13 @@ void App::LeggiRigaImpostazioni()
         ProxyPasswordInStore = false;
         return;
     }
+    // Without a proxy there is no password to ask for: a locked keyring
+    // would otherwise prompt every user at every start.
+    if (ProxyServer.isEmpty()) {
+        ProxyPassword.clear();
+        ProxyPasswordInStore = false;
+        return;
+    }
     const std::optional<QString> kept = core::ReadProxyPassword(fw::ApplicationFile(NomeDB));
     ProxyPassword = kept.value_or(QString());
     ProxyPasswordInStore = kept.has_value();
@@ -128,7 +135,9 @@ bool App::SalvaDatabase()
 {
     // The password goes to the credential store first; where none answers,
     // the settings row keeps it in an owner-only file.
-    ProxyPasswordInStore = core::WriteProxyPassword(fw::ApplicationFile(NomeDB), ProxyPassword);
+    // Only a password, or the clearing of one kept there, goes to the store.
+    if (!ProxyPassword.isEmpty() || ProxyPasswordInStore)
+        ProxyPasswordInStore = core::WriteProxyPassword(fw::ApplicationFile(NomeDB), ProxyPassword);
     ScriviRigaImpostazioni();
     AggiornaDatiGruppo(GruppoAttivo);
     AggiornaRisultatiTabellone();

@@ -173,3 +173,18 @@ TEST_F(PrivateKeyring, AGroupSwitchRebuildsTheRowWithoutThePassword)
     QTest::mousePress(main.TastoGruppo(2)->widget(), Qt::LeftButton);
     EXPECT_EQ(app->Riga[3], "3<->0<->proxy.example<->me<->");
 }
+
+// A user without a proxy is never sent to the store: a locked keyring would
+// otherwise ask to be unlocked at every start and save.
+TEST_F(PrivateKeyring, WithoutAProxyNeitherAStartNorASaveReachesTheStore)
+{
+    start("EN");
+    const QString path = databasePath();
+    ASSERT_TRUE(core::WriteProxyPassword(path, "left behind"));
+
+    restart();
+    expectProxy("", "", "");
+    app->DatiModificati = true;
+    app->ComandoSalva();
+    EXPECT_EQ(core::ReadProxyPassword(path), QString("left behind"));
+}
