@@ -3,9 +3,3 @@
 // let the control act as usual, list handlers leave the list its own way.
 // A subsystem that implements one moves it from here into its own folder.
 #include "main_window/window1.h"
-
-// ---- Statistics and export.
-
-void Window1::CopiaDatiNegliAppunti()
-{
-}
