@@ -1,12 +1,16 @@
 // A whole session through the real main window: scores typed and orders
 // picked on the groups page, knockout scores typed on the bracket, the
-// statistics and schedule pages visited, saved through the quit prompt, and
-// the next start showing every page as it was left.
+// statistics and schedule pages visited and each page copied, saved through
+// the quit prompt, and the next start showing and copying every page as it
+// was left.
 #include "core/app.h"
 #include "core/finestra_registra.h"
+#include "framework/seams.h"
 #include "main_window/window1.h"
 #include "started_window.h"
+#include "support/wait.h"
 
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -27,6 +31,17 @@ protected:
     {
         clickTab(window, page);
         ASSERT_EQ(window.TabPanel1()->value(), page);
+    }
+    // The page shown copied with the copy command's shortcut; the clipboard's text.
+    static QString copyPage(Window1& window)
+    {
+        fw::SetClipboardText("");
+        QTest::keyClick(window.frameWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return fw::ClipboardText();
+    }
+    static void waitForStatistics(Window1& window)
+    {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
     }
     static void showGroup(Window1& window, int group)
     {
@@ -85,10 +100,17 @@ TEST_F(Session, EveryPageReadsBackTheSameAfterSavingOnQuit)
     EXPECT_EQ(window.ClassificaSquadra(0)->text(), "Italy");
     EXPECT_EQ(window.ClassificaSquadra(1)->text(), "Germany");
     const QStringList bracket = BracketPage(window);
+    const QString bracketCopy = copyPage(window);
+    EXPECT_TRUE(bracketCopy.contains("\tSpain - Italy\t 1 - 2\r"));
+    EXPECT_TRUE(bracketCopy.endsWith(QString::fromUtf8("1° Italy\r2° Germany\r")));
 
     click(window, 2);
     EXPECT_TRUE(window.MenuTipoStat()->enabled());
     EXPECT_EQ(window.MenuTipoStat()->listIndex(), 1); // every quarter-final team known
+    waitForStatistics(window);
+    const QString statisticsCopy = copyPage(window);
+    EXPECT_EQ(statisticsCopy.count('\r'), 9); // the header and the eight quarter-finalists
+    EXPECT_TRUE(statisticsCopy.contains("\rItaly\t3\t3\t0\t0\t"));
 
     click(window, 3);
     // The schedule visit flushed the shown group and the knockout scores.
@@ -96,9 +118,15 @@ TEST_F(Session, EveryPageReadsBackTheSameAfterSavingOnQuit)
     EXPECT_EQ(app->Riga[150], "2");
     EXPECT_EQ(app->Riga[165], "2");
     EXPECT_EQ(BracketPage(window), bracket);
+    const QString scheduleCopy = copyPage(window);
+    EXPECT_EQ(scheduleCopy.count('\r'), 32);
+    EXPECT_TRUE(scheduleCopy.contains("\tGermany - Italy\t 1 - 2\tVienna\r"));
 
     click(window, 0);
     const QStringList groups = GroupPages(window);
+    const QString groupsCopy = copyPage(window);
+    EXPECT_TRUE(groupsCopy.startsWith("Date\tMatches (Group D)\tResults\r"));
+    EXPECT_TRUE(groupsCopy.contains("\tSpain - Russia\t 2 - 0\r"));
 
     // Quit, answering the prompt with Save.
     QTimer::singleShot(0, [] {
@@ -112,12 +140,18 @@ TEST_F(Session, EveryPageReadsBackTheSameAfterSavingOnQuit)
     Window1& next = restart();
     EXPECT_EQ(app->GruppoAttivo, 4); // the group shown last
     EXPECT_EQ(GroupPages(next), groups);
+    EXPECT_EQ(copyPage(next), groupsCopy);
     app->DatiModificati = false; // the group buttons mark it
     click(next, 1);
     EXPECT_EQ(BracketPage(next), bracket);
     EXPECT_FALSE(app->DatiModificati); // the first visit's winners were saved already
+    EXPECT_EQ(copyPage(next), bracketCopy);
     click(next, 2);
     EXPECT_EQ(next.MenuTipoStat()->listIndex(), 1);
+    waitForStatistics(next);
+    EXPECT_EQ(copyPage(next), statisticsCopy);
+    click(next, 3);
+    EXPECT_EQ(copyPage(next), scheduleCopy);
 }
 
 } // namespace
