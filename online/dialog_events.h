@@ -1,6 +1,7 @@
 #pragma once
 // Binding the online dialogs' layout events to their handlers by name.
 #include "framework/controls.h"
+#include "framework/http.h"
 
 #include <QHash>
 #include <QString>
@@ -21,6 +22,23 @@ bool BindNamedHandler(W& window, fw::Control& control, const QString& event,
 {
     const auto handler = handlers.value(control.name() + "_" + event);
     return handler && BindEvent(control, event, [&window, handler] { (window.*handler)(); });
+}
+
+// Binds the HTTP client's four events to the dialog's handlers.
+template <class W>
+void BindHttpEvents(fw::HttpClient& client, W& dialog, void (W::*connected)(),
+                    void (W::*progress)(qint64, qint64, const QByteArray&), void (W::*error)(int),
+                    void (W::*page)(const QString&, int, const fw::HttpHeaders&, const QByteArray&))
+{
+    client.onConnected = [&dialog, connected] { (dialog.*connected)(); };
+    client.onReceiveProgress = [&dialog, progress](qint64 received, qint64 total, const QByteArray& data) {
+        (dialog.*progress)(received, total, data);
+    };
+    client.onError = [&dialog, error](int code) { (dialog.*error)(code); };
+    client.onPageReceived = [&dialog, page](const QString& url, int status, const fw::HttpHeaders& headers,
+                                            const QByteArray& content) {
+        (dialog.*page)(url, status, headers, content);
+    };
 }
 
 } // namespace online

@@ -72,15 +72,10 @@ void FinestraAggiornaDB::CreateControls()
     BottoneAnnulla()->button()->setAutoDefault(false);
 
     // The HTTP client is no control: its events are bound here.
-    HttpSocketUpdate.onConnected = [this] { HttpSocketUpdate_Connected(); };
-    HttpSocketUpdate.onReceiveProgress = [this](qint64 received, qint64 total, const QByteArray& data) {
-        HttpSocketUpdate_ReceiveProgress(received, total, data);
-    };
-    HttpSocketUpdate.onError = [this](int code) { HttpSocketUpdate_Error(code); };
-    HttpSocketUpdate.onPageReceived = [this](const QString& url, int status, const fw::HttpHeaders& headers,
-                                             const QByteArray& content) {
-        HttpSocketUpdate_PageReceived(url, status, headers, content);
-    };
+    using F = FinestraAggiornaDB;
+    online::BindHttpEvents(HttpSocketUpdate, *this, &F::HttpSocketUpdate_Connected,
+                           &F::HttpSocketUpdate_ReceiveProgress, &F::HttpSocketUpdate_Error,
+                           &F::HttpSocketUpdate_PageReceived);
 }
 
 void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
