@@ -1,5 +1,6 @@
 #include "framework/http.h"
 
+#include "framework/guard.h"
 #include "framework/text.h"
 
 #include <QNetworkAccessManager>
@@ -18,15 +19,7 @@ namespace {
 template <class F, class... Args>
 void callHandler(F handler, const Args&... args)
 {
-    if (!handler)
-        return;
-    try {
-        handler(args...);
-    } catch (const std::exception& error) {
-        qWarning("Unhandled exception in an HTTP handler: %s", error.what());
-    } catch (...) {
-        qWarning("Unhandled exception in an HTTP handler");
-    }
+    Guarded(handler, args...);
 }
 
 int codeFor(QNetworkReply::NetworkError error)

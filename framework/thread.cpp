@@ -1,10 +1,11 @@
 #include "framework/thread.h"
 
+#include "framework/guard.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace fw {
@@ -35,18 +36,6 @@ Thread* findStarted(quint64 serial)
     return nullptr;
 }
 
-template <class F>
-void reportingExceptions(const char* where, const F& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        qWarning("Unhandled exception in %s: %s", where, error.what());
-    } catch (...) {
-        qWarning("Unhandled exception in %s", where);
-    }
-}
-
 // Runs a call on the UI thread.
 template <class F>
 void postToUi(F call)
@@ -64,7 +53,8 @@ public:
 protected:
     void run() override
     {
-        reportingExceptions("a thread's run", [this] { owner_->Event_Run(); });
+        // An exception of the run is reported from this thread.
+        Guard([this] { owner_->Event_Run(); });
         // After every hand-back of the run: the queue keeps their order.
         postToUi([serial = serial_] {
             if (Thread* thread = findStarted(serial))
@@ -110,7 +100,7 @@ void Thread::HandBack(std::function<void()> call)
         return;
     postToUi([serial = worker_->serial(), call = std::move(call)] {
         if (findStarted(serial))
-            reportingExceptions("a call handed back by a thread", call);
+            Guarded(call);
     });
 }
 

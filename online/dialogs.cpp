@@ -1,6 +1,7 @@
 // The online dialogs opened by the application's menu commands.
 #include "core/app.h"
 #include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
 #include "online/finestra_proxy.h"
 
 void App::ShowOnlineUpdateDialog()
@@ -11,6 +12,7 @@ void App::ShowOnlineUpdateDialog()
 
 void App::ShowTimeZoneDialog()
 {
+    fw::Windows::get<FinestraImpostaFuso>()->show();
 }
 
 void App::ShowProxyDialog()

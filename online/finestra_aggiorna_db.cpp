@@ -5,6 +5,7 @@
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
+#include "online/dialog_events.h"
 #include "online/online_database.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ const std::vector<fw::ControlSpec>& updateLayout()
          .text = "Annulla", .textSize = 12, .bold = 0, .events = "Open,Action"},
         {.name = "BottoneOK", .kind = fw::Kind::PushButton, .left = 317, .top = 83, .width = 70, .height = 20,
          .text = "OK", .textSize = 12, .bold = 0, .events = "Action"},
+        {.name = "Timer1", .kind = fw::Kind::Timer, .period = online::kRequestDelayMs, .mode = 0, .events = "Action"},
     };
     return layout;
 }
@@ -69,19 +71,11 @@ void FinestraAggiornaDB::CreateControls()
     BottoneOK()->setDefault(true);
     BottoneAnnulla()->button()->setAutoDefault(false);
 
-    // Made here until layout tables can declare timers and HTTP clients.
-    Timer1.setPeriod(online::kRequestDelayMs);
-    Timer1.setMode(0);
-    Timer1.onAction = [this] { Timer1_Action(); };
-    HttpSocketUpdate.onConnected = [this] { HttpSocketUpdate_Connected(); };
-    HttpSocketUpdate.onReceiveProgress = [this](qint64 received, qint64 total, const QByteArray& data) {
-        HttpSocketUpdate_ReceiveProgress(received, total, data);
-    };
-    HttpSocketUpdate.onError = [this](int code) { HttpSocketUpdate_Error(code); };
-    HttpSocketUpdate.onPageReceived = [this](const QString& url, int status, const fw::HttpHeaders& headers,
-                                             const QByteArray& content) {
-        HttpSocketUpdate_PageReceived(url, status, headers, content);
-    };
+    // The HTTP client is no control: its events are bound here.
+    using F = FinestraAggiornaDB;
+    online::BindHttpEvents(HttpSocketUpdate, *this, &F::HttpSocketUpdate_Connected,
+                           &F::HttpSocketUpdate_ReceiveProgress, &F::HttpSocketUpdate_Error,
+                           &F::HttpSocketUpdate_PageReceived);
 }
 
 void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
@@ -95,21 +89,14 @@ void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
         {"BottoneAnnulla_Open", &FinestraAggiornaDB::BottoneAnnulla_Open},
         {"BottoneAnnulla_Action", &FinestraAggiornaDB::BottoneAnnulla_Action},
         {"BottoneOK_Action", &FinestraAggiornaDB::BottoneOK_Action},
+        {"Timer1_Action", &FinestraAggiornaDB::Timer1_Action},
     };
-    const QString key = control.name() + "_" + event;
-    if (key == "Canvas1_Paint") {
+    if (control.name() == "Canvas1" && event == "Paint") {
         static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
         return;
     }
-    const Handler handler = handlers.value(key);
-    if (!handler) {
+    if (!online::BindNamedHandler(*this, control, event, handlers))
         fw::Window::bindEvent(control, event);
-        return;
-    }
-    if (event == "Open")
-        control.onOpen = [this, handler] { (this->*handler)(); };
-    else
-        static_cast<fw::PushButton&>(control).onAction = [this, handler] { (this->*handler)(); };
 }
 
 online::FetchRoles FinestraAggiornaDB::roles()
@@ -163,9 +150,9 @@ void FinestraAggiornaDB::Event_Open()
 
 void FinestraAggiornaDB::Event_Close()
 {
-    // A request not yet issued is never issued; a transfer under way is
-    // abandoned, and none of its events reaches this dialog.
-    Timer1.setMode(0);
+    // The window stops its timer, so a request not yet issued is never
+    // issued; a transfer under way is abandoned, and none of its events
+    // reaches this dialog.
     HttpSocketUpdate.abort();
 }
 
@@ -184,14 +171,14 @@ void FinestraAggiornaDB::BottoneAnnulla_Action()
 void FinestraAggiornaDB::BottoneOK_Action()
 {
     BottoneOK()->setEnabled(false);
-    online::BeginFetch(roles(), Timer1);
+    online::BeginFetch(roles(), *Timer1());
 }
 
 void FinestraAggiornaDB::Timer1_Action()
 {
     if (isClosed())
         return;
-    online::IssueRequest(roles(), Timer1, HttpSocketUpdate, TheApp().NomeDBOnLine);
+    online::IssueRequest(roles(), *Timer1(), HttpSocketUpdate, TheApp().NomeDBOnLine);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_Connected()

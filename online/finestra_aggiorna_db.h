@@ -25,7 +25,7 @@ public:
     fw::StaticText* StaticText2() const { return find<fw::StaticText>("StaticText2"); }
     fw::PushButton* BottoneAnnulla() const { return find<fw::PushButton>("BottoneAnnulla"); }
     fw::PushButton* BottoneOK() const { return find<fw::PushButton>("BottoneOK"); }
-    fw::Timer Timer1;
+    fw::Timer* Timer1() const { return find<fw::Timer>("Timer1"); }
     fw::HttpClient HttpSocketUpdate;
 
     // ---- Events.

@@ -2,6 +2,7 @@
 // every HTTP answer, numbered errors for transport failures, the explicit
 // proxy, headers that go only to a proxy, bounded bodies, and requests that
 // are abandoned without a trace.
+#include "framework/guard.h"
 #include "framework/http.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -382,6 +384,26 @@ TEST(HttpAbandon, AHandlerMayDestroyItsClient)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !client; }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return server.openConnections() == 0; }));
     EXPECT_EQ(progress, 1);
+}
+
+TEST(HttpAbandon, AThrowingHandlerIsReportedAndTheTransferGoesOn)
+{
+    HttpTestServer server;
+    server.setAnswer({.body = QByteArray(640, 'd'), .delivery = Delivery::Drip});
+    QStringList reported;
+    fw::SetExceptionReporter([&](const QString& what) { reported << what; });
+    fw::HttpClient client;
+    Recorder recorder;
+    recorder.attach(client);
+    client.onReceiveProgress = [](qint64, qint64, const QByteArray&) { throw std::runtime_error("progress"); };
+    client.get(server.url(kPath), std::nullopt);
+    const bool ended = testsupport::waitUntil([&] { return recorder.ended(); });
+    fw::SetExceptionReporter({});
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(recorder.count('P'), 1);
+    EXPECT_EQ(recorder.content.size(), 640);
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.count("progress"), reported.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,13 +1,16 @@
 // Worker threads: the run happens away from the UI thread, hand-backs come
 // back to it in order, and the framework keeps and then releases the object.
+#include "framework/guard.h"
 #include "framework/thread.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -77,11 +80,22 @@ TEST(Thread, RunsAwayFromTheUiThreadAndHandsBackInOrderBeforeItIsReleased)
 
 TEST(Thread, ExceptionsStopInTheRunAndInTheHandBack)
 {
+    // The run's exception is reported from the worker.
+    std::mutex lock;
+    QStringList reported;
+    fw::SetExceptionReporter([&](const QString& what) {
+        std::lock_guard<std::mutex> hold(lock);
+        reported << what;
+    });
     Journal journal;
     (new Probe(journal, 2, true, true))->Run();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return journal.deleted; }));
+    const bool deleted = testsupport::waitUntil([&] { return journal.deleted; });
+    fw::SetExceptionReporter({});
+    ASSERT_TRUE(deleted);
     EXPECT_TRUE(journal.runEnded);
     EXPECT_EQ(journal.handedBack, (std::vector<int>{0, 1}));
+    reported.sort();
+    EXPECT_EQ(reported, QStringList({"hand-back", "hand-back", "run"}));
 }
 
 TEST(Thread, WaitForAllWaitsForEveryRunAndDropsWhatItHandsBack)

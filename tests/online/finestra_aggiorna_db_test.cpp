@@ -168,7 +168,7 @@ TEST_P(OnlineUpdateOpening, IsIdleWithTheLanguagesTexts)
     EXPECT_TRUE(d.BottoneOK()->enabled());
     EXPECT_TRUE(d.BottoneAnnulla()->enabled());
     EXPECT_FALSE(d.DownloadIniziato);
-    EXPECT_EQ(d.Timer1.mode(), 0);
+    EXPECT_EQ(d.Timer1()->mode(), 0);
 
     // The menu brings the same dialog back rather than a second one.
     app->chooseMenuItem("OpzioniAggiornaOnline");
@@ -226,12 +226,12 @@ TEST_F(OnlineUpdate, StartsFetchingAndSendsNothingBeforeTheTimer)
     EXPECT_EQ(d.TestoProgressione()->text(), "Checking network ...");
     EXPECT_TRUE(d.BarraStato()->visible());
     EXPECT_EQ(d.BarraStato()->maximum(), 0); // indeterminate
-    EXPECT_EQ(d.Timer1.mode(), 1);
-    EXPECT_EQ(d.Timer1.period(), 200);
+    EXPECT_EQ(d.Timer1()->mode(), 1);
+    EXPECT_EQ(d.Timer1()->period(), 200);
     EXPECT_EQ(server().connectionsAccepted(), 0);
 
     ASSERT_TRUE(server().waitForRequests(1));
-    EXPECT_EQ(d.Timer1.mode(), 0);
+    EXPECT_EQ(d.Timer1()->mode(), 0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return d.TestoProgressione()->text() == app->MsgHostContattato; }))
         << d.TestoProgressione()->text().toStdString();
     EXPECT_EQ(d.BarraStato()->maximum(), 0);

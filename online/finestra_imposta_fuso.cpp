@@ -1,0 +1,346 @@
+#include "online/finestra_imposta_fuso.h"
+
+#include "core/app.h"
+#include "framework/picture.h"
+#include "framework/text.h"
+#include "main_window/window1.h"
+#include "online/dialog_events.h"
+#include "online/time_zone_page.h"
+#include "online/time_zone_rows.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPushButton>
+
+namespace {
+
+// The zone rows as the popup's layout record takes them: joined by CR.
+const char* zoneRows()
+{
+    static const QByteArray rows = [] {
+        QByteArray joined;
+        for (const char* row : online::TimeZoneRows())
+            joined += (joined.isEmpty() ? "" : "\r") + QByteArray(row);
+        return joined;
+    }();
+    return rows.constData();
+}
+
+const std::vector<fw::ControlSpec>& timeZoneLayout()
+{
+    static const std::vector<fw::ControlSpec> layout = {
+        {.name = "GroupBox1", .kind = fw::Kind::GroupBox, .left = 16, .top = 67, .width = 255, .height = 52,
+         .text = "Fuso locale:", .textSize = 10, .bold = 0, .events = "Open"},
+        {.name = "BarraStato", .kind = fw::Kind::ProgressBar, .left = 71, .top = 40, .width = 330, .height = 12,
+         .visible = false},
+        {.name = "TestoProgressione", .kind = fw::Kind::StaticText, .left = 70, .top = 19, .width = 316,
+         .height = 16, .text = "Verifico la connessione ...", .textSize = 12, .bold = 1, .textAlign = 0,
+         .textColor = "#000000", .visible = false, .events = "Open"},
+        {.name = "Timer1", .kind = fw::Kind::Timer, .period = online::kRequestDelayMs, .mode = 0, .events = "Action"},
+        {.name = "BottoneAnnulla", .kind = fw::Kind::PushButton, .left = 239, .top = 137, .width = 70,
+         .height = 20, .text = "Annulla", .textSize = 12, .bold = 0, .events = "Open,Action"},
+        {.name = "BottoneCalcola", .kind = fw::Kind::PushButton, .left = 197, .top = 88, .width = 66, .height = 20,
+         .parent = "GroupBox1", .text = "Calcola", .textSize = 10, .bold = 0, .enabled = false,
+         .events = "Open,Action"},
+        {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 16, .top = 20, .width = 32, .height = 32,
+         .events = "Paint"},
+        {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 66, .top = 13, .width = 340, .height = 53,
+         .text = "Inserisci la differenza di Fuso con la Germania.\r"
+                 "Con una connessione attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".",
+         .textSize = 12, .bold = 1, .textAlign = 0, .multiline = true, .textColor = "#000000", .events = "Open"},
+        {.name = "MenuTimeZones", .kind = fw::Kind::PopupMenu, .left = 23, .top = 88, .width = 166, .height = 20,
+         .parent = "GroupBox1", .rows = zoneRows(), .listIndex = 0, .textSize = 12, .bold = 0,
+         .events = "Open,Change"},
+        {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 279, .top = 68, .width = 120, .height = 18,
+         .text = "Differenza (ore):", .textSize = 12, .bold = 1, .textAlign = 2, .textColor = "#000000",
+         .events = "Open"},
+        {.name = "EditFieldDiff", .kind = fw::Kind::EditField, .left = 289, .top = 87, .width = 112, .height = 22,
+         .text = "", .textSize = 12, .bold = 0, .limitText = 0, .events = "TextChange,Open"},
+        {.name = "BottoneOK", .kind = fw::Kind::PushButton, .left = 333, .top = 136, .width = 70, .height = 20,
+         .text = "Ok", .textSize = 12, .bold = 0, .events = "Action"},
+        {.name = "StaticText2", .kind = fw::Kind::StaticText, .left = 17, .top = 126, .width = 100, .height = 20,
+         .text = "Utilizzo il proxy:", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000",
+         .visible = false, .events = "Open"},
+        {.name = "StaticText3", .kind = fw::Kind::StaticText, .left = 17, .top = 141, .width = 200, .height = 20,
+         .text = "-", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000", .visible = false,
+         .events = "Open"},
+    };
+    return layout;
+}
+
+bool english()
+{
+    return fw::TextEqual(TheApp().AppLanguage, "EN");
+}
+
+} // namespace
+
+FinestraImpostaFuso::FinestraImpostaFuso() = default;
+
+void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
+{
+    settings.title = "Impostazioni Fuso Orario...";
+    settings.width = 415;
+    settings.height = 168;
+    settings.frame = fw::Frame::MovableModal;
+    settings.placement = 0;
+    settings.closeButton = true;
+    settings.minimizeButton = false;
+    settings.maximizeButton = false;
+}
+
+void FinestraImpostaFuso::CreateControls()
+{
+    buildControls(timeZoneLayout());
+    BarraStato()->setMaximum(0);
+    BarraStato()->setValue(0);
+    BottoneOK()->setDefault(true);
+    BottoneAnnulla()->button()->setAutoDefault(false);
+    BottoneCalcola()->button()->setAutoDefault(false);
+
+    // The HTTP client is no control: its events are bound here.
+    using F = FinestraImpostaFuso;
+    online::BindHttpEvents(HttpSocketFuso, *this, &F::HttpSocketFuso_Connected, &F::HttpSocketFuso_ReceiveProgress,
+                           &F::HttpSocketFuso_Error, &F::HttpSocketFuso_PageReceived);
+}
+
+void FinestraImpostaFuso::bindEvent(fw::Control& control, const QString& event)
+{
+    using Handler = void (FinestraImpostaFuso::*)();
+    static const QHash<QString, Handler> handlers = {
+        {"GroupBox1_Open", &FinestraImpostaFuso::GroupBox1_Open},
+        {"TestoProgressione_Open", &FinestraImpostaFuso::TestoProgressione_Open},
+        {"Timer1_Action", &FinestraImpostaFuso::Timer1_Action},
+        {"BottoneAnnulla_Open", &FinestraImpostaFuso::BottoneAnnulla_Open},
+        {"BottoneAnnulla_Action", &FinestraImpostaFuso::BottoneAnnulla_Action},
+        {"BottoneCalcola_Open", &FinestraImpostaFuso::BottoneCalcola_Open},
+        {"BottoneCalcola_Action", &FinestraImpostaFuso::BottoneCalcola_Action},
+        {"Messaggio_Open", &FinestraImpostaFuso::Messaggio_Open},
+        {"MenuTimeZones_Open", &FinestraImpostaFuso::MenuTimeZones_Open},
+        {"MenuTimeZones_Change", &FinestraImpostaFuso::MenuTimeZones_Change},
+        {"StaticText1_Open", &FinestraImpostaFuso::StaticText1_Open},
+        {"EditFieldDiff_TextChange", &FinestraImpostaFuso::EditFieldDiff_TextChange},
+        {"EditFieldDiff_Open", &FinestraImpostaFuso::EditFieldDiff_Open},
+        {"BottoneOK_Action", &FinestraImpostaFuso::BottoneOK_Action},
+        {"StaticText2_Open", &FinestraImpostaFuso::StaticText2_Open},
+        {"StaticText3_Open", &FinestraImpostaFuso::StaticText3_Open},
+    };
+    if (control.name() == "Canvas1" && event == "Paint") {
+        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
+        return;
+    }
+    if (!online::BindNamedHandler(*this, control, event, handlers))
+        fw::Window::bindEvent(control, event);
+}
+
+online::FetchRoles FinestraImpostaFuso::roles()
+{
+    return {.startButton = BottoneCalcola(),
+            .cancelButton = BottoneAnnulla(),
+            .prompt = Messaggio(),
+            .status = TestoProgressione(),
+            .bar = BarraStato(),
+            .picture = Canvas1(),
+            .downloadIniziato = &DownloadIniziato};
+}
+
+// ---- Opening and closing.
+
+void FinestraImpostaFuso::GroupBox1_Open()
+{
+    if (english())
+        GroupBox1()->setCaption("Your Timezone:");
+}
+
+void FinestraImpostaFuso::TestoProgressione_Open()
+{
+    if (english())
+        TestoProgressione()->setText("Checking network ...");
+}
+
+void FinestraImpostaFuso::BottoneAnnulla_Open()
+{
+    if (english())
+        BottoneAnnulla()->setCaption("Cancel");
+}
+
+void FinestraImpostaFuso::BottoneCalcola_Open()
+{
+    if (english())
+        BottoneCalcola()->setCaption("Compute");
+}
+
+void FinestraImpostaFuso::Messaggio_Open()
+{
+    if (english())
+        Messaggio()->setText("Insert the Timezone difference with the Austria-Switzerland. With an active connection "
+                             "you can also select your Timezone and click \"Compute\".");
+}
+
+void FinestraImpostaFuso::StaticText1_Open()
+{
+    if (english())
+        StaticText1()->setText("Difference(hours):");
+}
+
+void FinestraImpostaFuso::StaticText2_Open()
+{
+    online::FillProxyCaption(*StaticText2());
+}
+
+void FinestraImpostaFuso::StaticText3_Open()
+{
+    online::FillProxyServer(*StaticText3());
+}
+
+void FinestraImpostaFuso::EditFieldDiff_Open()
+{
+    EditFieldDiff()->setText(fw::Str(TheApp().TimeZoneSecondsDiff / 3600));
+}
+
+// With no difference stored, the venues' own zone is offered for Compute.
+void FinestraImpostaFuso::MenuTimeZones_Open()
+{
+    const App& app = TheApp();
+    if (app.TimeZoneSecondsDiff != 0)
+        return;
+    fw::PopupMenu& zones = *MenuTimeZones();
+    for (int row = 0; row < zones.listCount(); ++row) {
+        if (fw::TextEqual(zones.list(row), app.DefaultTimeZoneArea)) {
+            zones.setListIndex(row);
+            return;
+        }
+    }
+}
+
+void FinestraImpostaFuso::Event_Open()
+{
+    DownloadIniziato = false;
+    if (english())
+        setTitle("Timezone Setting...");
+}
+
+void FinestraImpostaFuso::Event_Close()
+{
+    // The window stops its timer, so a request not yet issued is never
+    // issued; a lookup under way is abandoned and writes nothing.
+    HttpSocketFuso.abort();
+}
+
+void FinestraImpostaFuso::Canvas1_Paint(fw::Graphics& g)
+{
+    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "WorldTimer"), 0, 0);
+}
+
+// ---- The difference.
+
+void FinestraImpostaFuso::MenuTimeZones_Change()
+{
+    // Row 0 "-" names no zone.
+    BottoneCalcola()->setEnabled(MenuTimeZones()->listIndex() != 0);
+}
+
+// OK takes exactly the texts that Str writes for a number.
+void FinestraImpostaFuso::EditFieldDiff_TextChange()
+{
+    const QString text = EditFieldDiff()->text();
+    BottoneOK()->setEnabled(!text.isEmpty() && fw::TextEqual(fw::Str(fw::Val(text)), text));
+}
+
+void FinestraImpostaFuso::BottoneOK_Action()
+{
+    App& app = TheApp();
+    app.TimeZoneSecondsDiff = fw::Val(EditFieldDiff()->text()) * 3600;
+    app.ScriviRigaImpostazioni();
+    app.DatiModificati = true;
+    if (Window1* main = fw::Windows::find<Window1>()) {
+        const QString hours = fw::Str(app.TimeZoneSecondsDiff / 3600);
+        app.SospendiSensibilitaCampoFuso = true;
+        main->CampoDiffFuso(0)->setText(hours);
+        main->CampoDiffFuso(1)->setText(hours);
+        app.SospendiSensibilitaCampoFuso = false;
+        main->ConvertiOrarioIncontri();
+        // Re-selecting the filter's own row rebuilds the schedule list.
+        main->PopupMenuFiltroCalendario()->setListIndex(main->PopupMenuFiltroCalendario()->listIndex());
+    }
+    close();
+}
+
+void FinestraImpostaFuso::BottoneAnnulla_Action()
+{
+    close();
+}
+
+// ---- The lookup.
+
+void FinestraImpostaFuso::BottoneCalcola_Action()
+{
+    // The venues' own zone needs no lookup.
+    if (fw::TextEqual(MenuTimeZones()->text(), TheApp().DefaultTimeZoneArea)) {
+        EditFieldDiff()->setText("0");
+        return;
+    }
+    BottoneCalcola()->setEnabled(false);
+    BottoneOK()->setEnabled(false);
+    online::BeginFetch(roles(), *Timer1());
+}
+
+void FinestraImpostaFuso::Timer1_Action()
+{
+    if (isClosed())
+        return;
+    // The zone goes into the address as it is, unencoded.
+    const QString address =
+        fw::Replace(TheApp().UrlTimeZoneConverter, "*TIMEZONEAREANAME*", MenuTimeZones()->text());
+    online::IssueRequest(roles(), *Timer1(), HttpSocketFuso, address);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Connected()
+{
+    if (isClosed())
+        return;
+    online::ShowConnected(roles());
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
+{
+    (void)data; // the page handler gets the whole content
+    if (isClosed())
+        return;
+    online::ShowProgress(roles(), received, total, TheApp().MsgCalcoloTimezoneInCorso);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
+{
+    if (isClosed())
+        return;
+    online::ShowFailure(roles(), code);
+}
+
+void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status,
+                                                      const fw::HttpHeaders& headers, const QByteArray& content)
+{
+    (void)url, (void)headers;
+    if (isClosed())
+        return;
+    // A page that cannot be read is refused like one without the title
+    // marker: the field and OK stay as they are.
+    const std::optional<double> seconds =
+        online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
+    DownloadValido = seconds.has_value();
+    if (!DownloadValido) {
+        online::ShowFailure(roles(), status);
+        return;
+    }
+
+    BarraStato()->setMaximum(100);
+    BarraStato()->setValue(100);
+    EditFieldDiff()->setText(fw::Str(*seconds / 3600));
+    EditFieldDiff()->selectAll();
+    BottoneCalcola()->setEnabled(true);
+    BarraStato()->setVisible(false);
+    TestoProgressione()->setVisible(false);
+    Messaggio()->setVisible(true);
+    DownloadIniziato = false;
+    Canvas1()->refresh();
+}
