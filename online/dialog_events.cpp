@@ -13,6 +13,10 @@ bool BindEvent(fw::Control& control, const QString& event, std::function<void()>
             button->onAction = std::move(handler);
             return true;
         }
+        if (auto* box = dynamic_cast<fw::CheckBox*>(&control)) {
+            box->onAction = std::move(handler);
+            return true;
+        }
         if (auto* timer = dynamic_cast<fw::Timer*>(&control)) {
             timer->onAction = std::move(handler);
             return true;

@@ -10,7 +10,7 @@
 namespace online {
 
 // Binds an event without arguments: Open on any control, Action on a push
-// button or a timer, Change on a popup menu, TextChange on an edit field.
+// button, a check box or a timer, Change on a popup menu, TextChange on an edit field.
 // False when the control has no such event.
 bool BindEvent(fw::Control& control, const QString& event, std::function<void()> handler);
 

@@ -4,6 +4,7 @@
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
+#include "online/dialog_events.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -112,23 +113,12 @@ void FinestraProxy::bindEvent(fw::Control& control, const QString& event)
         {"BottoneSi_Open", &FinestraProxy::BottoneSi_Open},
         {"BottoneSi_Action", &FinestraProxy::BottoneSi_Action},
     };
-    const QString key = control.name() + "_" + event;
-    if (key == "Canvas1_Paint") {
+    if (control.name() == "Canvas1" && event == "Paint") {
         static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
         return;
     }
-    const Handler handler = handlers.value(key);
-    if (!handler) {
+    if (!online::BindNamedHandler(*this, control, event, handlers))
         fw::Window::bindEvent(control, event);
-        return;
-    }
-    const auto call = [this, handler] { (this->*handler)(); };
-    if (event == "Open")
-        control.onOpen = call;
-    else if (auto* box = dynamic_cast<fw::CheckBox*>(&control))
-        box->onAction = call;
-    else
-        static_cast<fw::PushButton&>(control).onAction = call;
 }
 
 // ---- Opening: the English texts and the fields loaded from the settings.
