@@ -268,6 +268,7 @@ void FinestraAggiornaDB::RefreshShownPage(Window1& main)
     switch (page) {
     case 1:
         app.PrimoClickSulTabellone = false;
+        main.ConvertiOrarioIncontri();
         break;
     case 2:
         main.AggiornaStatistiche();
