@@ -1,15 +1,16 @@
 #include "framework/groupbox.h"
 
+#include "framework/window.h"
+
 #include <QGroupBox>
 
 namespace fw {
 
 GroupBox::GroupBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), box_(new QGroupBox)
+    : TextStyled(window, name, index), box_(new QGroupBox(window->content()))
 {
     bold_ = true;
     setWidget(box_, Kind::GroupBox);
-    styleChanged();
 }
 
 QString GroupBox::caption() const { return box_->title(); }
@@ -25,8 +26,11 @@ void GroupBox::apply(const ControlSpec& record)
 void GroupBox::styleChanged()
 {
     TextStyled::styleChanged();
-    box_->setStyleSheet("QGroupBox { border: 1px solid #b4b4b4; border-radius: 4px; margin-top: 8px; }"
-                        " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
+    // The same for every group box, and set once.
+    static const QString frame("QGroupBox { border: 1px solid #b4b4b4; border-radius: 4px; margin-top: 8px; }"
+                               " QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }");
+    if (box_->styleSheet() != frame)
+        box_->setStyleSheet(frame);
 }
 
 } // namespace fw

@@ -268,9 +268,8 @@ void Window::registerControl(std::unique_ptr<Control> control)
     owned_.push_back(std::move(control));
     order_.push_back(raw);
     byName_.emplace(raw->name(), raw);
-    // Created later means drawn above.
-    if (raw->widget())
-        raw->widget()->raise();
+    // Created later means drawn above: each widget was made on the content
+    // area last, which puts it on top already.
 }
 
 Control* Window::createControl(const ControlSpec& record)
