@@ -68,10 +68,10 @@ void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> color
         return;
     // Made from what the widget inherits, so widgets alike share one palette.
     const QPalette inherited = widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
-    QString key = QString::number(inherited.cacheKey());
+    QList<quint64> key{quint64(inherited.cacheKey())};
     for (const PaletteColor& c : colors)
-        key += QString(",%1:%2:%3").arg(int(c.group)).arg(int(c.role)).arg(c.color.rgba());
-    static QHash<QString, QPalette> palettes;
+        key << (quint64(c.group) << 40 | quint64(c.role) << 32 | c.color.rgba());
+    static QHash<QList<quint64>, QPalette> palettes;
     auto made = palettes.constFind(key);
     if (made == palettes.constEnd()) {
         QPalette palette = inherited;
@@ -86,7 +86,7 @@ QColor ColorFromHex(const char* hex, QColor fallback)
 {
     if (!hex || !*hex)
         return fallback;
-    QColor color(QString::fromLatin1(hex));
+    const QColor color = QColor::fromString(QLatin1StringView(hex));
     return color.isValid() ? color : fallback;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/editfield.h"
 
 #include "framework/guard.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyleOption>
@@ -58,15 +58,7 @@ QString keyText(const QKeyEvent& key)
 // blue while the field has the focus.
 class FieldStyle : public QProxyStyle {
 public:
-    static FieldStyle* shared()
-    {
-        static QPointer<FieldStyle> style;
-        if (!style) {
-            style = new FieldStyle;
-            style->setParent(qApp);
-        }
-        return style;
-    }
+    FieldStyle() : QProxyStyle(QApplication::style()->name()) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -94,7 +86,6 @@ public:
     }
 
 private:
-    FieldStyle() : QProxyStyle(QApplication::style()->name()) {}
     static int borderWidth(const QStyleOption& option) { return option.state & State_HasFocus ? 2 : 1; }
 };
 
@@ -144,7 +135,7 @@ EditField::EditField(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), edit_(new QLineEdit(window->content())), events_(nullptr)
 {
     bold_ = true;
-    edit_->setStyle(FieldStyle::shared());
+    edit_->setStyle(SharedStyle<FieldStyle>());
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setValidator(new TypingLimit(edit_, &limitText_));
     events_ = new EditEvents(this);
