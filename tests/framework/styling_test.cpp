@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -176,6 +178,37 @@ TEST_F(Styling, EditFieldBorderShowsTheFocus)
     EXPECT_EQ(QColor(image.pixel(1, 1)), kBlue);
     EXPECT_EQ(QColor(image.pixel(38, 20)), kBlue);
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::yellow));
+}
+
+// A grey frame 8 pixels down, broken by the caption 11 pixels in; what the
+// box holds lies inside the frame.
+TEST_F(Styling, GroupBoxFrameMakesRoomForTheCaption)
+{
+    LayoutWindow* window = open({{.name = "Box", .kind = Kind::GroupBox, .left = 10, .top = 10, .width = 120,
+                                  .height = 60, .text = "Matches:"}});
+    auto* box = static_cast<QGroupBox*>(window->get<GroupBox>("Box")->widget());
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor frame(0xb4, 0xb4, 0xb4);
+    const QColor background = image.pixel(60, 30);
+    EXPECT_EQ(QColor(image.pixel(0, 30)), frame);   // left side
+    EXPECT_EQ(QColor(image.pixel(119, 30)), frame); // right side
+    EXPECT_EQ(QColor(image.pixel(60, 59)), frame);  // bottom
+    EXPECT_EQ(QColor(image.pixel(6, 8)), frame);    // top, left of the caption
+    EXPECT_EQ(QColor(image.pixel(115, 8)), frame);  // top, right of the caption
+    EXPECT_EQ(QColor(image.pixel(9, 8)), background); // the caption's room
+    EXPECT_NE(QColor(image.pixel(0, 8)), frame);    // a rounded corner
+
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.rect = box->rect();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QStyle* style = box->style();
+    const QFontMetrics metrics(box->font());
+    EXPECT_EQ(style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box),
+              QRect(11, 0, metrics.horizontalAdvance("Matches:"), metrics.height()));
+    EXPECT_EQ(style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box), QRect(0, 8, 120, 52));
+    EXPECT_EQ(box->contentsRect(), QRect(1, 9, 118, 50));
 }
 
 } // namespace
