@@ -6,29 +6,46 @@
 // plain widget closest to it, at its place on its page: edit fields line
 // edits, popups combo boxes, buttons push buttons, everything else a label.
 // No font, palette or style sheet of its own: the look is Qt's default.
+//
+// The other kind of floor has the Qt widgets the framework itself uses for
+// each control (a table view for the list, a tool button for a bevel button,
+// a bare widget for a canvas, ...) and the menu bar, still unstyled and
+// without handlers: what is left between it and the program is the
+// framework's own work and the program's handlers and drawing.
 #include "main_window/layout.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <memory>
 #include <vector>
 
 namespace bench {
 
+enum class FloorKinds { Plain, SameAsProgram };
+
 class FloorWindow {
 public:
     // Builds the window and shows it.
-    FloorWindow()
+    explicit FloorWindow(FloorKinds kinds = FloorKinds::Plain) : kinds_(kinds)
     {
         frame_ = std::make_unique<QMainWindow>();
         frame_->setWindowTitle("Floor");
         auto* central = new QWidget;
         central->setFixedSize(593, 462);
         frame_->setCentralWidget(central);
+        if (kinds_ == FloorKinds::SameAsProgram)
+            addMenuBar();
 
         const auto& records = mainwindow::Window1Controls();
         const fw::ControlSpec& panel = records.front();
@@ -38,10 +55,11 @@ public:
             tabs_->addTab(new QWidget, caption);
 
         for (size_t i = 1; i < records.size(); ++i)
-            add(records[i]);
+            kinds_ == FloorKinds::Plain ? add(records[i]) : addSameAsProgram(records[i]);
         // The layout has one label fewer than the floor's count: its tab panel.
-        add({.kind = fw::Kind::StaticText, .left = 10, .top = 400, .width = 80, .height = 16, .page = 0,
-             .text = "Label"});
+        if (kinds_ == FloorKinds::Plain)
+            add({.kind = fw::Kind::StaticText, .left = 10, .top = 400, .width = 80, .height = 16, .page = 0,
+                 .text = "Label"});
         frame_->show();
     }
 
@@ -94,6 +112,71 @@ private:
         pages_[record.page].push_back(widget);
     }
 
+    void addSameAsProgram(const fw::ControlSpec& record)
+    {
+        QWidget* page = tabs_->widget(record.page);
+        const QString text = record.text ? QString::fromUtf8(record.text) : QString();
+        QWidget* widget = nullptr;
+        switch (record.kind) {
+        case fw::Kind::StaticText:
+            widget = new QLabel(text.isEmpty() ? QString("Team name") : text, page);
+            break;
+        case fw::Kind::EditField:
+            widget = new QLineEdit(text, page);
+            break;
+        case fw::Kind::PopupMenu: {
+            auto* combo = new QComboBox(page);
+            combo->addItems(QString::fromUtf8(record.rows ? record.rows : "One\rTwo\rThree\rFour\rFive").split('\r'));
+            widget = combo;
+            break;
+        }
+        case fw::Kind::GroupBox:
+            widget = new QGroupBox(text, page);
+            break;
+        case fw::Kind::BevelButton: {
+            auto* button = new QToolButton(page);
+            button->setText(text);
+            widget = button;
+            break;
+        }
+        case fw::Kind::PushButton:
+            widget = new QPushButton(text, page);
+            break;
+        case fw::Kind::Separator: {
+            auto* line = new QFrame(page);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            widget = line;
+            break;
+        }
+        case fw::Kind::ListBox: {
+            auto* view = new QTableView(page);
+            view->setModel(new QStandardItemModel(0, record.columnCount, view));
+            widget = view;
+            break;
+        }
+        default: // canvases, rectangles, lines: drawn by the program
+            widget = new QWidget(page);
+            break;
+        }
+        widget->setGeometry(record.left - tabs_->x(), record.top - tabs_->y() - 24, record.width, record.height);
+        pages_[record.page].push_back(widget);
+    }
+
+    // Two menus of the program's size.
+    void addMenuBar()
+    {
+        auto* bar = new QMenuBar(frame_.get());
+        bar->setNativeMenuBar(false);
+        for (const char* title : {"File", "Edit"}) {
+            QMenu* menu = bar->addMenu(title);
+            for (int item = 0; item < 8; ++item)
+                item % 3 == 2 ? (void)menu->addSeparator() : (void)menu->addAction("Item");
+        }
+        frame_->setMenuBar(bar);
+    }
+
+    FloorKinds kinds_;
     std::unique_ptr<QMainWindow> frame_;
     QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> pages_[4];

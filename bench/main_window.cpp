@@ -33,11 +33,11 @@ double ProgramBuildRound(bench::StartedApp& started, bench::Painter& painter, bo
     return us;
 }
 
-double FloorBuildRound(bench::Painter& painter, bool paint)
+double FloorBuildRound(bench::Painter& painter, bool paint, bench::FloorKinds kinds = bench::FloorKinds::Plain)
 {
     std::unique_ptr<bench::FloorWindow> floor;
     const double us = bench::TimeUs([&] {
-        floor = std::make_unique<bench::FloorWindow>();
+        floor = std::make_unique<bench::FloorWindow>(kinds);
         if (paint)
             painter.paintPending();
     });
@@ -57,6 +57,17 @@ void BM_BuildToFirstPaint(benchmark::State& state)
                              [&] { return FloorBuildRound(painter, true); });
 }
 BENCHMARK(BM_BuildToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Against the floor of the Qt widgets the framework uses, and a menu bar:
+// the framework's own work, the handlers and the program's drawing.
+void BM_BuildToFirstPaintSameWidgets(benchmark::State& state)
+{
+    bench::StartedApp started;
+    bench::Painter painter;
+    bench::Rounds(state).run([&] { return ProgramBuildRound(started, painter, true); },
+                             [&] { return FloorBuildRound(painter, true, bench::FloorKinds::SameAsProgram); });
+}
+BENCHMARK(BM_BuildToFirstPaintSameWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The same without the paint.
 void BM_BuildAndShow(benchmark::State& state)
