@@ -108,7 +108,7 @@ void WaitForStatistics(const Window1& window)
 // framework part: the tab panel's own work, with the window's change handler
 // unbound. The full switch: the handler too, with every change flag raised,
 // up to the paint of the statistics figures.
-void PageSwitch(benchmark::State& state, bool fullWork)
+void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds = bench::FloorKinds::Plain)
 {
     const int page = int(state.range(0));
     const int from = (page + 3) % 4;
@@ -121,7 +121,7 @@ void PageSwitch(benchmark::State& state, bool fullWork)
     if (!fullWork)
         tabs->onChange = nullptr;
 
-    bench::FloorWindow floor;
+    bench::FloorWindow floor(kinds);
     painter.paintPending();
 
     std::vector<double> chains;
@@ -155,6 +155,13 @@ void PageSwitch(benchmark::State& state, bool fullWork)
 
 void BM_PageSwitchFramework(benchmark::State& state) { PageSwitch(state, false); }
 BENCHMARK(BM_PageSwitchFramework)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+// The framework part against the floor of the same Qt widgets.
+void BM_PageSwitchFrameworkSameWidgets(benchmark::State& state)
+{
+    PageSwitch(state, false, bench::FloorKinds::SameAsProgram);
+}
+BENCHMARK(BM_PageSwitchFrameworkSameWidgets)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 void BM_PageSwitchFullWork(benchmark::State& state) { PageSwitch(state, true); }
 BENCHMARK(BM_PageSwitchFullWork)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
