@@ -218,6 +218,13 @@ void TextStyled::apply(const ControlSpec& record)
     textColor_ = ColorFromHex(record.textColor, textColor_);
     Control::apply(record);
     styleChanged();
+    styled_ = true;
+}
+
+void TextStyled::enabledChanged()
+{
+    if (styled_)
+        styleChanged();
 }
 
 void TextStyled::styleChanged()

@@ -118,10 +118,15 @@ public:
 protected:
     // Brings the widget's look up to the settings.
     virtual void styleChanged();
+    // Disabled, some kinds show other colours.
+    void enabledChanged() override;
     QFont font() const { return SystemFont(textSize_, bold_); }
     int textSize_ = 12;
     bool bold_ = false;
     QColor textColor_ = Qt::black;
+
+private:
+    bool styled_ = false; // by apply
 };
 
 // Elements of one control array, addressed by their index.

@@ -207,9 +207,4 @@ void EditField::styleChanged()
                              {QPalette::Disabled, QPalette::Base, backColor_}});
 }
 
-void EditField::enabledChanged()
-{
-    styleChanged();
-}
-
 } // namespace fw

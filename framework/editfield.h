@@ -35,7 +35,6 @@ public:
 
 private:
     void styleChanged() override;
-    void enabledChanged() override;
     QLineEdit* edit_;
     QObject* events_; // the widget's event filter, which points back here
     int limitText_ = 2;

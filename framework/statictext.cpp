@@ -56,9 +56,4 @@ void StaticText::styleChanged()
                               {QPalette::Disabled, QPalette::WindowText, textColor_.lighter(160)}});
 }
 
-void StaticText::enabledChanged()
-{
-    styleChanged();
-}
-
 } // namespace fw

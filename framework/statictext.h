@@ -18,7 +18,6 @@ public:
 
 private:
     void styleChanged() override;
-    void enabledChanged() override;
     QLabel* label_;
     QString text_;
     int textAlign_ = 1;
