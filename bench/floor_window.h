@@ -55,7 +55,7 @@ public:
             tabs_->addTab(new QWidget, caption);
 
         for (size_t i = 1; i < records.size(); ++i)
-            kinds_ == FloorKinds::Plain ? add(records[i]) : addSameAsProgram(records[i]);
+            add(records[i]);
         // The layout has one label fewer than the floor's count: its tab panel.
         if (kinds_ == FloorKinds::Plain)
             add({.kind = fw::Kind::StaticText, .left = 10, .top = 400, .width = 80, .height = 16, .page = 0,
@@ -68,99 +68,69 @@ public:
     // The widgets of one page, in the layout's order.
     const std::vector<QWidget*>& page(int page) const { return pages_[page]; }
 
-    struct Counts {
-        int labels = 0, lineEdits = 0, comboBoxes = 0, pushButtons = 0;
-    };
-    const Counts& counts() const { return counts_; }
-
 private:
     void add(const fw::ControlSpec& record)
     {
-        QWidget* page = tabs_->widget(record.page);
-        const QString text = record.text ? QString::fromUtf8(record.text) : QString();
-        QWidget* widget = nullptr;
-        switch (record.kind) {
-        case fw::Kind::EditField:
-            widget = new QLineEdit(text, page);
-            ++counts_.lineEdits;
-            break;
-        case fw::Kind::PopupMenu: {
-            auto* combo = new QComboBox(page);
-            const QString rows = record.rows ? QString::fromUtf8(record.rows) : QString("One\rTwo\rThree\rFour\rFive");
-            combo->addItems(rows.split('\r'));
-            widget = combo;
-            ++counts_.comboBoxes;
-            break;
-        }
-        case fw::Kind::BevelButton:
-        case fw::Kind::PushButton:
-            widget = new QPushButton(text, page);
-            ++counts_.pushButtons;
-            break;
-        case fw::Kind::StaticText:
-            // Texts set by open handlers (team names, dates) are not in the layout.
-            widget = new QLabel(text.isEmpty() ? QString("Team name") : text, page);
-            ++counts_.labels;
-            break;
-        default:
-            widget = new QLabel(text, page);
-            ++counts_.labels;
-            break;
-        }
+        QWidget* widget = make(record, tabs_->widget(record.page));
         // The page's corner lies under the tab bar, inside the panel's frame.
         widget->setGeometry(record.left - tabs_->x(), record.top - tabs_->y() - 24, record.width, record.height);
         pages_[record.page].push_back(widget);
     }
 
-    void addSameAsProgram(const fw::ControlSpec& record)
+    QWidget* make(const fw::ControlSpec& record, QWidget* page) const
     {
-        QWidget* page = tabs_->widget(record.page);
+        const bool same = kinds_ == FloorKinds::SameAsProgram;
         const QString text = record.text ? QString::fromUtf8(record.text) : QString();
-        QWidget* widget = nullptr;
         switch (record.kind) {
-        case fw::Kind::StaticText:
-            widget = new QLabel(text.isEmpty() ? QString("Team name") : text, page);
-            break;
         case fw::Kind::EditField:
-            widget = new QLineEdit(text, page);
-            break;
+            return new QLineEdit(text, page);
         case fw::Kind::PopupMenu: {
             auto* combo = new QComboBox(page);
             combo->addItems(QString::fromUtf8(record.rows ? record.rows : "One\rTwo\rThree\rFour\rFive").split('\r'));
-            widget = combo;
-            break;
-        }
-        case fw::Kind::GroupBox:
-            widget = new QGroupBox(text, page);
-            break;
-        case fw::Kind::BevelButton: {
-            auto* button = new QToolButton(page);
-            button->setText(text);
-            widget = button;
-            break;
+            return combo;
         }
         case fw::Kind::PushButton:
-            widget = new QPushButton(text, page);
+            return new QPushButton(text, page);
+        case fw::Kind::BevelButton:
+            if (same) {
+                auto* button = new QToolButton(page);
+                button->setText(text);
+                return button;
+            }
+            return new QPushButton(text, page);
+        case fw::Kind::StaticText:
+            // Texts set by open handlers (team names, dates) are not in the layout.
+            return new QLabel(text.isEmpty() ? QString("Team name") : text, page);
+        case fw::Kind::GroupBox:
+            if (same)
+                return new QGroupBox(text, page);
             break;
-        case fw::Kind::Separator: {
-            auto* line = new QFrame(page);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            widget = line;
+        case fw::Kind::Separator:
+            if (same) {
+                auto* line = new QFrame(page);
+                line->setFrameShape(QFrame::HLine);
+                line->setFrameShadow(QFrame::Sunken);
+                return line;
+            }
+            break;
+        case fw::Kind::ListBox:
+            if (same) {
+                auto* view = new QTableView(page);
+                view->setModel(new QStandardItemModel(0, record.columnCount, view));
+                return view;
+            }
+            break;
+        case fw::Kind::Canvas:
+        case fw::Kind::Rectangle:
+        case fw::Kind::Line:
+        case fw::Kind::BusyIndicator:
+            if (same) // drawn by the program
+                return new QWidget(page);
+            break;
+        default:
             break;
         }
-        case fw::Kind::ListBox: {
-            auto* view = new QTableView(page);
-            view->setModel(new QStandardItemModel(0, record.columnCount, view));
-            widget = view;
-            break;
-        }
-        default: // canvases, rectangles, lines: drawn by the program
-            widget = new QWidget(page);
-            break;
-        }
-        widget->setGeometry(record.left - tabs_->x(), record.top - tabs_->y() - 24, record.width, record.height);
-        pages_[record.page].push_back(widget);
+        return new QLabel(text, page);
     }
 
     // Two menus of the program's size.
@@ -180,7 +150,6 @@ private:
     std::unique_ptr<QMainWindow> frame_;
     QTabWidget* tabs_ = nullptr;
     std::vector<QWidget*> pages_[4];
-    Counts counts_;
 };
 
 } // namespace bench

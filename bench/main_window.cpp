@@ -19,11 +19,11 @@ namespace {
 
 // ---------------------------------------------------------------- building
 
-double ProgramBuildRound(bench::StartedApp& started, bench::Painter& painter, bool paint)
+double ProgramBuildRound(bench::Painter& painter, bool paint)
 {
-    started.prepare();
+    Dialog1& splash = bench::StartedApp::openSplash();
     const double us = bench::TimeUs([&] {
-        started.openMainWindow();
+        bench::StartedApp::openMainWindow(splash);
         if (paint)
             painter.paintPending();
     });
@@ -33,7 +33,7 @@ double ProgramBuildRound(bench::StartedApp& started, bench::Painter& painter, bo
     return us;
 }
 
-double FloorBuildRound(bench::Painter& painter, bool paint, bench::FloorKinds kinds = bench::FloorKinds::Plain)
+double FloorBuildRound(bench::Painter& painter, bool paint, bench::FloorKinds kinds)
 {
     std::unique_ptr<bench::FloorWindow> floor;
     const double us = bench::TimeUs([&] {
@@ -48,35 +48,26 @@ double FloorBuildRound(bench::Painter& painter, bool paint, bench::FloorKinds ki
     return us;
 }
 
-// Build, open handlers, show, first paint.
-void BM_BuildToFirstPaint(benchmark::State& state)
+// The program's rounds against the floor's, with or without the paint.
+void Build(benchmark::State& state, bool paint, bench::FloorKinds kinds)
 {
     bench::StartedApp started;
     bench::Painter painter;
-    bench::Rounds(state).run([&] { return ProgramBuildRound(started, painter, true); },
-                             [&] { return FloorBuildRound(painter, true); });
+    bench::Rounds(state).run([&] { return ProgramBuildRound(painter, paint); },
+                             [&] { return FloorBuildRound(painter, paint, kinds); });
 }
+
+// Build, open handlers, show, first paint.
+void BM_BuildToFirstPaint(benchmark::State& state) { Build(state, true, bench::FloorKinds::Plain); }
 BENCHMARK(BM_BuildToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Against the floor of the Qt widgets the framework uses, and a menu bar:
 // the framework's own work, the handlers and the program's drawing.
-void BM_BuildToFirstPaintSameWidgets(benchmark::State& state)
-{
-    bench::StartedApp started;
-    bench::Painter painter;
-    bench::Rounds(state).run([&] { return ProgramBuildRound(started, painter, true); },
-                             [&] { return FloorBuildRound(painter, true, bench::FloorKinds::SameAsProgram); });
-}
+void BM_BuildToFirstPaintSameWidgets(benchmark::State& state) { Build(state, true, bench::FloorKinds::SameAsProgram); }
 BENCHMARK(BM_BuildToFirstPaintSameWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The same without the paint.
-void BM_BuildAndShow(benchmark::State& state)
-{
-    bench::StartedApp started;
-    bench::Painter painter;
-    bench::Rounds(state).run([&] { return ProgramBuildRound(started, painter, false); },
-                             [&] { return FloorBuildRound(painter, false); });
-}
+// The first without the paint.
+void BM_BuildAndShow(benchmark::State& state) { Build(state, false, bench::FloorKinds::Plain); }
 BENCHMARK(BM_BuildAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // ---------------------------------------------------------------- page switch

@@ -135,8 +135,8 @@ private:
     std::vector<double> programs_, floors_, ratios_;
 };
 
-// The application on a temporary folder, its results database read, the
-// start-up flags and settings taken as the splash takes them.
+// The application on a temporary folder, opened as start-up opens it; the
+// main window is opened as the splash opens it.
 class StartedApp {
 public:
     StartedApp()
@@ -146,7 +146,6 @@ public:
         fw::SetPictureResolver(NamedPicture);
         app_ = std::make_unique<App>();
         app_->open();
-        prepare();
     }
     ~StartedApp()
     {
@@ -156,33 +155,15 @@ public:
     }
     App& app() { return *app_; }
 
-    // The splash's steps before it opens the main window.
-    void prepare()
+    static Dialog1& openSplash() { return *fw::Windows::get<Dialog1>(); }
+    // The splash's start: the results database read, the start-up flags
+    // and settings taken, the main window built and shown.
+    static Window1& openMainWindow(Dialog1& splash)
     {
-        App& app = *app_;
-        app.LeggiDatabase();
-        app.DatiModificati = false;
-        app.DatiGruppoModificati = false;
-        app.DisabilitaSensibilitaMenuQualifiche = false;
-        app.DatiTabelloneModificati = true;
-        app.TabelloneDaAggiornare = true;
-        app.AlberoTabelloneDaAggiornare = true;
-        app.PrimoClickSulTabellone = true;
-        app.PrimoClickSulleStatistiche = true;
-        app.StatisticheDaAggiornare = true;
-        app.SospendiSensibilitaTabellone = false;
-        app.LeggiRigaImpostazioni();
+        splash.Inizializzazione();
+        return *fw::Windows::find<Window1>();
     }
-
-    // Builds and shows the main window as the splash does.
-    Window1& openMainWindow()
-    {
-        Window1* main = fw::Windows::get<Window1>();
-        main->setLeft(3);
-        main->setTop(48);
-        main->show();
-        return *main;
-    }
+    static Window1& openMainWindow() { return openMainWindow(openSplash()); }
 
     static void closeWindows()
     {
