@@ -2,6 +2,7 @@
 
 #include "framework/guard.h"
 #include "framework/picture.h"
+#include "framework/window.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -9,13 +10,12 @@
 namespace fw {
 
 BevelButton::BevelButton(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), button_(new QToolButton)
+    : TextStyled(window, name, index), button_(new QToolButton(window->content()))
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setAutoRaise(false);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::BevelButton);
-    styleChanged();
 }
 
 QString BevelButton::caption() const { return button_->text(); }
@@ -48,10 +48,10 @@ void BevelButton::push() { button_->click(); }
 void BevelButton::styleChanged()
 {
     TextStyled::styleChanged();
-    // The caption colour must not hide the disabled state.
-    const QColor disabled = button_->palette().color(QPalette::Disabled, QPalette::ButtonText);
-    button_->setStyleSheet(QString("QToolButton { color: %1; padding: 0px; } QToolButton:disabled { color: %2; }")
-                               .arg(HexFromColor(textColor_), HexFromColor(disabled)));
+    // The caption colour must not hide the disabled state: a disabled
+    // caption keeps the style's own colour.
+    SetSharedPalette(button_, {{QPalette::Active, QPalette::ButtonText, textColor_},
+                               {QPalette::Inactive, QPalette::ButtonText, textColor_}});
     arrange();
 }
 

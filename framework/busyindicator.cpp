@@ -1,5 +1,7 @@
 #include "framework/busyindicator.h"
 
+#include "framework/window.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QTimer>
@@ -11,7 +13,7 @@ namespace {
 
 class ChasingArrows : public QWidget {
 public:
-    ChasingArrows()
+    explicit ChasingArrows(QWidget* parent) : QWidget(parent)
     {
         timer_.setInterval(80);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -51,7 +53,7 @@ private:
 
 BusyIndicator::BusyIndicator(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    setWidget(new ChasingArrows, Kind::BusyIndicator);
+    setWidget(new ChasingArrows(window->content()), Kind::BusyIndicator);
 }
 
 } // namespace fw

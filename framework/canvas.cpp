@@ -2,6 +2,7 @@
 
 #include "framework/guard.h"
 #include "framework/picture.h"
+#include "framework/window.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace fw {
 
 class Canvas::Surface : public QWidget {
 public:
-    explicit Surface(Canvas* canvas) : canvas_(canvas) {}
+    Surface(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -34,7 +35,7 @@ private:
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this);
+    auto* surface = new Surface(this, window->content());
     surface->setFocusPolicy(Qt::NoFocus);
     setWidget(surface, Kind::Canvas);
 }

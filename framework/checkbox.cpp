@@ -1,6 +1,7 @@
 #include "framework/checkbox.h"
 
 #include "framework/guard.h"
+#include "framework/window.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -8,11 +9,10 @@
 namespace fw {
 
 CheckBox::CheckBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), box_(new QCheckBox)
+    : TextStyled(window, name, index), box_(new QCheckBox(window->content()))
 {
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Guarded(onAction); });
     setWidget(box_, Kind::CheckBox);
-    styleChanged();
 }
 
 QString CheckBox::caption() const { return box_->text(); }

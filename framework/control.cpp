@@ -2,6 +2,9 @@
 
 #include "framework/window.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QPalette>
 #include <QWidget>
 
 namespace fw {
@@ -14,28 +17,76 @@ QString& systemFamily()
     return family;
 }
 
+// One font per size and weight: controls and drawings that look alike share
+// it, and with it the font engine Qt found for it.
+QHash<int, QFont>& fontsMade()
+{
+    static QHash<int, QFont> fonts;
+    return fonts;
+}
+
 } // namespace
 
 QFont SystemFont(int size, bool bold)
 {
-    QFont font;
-    if (!systemFamily().isEmpty())
-        font.setFamily(systemFamily());
-    font.setPixelSize(size > 0 ? size : 12);
-    font.setBold(bold);
-    return font;
+    size = size > 0 ? size : 12;
+    const int key = size * 2 + (bold ? 1 : 0);
+    auto made = fontsMade().constFind(key);
+    if (made == fontsMade().constEnd()) {
+        QFont font;
+        if (!systemFamily().isEmpty())
+            font.setFamily(systemFamily());
+        font.setPixelSize(size);
+        font.setBold(bold);
+        made = fontsMade().insert(key, font);
+    }
+    return *made;
 }
 
 void SetSystemFontFamily(const QString& family)
 {
     systemFamily() = family;
+    fontsMade().clear();
+}
+
+void SetSharedFont(QWidget* widget, const QFont& font)
+{
+    // Equal to what it inherits: setting it would change nothing shown.
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
+void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> colors)
+{
+    // A disabled group's colours show only while the widget is disabled.
+    const QPalette& current = widget->palette();
+    bool shownAlready = true;
+    for (const PaletteColor& c : colors)
+        if (c.group != QPalette::Disabled || !widget->isEnabled())
+            shownAlready = shownAlready && current.color(c.group, c.role) == c.color;
+    if (shownAlready)
+        return;
+    // Made from what the widget inherits, so widgets alike share one palette.
+    const QPalette inherited = widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
+    QList<quint64> key{quint64(inherited.cacheKey())};
+    for (const PaletteColor& c : colors)
+        key << (quint64(c.group) << 40 | quint64(c.role) << 32 | c.color.rgba());
+    static QHash<QList<quint64>, QPalette> palettes;
+    auto made = palettes.constFind(key);
+    if (made == palettes.constEnd()) {
+        QPalette palette = inherited;
+        for (const PaletteColor& c : colors)
+            palette.setColor(c.group, c.role, c.color);
+        made = palettes.insert(key, palette);
+    }
+    widget->setPalette(*made);
 }
 
 QColor ColorFromHex(const char* hex, QColor fallback)
 {
     if (!hex || !*hex)
         return fallback;
-    QColor color(QString::fromLatin1(hex));
+    const QColor color = QColor::fromString(QLatin1StringView(hex));
     return color.isValid() ? color : fallback;
 }
 
@@ -57,10 +108,11 @@ void Control::setWidget(QWidget* widget, Kind kind)
 {
     widget_ = widget;
     kind_ = kind;
-    widget_->setParent(window_->content());
-    widget_->setObjectName(index_ == NoIndex ? name_ : QString("%1$%2").arg(name_).arg(index_));
+    // Made on the content area already, as the kinds make theirs.
+    if (widget_->parentWidget() != window_->content())
+        widget_->setParent(window_->content());
+    widget_->setObjectName(index_ == NoIndex ? name_ : name_ + '$' + QString::number(index_));
     widget_->setAttribute(Qt::WA_MacShowFocusRect, true);
-    widget_->hide();
 }
 
 void Control::setLeft(int value) { setBounds(value, top_, width_, height_); }
@@ -98,16 +150,23 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_)
-        widget_->setEnabled(enabled);
+    // Only a change of the widget's own setting reaches it.
+    if (!widget_ || widget_->testAttribute(Qt::WA_ForceDisabled) == !enabled)
+        return;
+    widget_->setEnabled(enabled);
+    enabledChanged();
 }
 
 void Control::updateShown()
 {
     if (!widget_)
         return;
-    bool onShownPage = page_ == OnWindow || page_ == window_->shownPage();
-    widget_->setVisible(visible_ && onShownPage);
+    const bool shown = visible_ && (page_ == OnWindow || page_ == window_->shownPage());
+    // A widget never shown nor hidden yet appears with its window, when the
+    // window first shows: polishing it now would only do that work early.
+    if (shown && !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) && !widget_->parentWidget()->isVisible())
+        return;
+    widget_->setVisible(shown);
 }
 
 void Control::refresh()
@@ -128,18 +187,24 @@ void Control::apply(const ControlSpec& record)
 
 void TextStyled::setTextSize(int size)
 {
+    if (size == textSize_)
+        return;
     textSize_ = size;
     styleChanged();
 }
 
 void TextStyled::setBold(bool bold)
 {
+    if (bold == bold_)
+        return;
     bold_ = bold;
     styleChanged();
 }
 
 void TextStyled::setTextColor(const QColor& color)
 {
+    if (color == textColor_)
+        return;
     textColor_ = color;
     styleChanged();
 }
@@ -153,12 +218,19 @@ void TextStyled::apply(const ControlSpec& record)
     textColor_ = ColorFromHex(record.textColor, textColor_);
     Control::apply(record);
     styleChanged();
+    styled_ = true;
+}
+
+void TextStyled::enabledChanged()
+{
+    if (styled_)
+        styleChanged();
 }
 
 void TextStyled::styleChanged()
 {
     if (widget())
-        widget()->setFont(SystemFont(textSize_, bold_));
+        SetSharedFont(widget(), font());
 }
 
 } // namespace fw

@@ -9,8 +9,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QWidget;
@@ -21,9 +23,22 @@ class Window;
 class Picture;
 class Graphics;
 
-// Font sizes are points at 72 dpi: one point is one pixel.
+// Font sizes are points at 72 dpi: one point is one pixel. Fonts alike are
+// one shared font.
 QFont SystemFont(int size, bool bold);
 void SetSystemFontFamily(const QString& family);
+
+// Styling shared by controls that look alike. Each sets only what would
+// change what is shown: a font equal to the one inherited is not set, nor
+// colours the widget shows already (a disabled group's only matter while
+// the widget is disabled). Palettes alike are one shared palette.
+void SetSharedFont(QWidget* widget, const QFont& font);
+struct PaletteColor {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+    QColor color;
+};
+void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> colors);
 QColor ColorFromHex(const char* hex, QColor fallback);
 QString HexFromColor(const QColor& color);
 
@@ -69,9 +84,11 @@ public:
     void updateShown();
 
 protected:
+    // The widget is made on the window's content area and styled by apply.
     void setWidget(QWidget* widget, Kind kind);
     void setKind(Kind kind) { kind_ = kind; }
     virtual void geometryChanged();
+    virtual void enabledChanged() {}
 
 private:
     Window* window_;
@@ -85,7 +102,8 @@ private:
     bool enabled_ = true;
 };
 
-// Shared look of the controls with text.
+// Shared look of the controls with text: styled once by apply, then again
+// only when a setter changes the look.
 class TextStyled : public Control {
 public:
     using Control::Control;
@@ -98,10 +116,17 @@ public:
     void apply(const ControlSpec& record) override;
 
 protected:
+    // Brings the widget's look up to the settings.
     virtual void styleChanged();
+    // Disabled, some kinds show other colours.
+    void enabledChanged() override;
+    QFont font() const { return SystemFont(textSize_, bold_); }
     int textSize_ = 12;
     bool bold_ = false;
     QColor textColor_ = Qt::black;
+
+private:
+    bool styled_ = false; // by apply
 };
 
 // Elements of one control array, addressed by their index.

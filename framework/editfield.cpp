@@ -1,14 +1,19 @@
 #include "framework/editfield.h"
 
 #include "framework/guard.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
 
@@ -47,6 +52,42 @@ QString keyText(const QKeyEvent& key)
             return QString(QChar(code.code));
     return key.text();
 }
+
+// The look of every edit field, one style object for all of them: the
+// background colour, a one-pixel grey border round the text, two pixels of
+// blue while the field has the focus.
+class FieldStyle : public QProxyStyle {
+public:
+    FieldStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameLineEdit)
+            return; // drawn with the panel
+        if (element != PE_PanelLineEdit)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QRect& r = option->rect;
+        const int b = borderWidth(*option);
+        const QColor border = option->state & State_HasFocus ? QColor(0x5b, 0x93, 0xd6) : QColor(0x8e, 0x8e, 0x8e);
+        painter->fillRect(r, option->palette.base());
+        painter->fillRect(r.left(), r.top(), r.width(), b, border);
+        painter->fillRect(r.left(), r.bottom() - b + 1, r.width(), b, border);
+        painter->fillRect(r.left(), r.top() + b, b, r.height() - 2 * b, border);
+        painter->fillRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b, border);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element != SE_LineEditContents)
+            return QProxyStyle::subElementRect(element, option, widget);
+        const int b = borderWidth(*option);
+        return option->rect.adjusted(b, b, -b, -b); // no padding
+    }
+
+private:
+    static int borderWidth(const QStyleOption& option) { return option.state & State_HasFocus ? 2 : 1; }
+};
 
 class EditEvents : public QObject {
 public:
@@ -91,16 +132,16 @@ private:
 } // namespace
 
 EditField::EditField(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), edit_(new QLineEdit), events_(nullptr)
+    : TextStyled(window, name, index), edit_(new QLineEdit(window->content())), events_(nullptr)
 {
     bold_ = true;
+    edit_->setStyle(SharedStyle<FieldStyle>());
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setValidator(new TypingLimit(edit_, &limitText_));
     events_ = new EditEvents(this);
     edit_->installEventFilter(events_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Guarded(onTextChange); });
     setWidget(edit_, Kind::EditField);
-    styleChanged();
 }
 
 // The widget outlives this object by a little: its filter must not.
@@ -157,10 +198,13 @@ void EditField::apply(const ControlSpec& record)
 void EditField::styleChanged()
 {
     TextStyled::styleChanged();
-    edit_->setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid #8e8e8e;"
-                                 " padding: 0px; margin: 0px; }"
-                                 " QLineEdit:focus { border: 2px solid #5b93d6; }")
-                             .arg(HexFromColor(textColor_), HexFromColor(backColor_)));
+    // The text and background keep their colours when disabled.
+    SetSharedPalette(edit_, {{QPalette::Active, QPalette::Text, textColor_},
+                             {QPalette::Inactive, QPalette::Text, textColor_},
+                             {QPalette::Disabled, QPalette::Text, textColor_},
+                             {QPalette::Active, QPalette::Base, backColor_},
+                             {QPalette::Inactive, QPalette::Base, backColor_},
+                             {QPalette::Disabled, QPalette::Base, backColor_}});
 }
 
 } // namespace fw

@@ -14,7 +14,6 @@ public:
     void apply(const ControlSpec& record) override;
 
 private:
-    void styleChanged() override;
     QGroupBox* box_;
 };
 

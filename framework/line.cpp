@@ -1,5 +1,7 @@
 #include "framework/line.h"
 
+#include "framework/window.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
@@ -8,7 +10,7 @@ namespace fw {
 
 class Line::Surface : public QWidget {
 public:
-    explicit Surface(Line* line) : line_(line) {}
+    Surface(Line* line, QWidget* parent) : QWidget(parent), line_(line) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -28,7 +30,7 @@ private:
 
 Line::Line(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this);
+    auto* surface = new Surface(this, window->content());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(surface, Kind::Line);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/graphics.h"
 #include "framework/guard.h"
+#include "framework/window.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -65,7 +66,7 @@ private:
 
 class ListBoxView : public QTableView {
 public:
-    explicit ListBoxView(ListBox* list) : list_(list) {}
+    ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -137,7 +138,7 @@ void mergeSort(std::vector<int>& order, const std::function<bool(int, int)>& les
 } // namespace
 
 ListBox::ListBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), view_(new ListBoxView(this)), model_(new ListBoxModel)
+    : TextStyled(window, name, index), view_(new ListBoxView(this, window->content())), model_(new ListBoxModel)
 {
     model_->setParent(view_);
     view_->setModel(model_);
@@ -155,7 +156,6 @@ ListBox::ListBox(Window* window, const QString& name, int index)
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
                      [this](int column) { headingClicked(column); });
     setWidget(view_, Kind::ListBox);
-    styleChanged();
 }
 
 ListBox::~ListBox() = default;
@@ -400,7 +400,7 @@ void ListBox::styleChanged()
 {
     TextStyled::styleChanged();
     view_->verticalHeader()->setDefaultSectionSize(rowHeight_ > 0 ? rowHeight_ : textSize_ + 7);
-    view_->horizontalHeader()->setFont(SystemFont(textSize_, true));
+    SetSharedFont(view_->horizontalHeader(), SystemFont(textSize_, true));
 }
 
 } // namespace fw

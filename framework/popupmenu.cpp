@@ -1,6 +1,7 @@
 #include "framework/popupmenu.h"
 
 #include "framework/guard.h"
+#include "framework/window.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -10,10 +11,23 @@ namespace fw {
 
 namespace {
 
-// A wheel over a popup scrolls what lies under it; it changes the row only
-// of a popup that has the focus (ours never take it).
 class PopupBox : public QComboBox {
+public:
+    explicit PopupBox(QWidget* parent) : QComboBox(parent) {}
+
+    void showPopup() override
+    {
+        if (fontOfListDue_) {
+            fontOfListDue_ = false;
+            QEvent change(QEvent::FontChange);
+            QComboBox::changeEvent(&change);
+        }
+        QComboBox::showPopup();
+    }
+
 protected:
+    // A wheel over a popup scrolls what lies under it; it changes the row only
+    // of a popup that has the focus (ours never take it).
     void wheelEvent(QWheelEvent* event) override
     {
         if (hasFocus())
@@ -21,17 +35,38 @@ protected:
         else
             event->ignore();
     }
+    // Qt gives a new font to the list of rows at once, building the list
+    // (a window of its own) long before it is needed: the list gets the font
+    // when it first opens.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !listBuilt()) {
+            fontOfListDue_ = true;
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool listBuilt() const
+    {
+        for (const QObject* child : children())
+            if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+                return true;
+        return false;
+    }
+    bool fontOfListDue_ = false;
 };
 
 } // namespace
 
 PopupMenu::PopupMenu(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), combo_(new PopupBox)
+    : TextStyled(window, name, index), combo_(new PopupBox(window->content()))
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     setWidget(combo_, Kind::PopupMenu);
-    styleChanged();
 }
 
 void PopupMenu::addRow(const QString& text)

@@ -1,11 +1,13 @@
 #include "framework/progressbar.h"
 
+#include "framework/window.h"
+
 #include <QProgressBar>
 
 namespace fw {
 
 ProgressBar::ProgressBar(Window* window, const QString& name, int index)
-    : Control(window, name, index), bar_(new QProgressBar)
+    : Control(window, name, index), bar_(new QProgressBar(window->content()))
 {
     bar_->setTextVisible(false);
     bar_->setRange(0, 100);

@@ -1,17 +1,17 @@
 #include "framework/pushbutton.h"
 
 #include "framework/guard.h"
+#include "framework/window.h"
 
 #include <QPushButton>
 
 namespace fw {
 
 PushButton::PushButton(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), button_(new QPushButton)
+    : TextStyled(window, name, index), button_(new QPushButton(window->content()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::PushButton);
-    styleChanged();
 }
 
 QString PushButton::caption() const { return button_->text(); }

@@ -1,5 +1,7 @@
 #include "framework/rectangle.h"
 
+#include "framework/window.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -7,7 +9,7 @@ namespace fw {
 
 class Rectangle::Surface : public QWidget {
 public:
-    explicit Surface(Rectangle* rectangle) : rectangle_(rectangle) {}
+    Surface(Rectangle* rectangle, QWidget* parent) : QWidget(parent), rectangle_(rectangle) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -29,7 +31,7 @@ private:
 
 Rectangle::Rectangle(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this);
+    auto* surface = new Surface(this, window->content());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(surface, Kind::Rectangle);
 }

@@ -1,12 +1,14 @@
 #include "framework/separator.h"
 
+#include "framework/window.h"
+
 #include <QFrame>
 
 namespace fw {
 
 Separator::Separator(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* frame = new QFrame;
+    auto* frame = new QFrame(window->content());
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     setWidget(frame, Kind::Separator);

@@ -1,19 +1,19 @@
 #include "framework/statictext.h"
 
+#include "framework/window.h"
+
 #include <QLabel>
 
 namespace fw {
 
 StaticText::StaticText(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), label_(new QLabel)
+    : TextStyled(window, name, index), label_(new QLabel(window->content()))
 {
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
-    label_->setWordWrap(false);
     // Static texts bind no mouse event: a caption laid over part of another
     // control must not take its clicks.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(label_, Kind::StaticText);
-    styleChanged();
 }
 
 QString StaticText::text() const { return text_; }
@@ -29,6 +29,8 @@ void StaticText::setText(const QString& text)
 
 void StaticText::setTextAlign(int align)
 {
+    if (align == textAlign_)
+        return;
     textAlign_ = align;
     styleChanged();
 }
@@ -37,7 +39,8 @@ void StaticText::apply(const ControlSpec& record)
 {
     if (record.textAlign != Default)
         textAlign_ = record.textAlign;
-    label_->setWordWrap(record.multiline);
+    if (label_->wordWrap() != record.multiline)
+        label_->setWordWrap(record.multiline);
     if (record.text)
         setText(QString::fromUtf8(record.text));
     TextStyled::apply(record);
@@ -48,10 +51,9 @@ void StaticText::styleChanged()
     TextStyled::styleChanged();
     Qt::Alignment horizontal = textAlign_ == 0 ? Qt::AlignLeft : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignHCenter;
     label_->setAlignment(horizontal | (label_->wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, textColor_);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, textColor_.lighter(160));
-    label_->setPalette(palette);
+    SetSharedPalette(label_, {{QPalette::Active, QPalette::WindowText, textColor_},
+                              {QPalette::Inactive, QPalette::WindowText, textColor_},
+                              {QPalette::Disabled, QPalette::WindowText, textColor_.lighter(160)}});
 }
 
 } // namespace fw

@@ -10,7 +10,7 @@
 namespace fw {
 
 TabPanel::TabPanel(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), tabs_(new QTabWidget)
+    : TextStyled(window, name, index), tabs_(new QTabWidget(window->content()))
 {
     bold_ = true;
     tabs_->setFocusPolicy(Qt::NoFocus);
@@ -22,7 +22,6 @@ TabPanel::TabPanel(Window* window, const QString& name, int index)
         Guarded(onChange);
     });
     setWidget(tabs_, Kind::TabPanel);
-    styleChanged();
 }
 
 int TabPanel::value() const { return tabs_->currentIndex(); }
@@ -58,7 +57,7 @@ void TabPanel::apply(const ControlSpec& record)
 
 void TabPanel::styleChanged()
 {
-    tabs_->tabBar()->setFont(SystemFont(textSize_, bold_));
+    SetSharedFont(tabs_->tabBar(), font());
 }
 
 void TabPanel::pageShown()

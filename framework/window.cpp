@@ -255,10 +255,9 @@ void Window::refreshRect(int left, int top, int width, int height)
 
 Control* Window::control(const QString& name, int index) const
 {
-    auto range = byName_.equal_range(name);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second->index() == index)
-            return it->second;
+    for (auto it = byName_.constFind(name); it != byName_.cend() && it.key() == name; ++it)
+        if (it.value()->index() == index)
+            return it.value();
     return nullptr;
 }
 
@@ -267,10 +266,9 @@ void Window::registerControl(std::unique_ptr<Control> control)
     Control* raw = control.get();
     owned_.push_back(std::move(control));
     order_.push_back(raw);
-    byName_.emplace(raw->name(), raw);
-    // Created later means drawn above.
-    if (raw->widget())
-        raw->widget()->raise();
+    byName_.insert(raw->name(), raw);
+    // Created later means drawn above: each widget was made on the content
+    // area last, which puts it on top already.
 }
 
 Control* Window::createControl(const ControlSpec& record)

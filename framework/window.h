@@ -6,6 +6,7 @@
 // and creating a visible window shows it. Each exists at most once.
 #include "framework/controls.h"
 
+#include <QMultiHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -137,7 +138,7 @@ private:
     QWidget* content_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
-    std::multimap<QString, Control*> byName_;
+    QMultiHash<QString, Control*> byName_;
     std::map<QString, std::function<bool()>> menuHandlers_;
     int shownPage_ = 0;
     bool closed_ = false;
