@@ -138,7 +138,7 @@ void mergeSort(std::vector<int>& order, const std::function<bool(int, int)>& les
 } // namespace
 
 ListBox::ListBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), view_(new ListBoxView(this, window->content())), model_(new ListBoxModel)
+    : TextStyled(window, name, index), view_(new ListBoxView(this, home())), model_(new ListBoxModel)
 {
     model_->setParent(view_);
     view_->setModel(model_);
