@@ -2,6 +2,7 @@
 #include "framework/menu.h"
 #include "framework/guard.h"
 #include "framework/window.h"
+#include "support/content_places.h"
 #include "support/layout_window.h"
 #include "support/qt_print.h"
 #include "support/wait.h"
@@ -399,27 +400,15 @@ TEST_F(FrameworkWindow, MenuAndWindowHandlersCannotThrowIntoTheEventLoop)
 
 namespace {
 
-// The content area's widgets in the order they are painted, bottom first.
-void AppendPaintOrder(const QWidget* parent, std::vector<const QWidget*>& widgets)
-{
-    for (QObject* child : parent->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            widgets.push_back(widget);
-            AppendPaintOrder(widget, widgets);
-        }
-    }
-}
-
 long PaintLevel(const Window& window, const Control* control)
 {
-    std::vector<const QWidget*> widgets;
-    AppendPaintOrder(window.content(), widgets);
+    const std::vector<const QWidget*> widgets = testsupport::PaintOrder(window.content());
     return long(std::find(widgets.begin(), widgets.end(), control->widget()) - widgets.begin());
 }
 
 QRect InContent(const Window& window, const Control* control)
 {
-    return QRect(control->widget()->mapTo(window.content(), QPoint(0, 0)), control->widget()->size());
+    return testsupport::InContent(control->widget(), window.content());
 }
 
 ControlSpec Field(const char* name, int index, int page, int top)

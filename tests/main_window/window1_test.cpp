@@ -10,6 +10,7 @@
 #include "main_window/window1.h"
 #include "expected_layout.h"
 #include "support/app_fixture.h"
+#include "support/content_places.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,8 @@ namespace {
 
 using expected::kAny;
 using fw::NoIndex;
+using testsupport::InContent;
+using testsupport::PaintOrder;
 
 // One handler call as the window's trace sees it.
 struct Call {
@@ -86,25 +89,6 @@ QString TextOf(const fw::Control& control)
     return parts.join('\r');
 }
 
-// The content area's widgets in the order they are painted, bottom first:
-// each widget before its children, siblings from the bottom up.
-void AppendPaintOrder(const QWidget* parent, std::vector<const QWidget*>& widgets)
-{
-    for (QObject* child : parent->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            widgets.push_back(widget);
-            AppendPaintOrder(widget, widgets);
-        }
-    }
-}
-
-std::vector<const QWidget*> PaintOrder(const Window1& window)
-{
-    std::vector<const QWidget*> widgets;
-    AppendPaintOrder(window.content(), widgets);
-    return widgets;
-}
-
 // Two controls show together when either lies on the window itself or both
 // on the same page.
 bool ShowTogether(const fw::Control& a, const fw::Control& b)
@@ -112,13 +96,7 @@ bool ShowTogether(const fw::Control& a, const fw::Control& b)
     return a.page() == fw::OnWindow || b.page() == fw::OnWindow || a.page() == b.page();
 }
 
-// A widget's rectangle in the content area's coordinates, and the part of it
-// its parents let show.
-QRect InContent(const QWidget* widget, const QWidget* content)
-{
-    return QRect(widget->mapTo(content, QPoint(0, 0)), widget->size());
-}
-
+// The part of a widget its parents let show, in the content area's coordinates.
 QRect ShownPart(const QWidget* widget, const QWidget* content)
 {
     QRect shown = InContent(widget, content);
@@ -291,7 +269,7 @@ TEST_F(Window1Test, CreatesTheLayoutsControlsInOrderStackedInThatOrder)
 
     // Each control's widget is painted above every widget created before it
     // that can show with it.
-    const std::vector<const QWidget*> painted = PaintOrder(window);
+    const std::vector<const QWidget*> painted = PaintOrder(window.content());
     std::vector<std::ptrdiff_t> level(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         level[i] = std::find(painted.begin(), painted.end(), controls[i]->widget()) - painted.begin();
@@ -334,7 +312,7 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         {"TastoEsportaHTML", NoIndex, "GroupBox4", NoIndex},
     };
     Window1& window = openWindow();
-    const std::vector<const QWidget*> painted = PaintOrder(window);
+    const std::vector<const QWidget*> painted = PaintOrder(window.content());
     auto level = [&](const char* name, int index) {
         const fw::Control* control = window.control(name, index);
         EXPECT_NE(control, nullptr) << name;
