@@ -505,3 +505,40 @@ TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
         EXPECT_TRUE(over->widget()->isVisibleTo(window->content()));
     }
 }
+
+// Hiding or showing a page control at run time holds whichever page is shown
+// when it is done: the control shows only while its page does and it is visible.
+TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo"},
+          {.name = "Note", .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20, .page = 1,
+           .text = "x", .visible = false}},
+         {}});
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    StaticText* note = window->get<StaticText>("Note");
+    const auto shown = [&] { return note->widget()->isVisibleTo(window->content()); };
+    struct Step {
+        int page;
+        bool visible;
+        bool shown;
+    };
+    const Step steps[] = {
+        {0, true, false}, // made visible while its page is hidden
+        {1, true, true},
+        {1, false, false}, // hidden while its page shows
+        {0, false, false},
+        {1, false, false},
+        {1, true, true},
+    };
+    for (const Step& step : steps) {
+        tabs->setValue(step.page);
+        note->setVisible(step.visible);
+        EXPECT_EQ(shown(), step.shown) << "page " << step.page << ", visible " << step.visible;
+        tabs->setValue(1 - step.page);
+        tabs->setValue(step.page);
+        EXPECT_EQ(shown(), step.shown) << "after switching away and back";
+    }
+}
