@@ -10,7 +10,7 @@
 namespace fw {
 
 BevelButton::BevelButton(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), button_(new QToolButton(window->content()))
+    : TextStyled(window, name, index), button_(new QToolButton(home()))
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setAutoRaise(false);

@@ -53,7 +53,7 @@ private:
 
 BusyIndicator::BusyIndicator(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    setWidget(new ChasingArrows(window->content()), Kind::BusyIndicator);
+    setWidget(new ChasingArrows(home()), Kind::BusyIndicator);
 }
 
 } // namespace fw

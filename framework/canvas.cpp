@@ -35,7 +35,7 @@ private:
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this, window->content());
+    auto* surface = new Surface(this, home());
     surface->setFocusPolicy(Qt::NoFocus);
     setWidget(surface, Kind::Canvas);
 }

@@ -9,7 +9,7 @@
 namespace fw {
 
 CheckBox::CheckBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), box_(new QCheckBox(window->content()))
+    : TextStyled(window, name, index), box_(new QCheckBox(home()))
 {
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Guarded(onAction); });
     setWidget(box_, Kind::CheckBox);

@@ -98,19 +98,23 @@ QString HexFromColor(const QColor& color)
 // ---------------------------------------------------------------- Control
 
 Control::Control(Window* window, const QString& name, int index)
-    : window_(window), name_(name), index_(index)
+    : window_(window), name_(name), index_(index), page_(window ? window->pageBeingMade() : OnWindow)
 {
 }
 
 Control::~Control() = default;
 
+QWidget* Control::home() const { return window_->surfaceFor(page_); }
+
+bool Control::onPageSurface() const { return widget_ && widget_->parentWidget() != window_->content(); }
+
 void Control::setWidget(QWidget* widget, Kind kind)
 {
     widget_ = widget;
     kind_ = kind;
-    // Made on the content area already, as the kinds make theirs.
-    if (widget_->parentWidget() != window_->content())
-        widget_->setParent(window_->content());
+    // Made at home already, as the kinds make theirs.
+    if (QWidget* parent = home(); widget_->parentWidget() != parent)
+        widget_->setParent(parent);
     widget_->setObjectName(index_ == NoIndex ? name_ : name_ + '$' + QString::number(index_));
     widget_->setAttribute(Qt::WA_MacShowFocusRect, true);
 }
@@ -135,12 +139,6 @@ void Control::geometryChanged()
         widget_->setGeometry(left_, top_, qMax(width_, 0), qMax(height_, 0));
 }
 
-void Control::setPage(int page)
-{
-    page_ = page;
-    updateShown();
-}
-
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
@@ -161,7 +159,8 @@ void Control::updateShown()
 {
     if (!widget_)
         return;
-    const bool shown = visible_ && (page_ == OnWindow || page_ == window_->shownPage());
+    const bool pageShown = page_ == OnWindow || onPageSurface() || page_ == window_->shownPage();
+    const bool shown = visible_ && pageShown;
     // A widget never shown nor hidden yet appears with its window, when the
     // window first shows: polishing it now would only do that work early.
     if (shown && !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) && !widget_->parentWidget()->isVisible())
@@ -177,7 +176,6 @@ void Control::refresh()
 
 void Control::apply(const ControlSpec& record)
 {
-    page_ = record.page;
     setBounds(record.left, record.top, record.width, record.height);
     setEnabled(record.enabled);
     setVisible(record.visible);

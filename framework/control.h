@@ -65,9 +65,11 @@ public:
     void setHeight(int value);
     void setBounds(int left, int top, int width, int height);
 
-    // The tab panel page this control lies on; OnWindow for none.
+    // The tab panel page this control lies on; OnWindow for none. Set by
+    // the layout, when the control is made.
     int page() const { return page_; }
-    void setPage(int page);
+    // On its page's surface, the page shows and hides it with the others.
+    bool onPageSurface() const;
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
@@ -84,7 +86,10 @@ public:
     void updateShown();
 
 protected:
-    // The widget is made on the window's content area and styled by apply.
+    // What the control's widget is made on: its page's surface or the
+    // content area, either way in content-area coordinates.
+    QWidget* home() const;
+    // The widget is made on home() and styled by apply.
     void setWidget(QWidget* widget, Kind kind);
     void setKind(Kind kind) { kind_ = kind; }
     virtual void geometryChanged();

@@ -132,7 +132,7 @@ private:
 } // namespace
 
 EditField::EditField(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), edit_(new QLineEdit(window->content())), events_(nullptr)
+    : TextStyled(window, name, index), edit_(new QLineEdit(home())), events_(nullptr)
 {
     bold_ = true;
     edit_->setStyle(SharedStyle<FieldStyle>());

@@ -113,7 +113,7 @@ private:
 } // namespace
 
 GroupBox::GroupBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), box_(new QGroupBox(window->content()))
+    : TextStyled(window, name, index), box_(new QGroupBox(home()))
 {
     bold_ = true;
     box_->setStyle(SharedStyle<FrameStyle>());

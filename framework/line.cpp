@@ -30,7 +30,7 @@ private:
 
 Line::Line(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this, window->content());
+    auto* surface = new Surface(this, home());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(surface, Kind::Line);
 }

@@ -138,7 +138,7 @@ void mergeSort(std::vector<int>& order, const std::function<bool(int, int)>& les
 } // namespace
 
 ListBox::ListBox(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), view_(new ListBoxView(this, window->content())), model_(new ListBoxModel)
+    : TextStyled(window, name, index), view_(new ListBoxView(this, home())), model_(new ListBoxModel)
 {
     model_->setParent(view_);
     view_->setModel(model_);
@@ -332,12 +332,13 @@ namespace {
 QPoint textPosition(const Graphics& g, const QString& text, int alignment, int offset)
 {
     const QFontMetrics metrics(g.Font());
-    const int width = metrics.horizontalAdvance(text);
     int x = 2 + offset;
+    // Measuring shapes the whole text: only centred and right-aligned
+    // columns need its width.
     if (alignment == 2)
-        x = (g.Width() - width) / 2 + offset;
+        x = (g.Width() - metrics.horizontalAdvance(text)) / 2 + offset;
     else if (alignment == 3)
-        x = g.Width() - width - 2 + offset;
+        x = g.Width() - metrics.horizontalAdvance(text) - 2 + offset;
     return {x, (g.Height() + metrics.ascent() - metrics.descent()) / 2};
 }
 
@@ -365,8 +366,10 @@ void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int colum
         const QString text = cell(row, column);
         const int alignment = columnAlignment(column), offset = columnAlignmentOffset(column);
         QPoint at = textPosition(g, text, alignment, offset);
+        const QFont font = g.Font();
         if (!Guarded(onCellTextPaint, g, row, column, at.x(), at.y())) {
-            at = textPosition(g, text, alignment, offset); // the handler may have changed the font
+            if (g.Font() != font) // the handler changed the font: place the text again
+                at = textPosition(g, text, alignment, offset);
             g.DrawString(text, at.x(), at.y());
         }
     }

@@ -2,9 +2,38 @@
 
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <memory>
 
 namespace fw {
+
+namespace {
+
+QPixmap Decoded(const QString& path, bool whiteTransparent)
+{
+    QImage image(path);
+    if (whiteTransparent && !image.isNull()) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                    line[x] = 0;
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+const QPixmap& Picture::pixmap() const
+{
+    if (!decoded_) {
+        decoded_ = true;
+        pixmap_ = Decoded(path_, whiteTransparent_);
+    }
+    return pixmap_;
+}
 
 const Picture* LoadPicture(int number, bool whiteTransparent)
 {
@@ -14,22 +43,14 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return it->get();
-    QImage image(QString(":/resources/%1.png").arg(number));
-    std::shared_ptr<Picture> picture;
-    if (!image.isNull()) {
-        if (whiteTransparent) {
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < image.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
-                        line[x] = 0;
-            }
-        }
-        picture = std::make_shared<Picture>(QPixmap::fromImage(image));
-    }
-    if (picture) // a missing resource is looked up again next time
-        cache.insert(key, picture);
+    // The header gives the size; the pixels wait for the first paint.
+    const QString path = QString(":/resources/%1.png").arg(number);
+    QImageReader reader(path);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid())
+        return nullptr; // a missing resource is looked up again next time
+    auto picture = std::make_shared<Picture>(path, size, whiteTransparent);
+    cache.insert(key, picture);
     return picture.get();
 }
 

@@ -4,20 +4,31 @@
 #include "framework/graphics.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 namespace fw {
 
+// A picture's size is known at once; its pixels are decoded when first
+// asked for, so pictures of pages never shown cost no memory.
 class Picture {
 public:
-    explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
-    const QPixmap& pixmap() const { return pixmap_; }
-    int width() const { return pixmap_.width(); }
-    int height() const { return pixmap_.height(); }
+    explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)), size_(pixmap_.size()), decoded_(true) {}
+    Picture(QString path, QSize size, bool whiteTransparent)
+        : path_(std::move(path)), size_(size), whiteTransparent_(whiteTransparent)
+    {
+    }
+    const QPixmap& pixmap() const;
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
 
 private:
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    QString path_;
+    QSize size_;
+    bool whiteTransparent_ = false;
+    mutable bool decoded_ = false;
 };
 
 // The picture resource with this number, or nullptr when there is none. A

@@ -62,7 +62,7 @@ private:
 } // namespace
 
 PopupMenu::PopupMenu(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), combo_(new PopupBox(window->content()))
+    : TextStyled(window, name, index), combo_(new PopupBox(home()))
 {
     combo_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });

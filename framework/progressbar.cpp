@@ -7,7 +7,7 @@
 namespace fw {
 
 ProgressBar::ProgressBar(Window* window, const QString& name, int index)
-    : Control(window, name, index), bar_(new QProgressBar(window->content()))
+    : Control(window, name, index), bar_(new QProgressBar(home()))
 {
     bar_->setTextVisible(false);
     bar_->setRange(0, 100);

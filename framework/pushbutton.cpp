@@ -8,7 +8,7 @@
 namespace fw {
 
 PushButton::PushButton(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), button_(new QPushButton(window->content()))
+    : TextStyled(window, name, index), button_(new QPushButton(home()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::PushButton);

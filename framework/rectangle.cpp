@@ -31,7 +31,7 @@ private:
 
 Rectangle::Rectangle(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* surface = new Surface(this, window->content());
+    auto* surface = new Surface(this, home());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWidget(surface, Kind::Rectangle);
 }

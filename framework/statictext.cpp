@@ -7,7 +7,7 @@
 namespace fw {
 
 StaticText::StaticText(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), label_(new QLabel(window->content()))
+    : TextStyled(window, name, index), label_(new QLabel(home()))
 {
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
     // Static texts bind no mouse event: a caption laid over part of another

@@ -3,14 +3,68 @@
 #include "framework/guard.h"
 #include "framework/window.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace fw {
 
+// Each page holds one surface the size of the content area, placed so that
+// its corner lies on the content area's corner: the page's controls keep
+// content-area coordinates wherever the tab widget lays its pages out.
+class PanelTabs : public QTabWidget {
+public:
+    PanelTabs(QWidget* parent, QWidget* content) : QTabWidget(parent), content_(content) {}
+
+    QWidget* surface(int page) const { return page >= 0 && page < surfaces_.size() ? surfaces_[page] : nullptr; }
+
+    // Pages are made once: controls lie on their surfaces.
+    void setPages(const QStringList& captions)
+    {
+        for (int page = 0; page < captions.size(); ++page) {
+            if (page < count()) {
+                setTabText(page, captions[page]);
+                continue;
+            }
+            auto* holder = new QWidget(this);
+            surfaces_.append(new QWidget(holder));
+            surfaces_.back()->resize(content_->size());
+            addTab(holder, captions[page]);
+            // The tab widget moves its pages' stack as it lays them out.
+            if (page == 0)
+                holder->parentWidget()->installEventFilter(this);
+        }
+        placeSurfaces();
+    }
+
+protected:
+    // The stack keeps its pages at its own corner.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            placeSurfaces();
+        return QTabWidget::eventFilter(watched, event);
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QTabWidget::moveEvent(event);
+        placeSurfaces();
+    }
+
+private:
+    void placeSurfaces()
+    {
+        for (QWidget* surface : surfaces_)
+            surface->move(-surface->parentWidget()->mapTo(content_, QPoint(0, 0)));
+    }
+
+    QWidget* content_;
+    QList<QWidget*> surfaces_;
+};
+
 TabPanel::TabPanel(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), tabs_(new QTabWidget(window->content()))
+    : TextStyled(window, name, index), tabs_(new PanelTabs(home(), window->content()))
 {
     bold_ = true;
     tabs_->setFocusPolicy(Qt::NoFocus);
@@ -39,16 +93,15 @@ void TabPanel::setValue(int page)
 int TabPanel::pageCount() const { return tabs_->count(); }
 QString TabPanel::caption(int page) const { return tabs_->tabText(page); }
 void TabPanel::setCaption(int page, const QString& caption) { tabs_->setTabText(page, caption); }
+QTabWidget* TabPanel::tabWidget() const { return tabs_; }
+QWidget* TabPanel::surface(int page) const { return tabs_->surface(page); }
 
 void TabPanel::apply(const ControlSpec& record)
 {
     {
         QSignalBlocker block(tabs_);
-        while (tabs_->count() > 0)
-            delete tabs_->widget(0);
         if (record.text)
-            for (const QString& caption : QString::fromUtf8(record.text).split('\r'))
-                tabs_->addTab(new QWidget, caption);
+            tabs_->setPages(QString::fromUtf8(record.text).split('\r'));
         tabs_->setCurrentIndex(record.listIndex == Default ? 0 : record.listIndex);
     }
     TextStyled::apply(record);

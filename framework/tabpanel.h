@@ -6,6 +6,8 @@ class QTabWidget;
 
 namespace fw {
 
+class PanelTabs;
+
 class TabPanel : public TextStyled {
 public:
     TabPanel(Window* window, const QString& name, int index);
@@ -16,14 +18,19 @@ public:
     QString caption(int page) const;
     void setCaption(int page, const QString& caption);
     void apply(const ControlSpec& record) override;
-    QTabWidget* tabWidget() const { return tabs_; }
+    QTabWidget* tabWidget() const;
+
+    // The page's surface: the controls of the page are made on it, in
+    // content-area coordinates, and the page shows and hides them at once.
+    // nullptr for no such page.
+    QWidget* surface(int page) const;
 
     std::function<void()> onChange;
 
 private:
     void styleChanged() override;
     void pageShown();
-    QTabWidget* tabs_;
+    PanelTabs* tabs_;
 };
 
 } // namespace fw

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <unordered_map>
 
@@ -267,11 +268,40 @@ void Window::registerControl(std::unique_ptr<Control> control)
     owned_.push_back(std::move(control));
     order_.push_back(raw);
     byName_.insert(raw->name(), raw);
-    // Created later means drawn above: each widget was made on the content
-    // area last, which puts it on top already.
+    // Created later means drawn above: each widget was made last on its
+    // surface, which puts it on top there already. The pages' surfaces lie
+    // inside the panel: once a widget is made on the content area after it,
+    // later page controls go on the content area too.
+    if (!raw->widget())
+        return;
+    if (!pagePanel_) {
+        if (auto* panel = dynamic_cast<TabPanel*>(raw)) {
+            pagePanel_ = panel;
+            pagesOnTop_ = true;
+        }
+    } else if (raw->widget()->parentWidget() == content_) {
+        pagesOnTop_ = false;
+    }
+}
+
+QWidget* Window::surfaceFor(int page) const
+{
+    if (page != OnWindow && pagesOnTop_)
+        if (QWidget* surface = pagePanel_->surface(page))
+            return surface;
+    return content_;
 }
 
 Control* Window::createControl(const ControlSpec& record)
+{
+    // Known before the control is made, so that its widget is made on its
+    // page's surface at once.
+    pageBeingMade_ = record.page;
+    const auto reset = qScopeGuard([this] { pageBeingMade_ = OnWindow; });
+    return makeControl(record);
+}
+
+Control* Window::makeControl(const ControlSpec& record)
 {
     const QString name = QString::fromUtf8(record.name);
     switch (record.kind) {
@@ -326,8 +356,10 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool()> handl
 void Window::setShownPage(int page)
 {
     shownPage_ = page;
+    // Controls on a page's surface show with it; the others one by one.
     for (Control* control : order_)
-        control->updateShown();
+        if (control->page() != OnWindow && !control->onPageSurface())
+            control->updateShown();
 }
 
 // ---------------------------------------------------------------- Windows

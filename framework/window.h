@@ -111,6 +111,15 @@ public:
     QWidget* content() const { return content_; }
     QMainWindow* frameWidget() const { return frame_; }
 
+    // The widget a control of the page is made on, in content-area
+    // coordinates: the page's own surface on the tab panel, which shows and
+    // hides the page's controls at once; the content area for a control on
+    // the window itself, and for one that a surface would stack out of
+    // creation order (made after a window-level control above the panel).
+    QWidget* surfaceFor(int page) const;
+    // The page of the control being built, from its layout record.
+    int pageBeingMade() const { return pageBeingMade_; }
+
     // The tab panel page shown, for control visibility.
     int shownPage() const { return shownPage_; }
     void setShownPage(int page);
@@ -127,6 +136,7 @@ private:
     friend class WindowFrame;
     friend class Windows;
     void registerControl(std::unique_ptr<Control> control);
+    Control* makeControl(const ControlSpec& record);
     void stopTimers();
     void closeBoxClicked();
     void finishClose();
@@ -141,6 +151,11 @@ private:
     QMultiHash<QString, Control*> byName_;
     std::map<QString, std::function<bool()>> menuHandlers_;
     int shownPage_ = 0;
+    int pageBeingMade_ = OnWindow;
+    // The tab panel whose pages hold controls, while nothing else made on
+    // the content area lies above it.
+    TabPanel* pagePanel_ = nullptr;
+    bool pagesOnTop_ = false;
     bool closed_ = false;
     bool destroying_ = false;
     bool created_ = false;

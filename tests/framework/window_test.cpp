@@ -2,6 +2,7 @@
 #include "framework/menu.h"
 #include "framework/guard.h"
 #include "framework/window.h"
+#include "support/content_places.h"
 #include "support/layout_window.h"
 #include "support/qt_print.h"
 #include "support/wait.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace fw;
@@ -392,4 +394,151 @@ TEST_F(FrameworkWindow, MenuAndWindowHandlersCannotThrowIntoTheEventLoop)
     for (const char* what : {"enabling", "window enabling", "menu", "mouse", "cancel", "close"})
         EXPECT_TRUE(reported.contains(what)) << what;
     SetExceptionReporter({});
+}
+
+// ---------------------------------------------------------------- pages
+
+namespace {
+
+long PaintLevel(const Window& window, const Control* control)
+{
+    const std::vector<const QWidget*> widgets = testsupport::PaintOrder(window.content());
+    return long(std::find(widgets.begin(), widgets.end(), control->widget()) - widgets.begin());
+}
+
+QRect InContent(const Window& window, const Control* control)
+{
+    return testsupport::InContent(control->widget(), window.content());
+}
+
+ControlSpec Field(const char* name, int index, int page, int top)
+{
+    return {.name = name, .index = index, .kind = Kind::EditField, .left = 20, .top = top, .width = 60,
+            .height = 22, .page = page, .limitText = 0, .events = "GotFocus"};
+}
+
+} // namespace
+
+// The focus never stays on a field the switch hid: it goes to the field last
+// focused on the page shown, else the first one after it, and the field's
+// GotFocus runs once; a page without fields takes it itself, so that typing
+// reaches no hidden field.
+TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
+{
+    QStringList focused;
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo\rThree"},
+          Field("A", 0, 0, 30), Field("A", 1, 0, 60), Field("B", 0, 1, 30), Field("B", 1, 1, 60),
+          {.name = "Note", .kind = Kind::StaticText, .left = 20, .top = 30, .width = 60, .height = 20, .page = 2,
+           .text = "no field"}},
+         [&](Control& control, const QString&) {
+             const QString name = control.name() + QString::number(control.index());
+             static_cast<EditField&>(control).onGotFocus = [&focused, name] { focused << name; };
+         }});
+    activate(window);
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    EditField* a1 = window->get<EditField>("A", 1);
+    a1->setFocus();
+    ASSERT_TRUE(a1->lineEdit()->hasFocus());
+    const auto switchTo = [&](int page) {
+        focused.clear();
+        tabs->setValue(page);
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->isVisible() : true;
+    };
+
+    EXPECT_TRUE(switchTo(1));
+    EXPECT_TRUE(window->get<EditField>("B", 0)->lineEdit()->hasFocus());
+    EXPECT_EQ(focused, QStringList{"B0"});
+    window->get<EditField>("B", 1)->setFocus();
+
+    EXPECT_TRUE(switchTo(2));
+    EXPECT_TRUE(focused.isEmpty());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_7); // to whatever has the focus
+    for (const char* name : {"A", "B"})
+        for (int index : {0, 1})
+            EXPECT_EQ(window->get<EditField>(name, index)->text(), "") << name << index;
+
+    EXPECT_TRUE(switchTo(0));
+    EXPECT_TRUE(a1->lineEdit()->hasFocus());
+    EXPECT_EQ(focused, QStringList{"A1"});
+    EXPECT_TRUE(switchTo(1));
+    EXPECT_TRUE(window->get<EditField>("B", 1)->lineEdit()->hasFocus());
+    EXPECT_EQ(focused, QStringList{"B1"});
+}
+
+// Page controls keep content-area places and creation-order stacking, also
+// around a control made on the window itself after the tab panel.
+TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
+{
+    const auto label = [](const char* name, int left, int page) {
+        return ControlSpec{.name = name, .kind = Kind::StaticText, .left = left, .top = 40, .width = 60,
+                           .height = 20, .page = page, .text = "x"};
+    };
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo"},
+          label("Below", 10, 0), label("Other", 10, 1),
+          {.name = "Over", .kind = Kind::Rectangle, .left = 20, .top = 45, .width = 60, .height = 20},
+          label("Above", 30, 0)},
+         {}});
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    const Control* below = window->get<StaticText>("Below");
+    const Control* other = window->get<StaticText>("Other");
+    const Control* over = window->get<Rectangle>("Over");
+    const Control* above = window->get<StaticText>("Above");
+    EXPECT_EQ(InContent(*window, below), QRect(10, 40, 60, 20));
+    EXPECT_EQ(InContent(*window, over), QRect(20, 45, 60, 20));
+    EXPECT_EQ(InContent(*window, above), QRect(30, 40, 60, 20));
+    EXPECT_LT(PaintLevel(*window, tabs), PaintLevel(*window, below));
+    EXPECT_LT(PaintLevel(*window, below), PaintLevel(*window, over));
+    EXPECT_LT(PaintLevel(*window, over), PaintLevel(*window, above));
+
+    for (int page : {1, 0}) {
+        tabs->setValue(page);
+        EXPECT_EQ(below->widget()->isVisibleTo(window->content()), page == 0);
+        EXPECT_EQ(above->widget()->isVisibleTo(window->content()), page == 0);
+        EXPECT_EQ(other->widget()->isVisibleTo(window->content()), page == 1);
+        EXPECT_TRUE(over->widget()->isVisibleTo(window->content()));
+    }
+}
+
+// Hiding or showing a page control at run time holds whichever page is shown
+// when it is done: the control shows only while its page does and it is visible.
+TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo"},
+          {.name = "Note", .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20, .page = 1,
+           .text = "x", .visible = false}},
+         {}});
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    StaticText* note = window->get<StaticText>("Note");
+    const auto shown = [&] { return note->widget()->isVisibleTo(window->content()); };
+    struct Step {
+        int page;
+        bool visible;
+        bool shown;
+    };
+    const Step steps[] = {
+        {0, true, false}, // made visible while its page is hidden
+        {1, true, true},
+        {1, false, false}, // hidden while its page shows
+        {0, false, false},
+        {1, false, false},
+        {1, true, true},
+    };
+    for (const Step& step : steps) {
+        tabs->setValue(step.page);
+        note->setVisible(step.visible);
+        EXPECT_EQ(shown(), step.shown) << "page " << step.page << ", visible " << step.visible;
+        tabs->setValue(1 - step.page);
+        tabs->setValue(step.page);
+        EXPECT_EQ(shown(), step.shown) << "after switching away and back";
+    }
 }

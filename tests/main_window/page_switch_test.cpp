@@ -8,6 +8,7 @@
 #include "started_window.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -407,6 +408,66 @@ TEST_F(PageSwitch, ScheduleFirstFlushesEditsAndKeepsTheTreeStaleForTheBracket)
     switchTo(window, 0);
     switchTo(window, 3);
     EXPECT_EQ(window.PopupMenuFiltroCalendario()->listIndex(), 5);
+}
+
+// A switch by the tab takes the keyboard focus along: to the field last
+// focused on the page shown, else its first field, else the page itself, so
+// that no field on a hidden page keeps taking keys. Only the field that takes
+// the focus runs its GotFocus handler, which selects its score for the next key.
+TEST_F(PageSwitch, TheFocusFollowsThePageShown)
+{
+    Window1& window = start();
+    QWidget* frame = window.frameWidget();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    std::vector<const fw::EditField*> fields;
+    for (const fw::Control* control : window.controls())
+        if (auto* field = dynamic_cast<const fw::EditField*>(control))
+            fields.push_back(field);
+    const auto texts = [&] {
+        QStringList all;
+        for (const fw::EditField* field : fields)
+            all << field->text();
+        return all;
+    };
+    const auto focusHandlers = [&] {
+        std::vector<testsupport::HandlerCall> calls;
+        for (const testsupport::HandlerCall& call : trace)
+            if (call.handler.endsWith("_GotFocus"))
+                calls.push_back(call);
+        return calls;
+    };
+    using Calls = std::vector<testsupport::HandlerCall>;
+    QTest::mouseClick(window.Risultato(3)->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(window.Risultato(3)->lineEdit()->hasFocus());
+
+    trace.clear();
+    switchTo(window, 1, How::Click);
+    EXPECT_TRUE(window.RisultatoQuarti(0)->lineEdit()->hasFocus());
+    EXPECT_EQ(focusHandlers(), (Calls{{"RisultatoQuarti_GotFocus", 0}}));
+
+    // Pages without a score field: what has the focus shows, and a key typed
+    // there changes no field.
+    for (int page : {2, 3}) {
+        SCOPED_TRACE(page);
+        trace.clear();
+        switchTo(window, page, How::Click);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+        EXPECT_TRUE(focusHandlers().empty());
+        const QStringList before = texts();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_7);
+        EXPECT_EQ(texts(), before);
+    }
+
+    trace.clear();
+    switchTo(window, 0, How::Click);
+    EXPECT_TRUE(window.Risultato(3)->lineEdit()->hasFocus());
+    EXPECT_EQ(focusHandlers(), (Calls{{"Risultato_GotFocus", 3}}));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_2);
+    EXPECT_EQ(window.Risultato(3)->text(), "2");
 }
 
 } // namespace

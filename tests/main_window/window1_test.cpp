@@ -10,6 +10,7 @@
 #include "main_window/window1.h"
 #include "expected_layout.h"
 #include "support/app_fixture.h"
+#include "support/content_places.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,8 @@ namespace {
 
 using expected::kAny;
 using fw::NoIndex;
+using testsupport::InContent;
+using testsupport::PaintOrder;
 
 // One handler call as the window's trace sees it.
 struct Call {
@@ -86,14 +89,20 @@ QString TextOf(const fw::Control& control)
     return parts.join('\r');
 }
 
-// The stacking order: the content area's child widgets, bottom first.
-std::vector<QWidget*> Stacking(const Window1& window)
+// Two controls show together when either lies on the window itself or both
+// on the same page.
+bool ShowTogether(const fw::Control& a, const fw::Control& b)
 {
-    std::vector<QWidget*> widgets;
-    for (QObject* child : window.content()->children())
-        if (auto* widget = qobject_cast<QWidget*>(child))
-            widgets.push_back(widget);
-    return widgets;
+    return a.page() == fw::OnWindow || b.page() == fw::OnWindow || a.page() == b.page();
+}
+
+// The part of a widget its parents let show, in the content area's coordinates.
+QRect ShownPart(const QWidget* widget, const QWidget* content)
+{
+    QRect shown = InContent(widget, content);
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != content; parent = parent->parentWidget())
+        shown &= InContent(parent, content);
+    return shown & content->rect();
 }
 
 // The sixteen team names as the results rows give them, group by group.
@@ -201,7 +210,7 @@ TEST_P(Window1ByLanguage, ControlsStandAtTheListedPlacesOnTheirPages)
         ASSERT_NE(control, nullptr) << place.name << " " << place.index;
         SCOPED_TRACE(Describe(*control));
         // Moved controls are checked below; kAny marks a value the list does not give.
-        const QRect got = control->widget()->geometry();
+        const QRect got = InContent(control->widget(), window.content());
         if (!moved.contains({place.name, place.index})) {
             const std::pair<int, int> values[] = {{place.left, got.left()}, {place.top, got.top()},
                                                   {place.width, got.width()}, {place.height, got.height()}};
@@ -215,7 +224,8 @@ TEST_P(Window1ByLanguage, ControlsStandAtTheListedPlacesOnTheirPages)
     }
     // The open handlers' moves, from the listed places.
     for (const auto& [key, rect] : moved)
-        EXPECT_EQ(window.control(key.first, key.second)->widget()->geometry(), rect) << key.first.toStdString();
+        EXPECT_EQ(InContent(window.control(key.first, key.second)->widget(), window.content()), rect)
+            << key.first.toStdString();
 }
 
 TEST_P(Window1ByLanguage, OnlyThePageShownShowsItsControls)
@@ -228,6 +238,12 @@ TEST_P(Window1ByLanguage, OnlyThePageShownShowsItsControls)
             const bool onPage = control->page() == fw::OnWindow || control->page() == page;
             EXPECT_EQ(control->widget()->isVisibleTo(window.content()), onPage && control->visible())
                 << Describe(*control) << " with page " << page << " shown";
+            // Nothing between it and the content area cuts a shown control.
+            const QWidget* widget = control->widget();
+            if (widget->isVisibleTo(window.content())) {
+                EXPECT_EQ(ShownPart(widget, window.content()), InContent(widget, window.content()) & window.content()->rect())
+                    << Describe(*control);
+            }
         }
     }
 }
@@ -249,14 +265,21 @@ TEST_F(Window1Test, CreatesTheLayoutsControlsInOrderStackedInThatOrder)
         EXPECT_EQ(controls[i]->name(), QString::fromUtf8(layout[i].name)) << i;
         EXPECT_EQ(controls[i]->index(), layout[i].index) << i;
         EXPECT_EQ(controls[i]->kind(), layout[i].kind) << i;
-        EXPECT_EQ(controls[i]->widget()->parentWidget(), window.content()) << Describe(*controls[i]);
     }
 
-    // Each control's widget lies above every widget created before it.
-    const std::vector<QWidget*> stacking = Stacking(window);
-    ASSERT_EQ(stacking.size(), controls.size());
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        EXPECT_EQ(stacking[i], controls[i]->widget()) << "level " << i << ": " << Describe(*controls[i]);
+    // Each control's widget is painted above every widget created before it
+    // that can show with it.
+    const std::vector<const QWidget*> painted = PaintOrder(window.content());
+    std::vector<std::ptrdiff_t> level(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        level[i] = std::find(painted.begin(), painted.end(), controls[i]->widget()) - painted.begin();
+        ASSERT_LT(level[i], std::ptrdiff_t(painted.size())) << Describe(*controls[i]);
+    }
+    for (std::size_t j = 0; j < controls.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (ShowTogether(*controls[i], *controls[j])) {
+                EXPECT_LT(level[i], level[j]) << Describe(*controls[j]) << " over " << Describe(*controls[i]);
+            }
 }
 
 TEST_F(Window1Test, OverlapsStackAsDesigned)
@@ -289,11 +312,11 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         {"TastoEsportaHTML", NoIndex, "GroupBox4", NoIndex},
     };
     Window1& window = openWindow();
-    const std::vector<QWidget*> stacking = Stacking(window);
+    const std::vector<const QWidget*> painted = PaintOrder(window.content());
     auto level = [&](const char* name, int index) {
         const fw::Control* control = window.control(name, index);
         EXPECT_NE(control, nullptr) << name;
-        return control ? std::find(stacking.begin(), stacking.end(), control->widget()) - stacking.begin() : -1;
+        return control ? std::find(painted.begin(), painted.end(), control->widget()) - painted.begin() : -1;
     };
     for (const Above& c : cases)
         EXPECT_GT(level(c.upper, c.upperIndex), level(c.lower, c.lowerIndex)) << c.upper << " over " << c.lower;
