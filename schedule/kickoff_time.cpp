@@ -63,7 +63,8 @@ QString VenuePart(const QString& text)
 fw::Date Shifted(const KickOff& k, double secondsDiff)
 {
     const fw::Date local(k.year, k.month, k.day, k.hour, k.minute, 0);
-    fw::Date shifted;
+    // Copied rather than made new: a new date reads the clock and the zone.
+    fw::Date shifted = local;
     shifted.setTotalSeconds(local.totalSeconds() + Clamped(secondsDiff, kLargestShift));
     return shifted;
 }
