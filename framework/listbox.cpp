@@ -401,7 +401,9 @@ void ListBox::apply(const ControlSpec& record)
 
 void ListBox::styleChanged()
 {
-    TextStyled::styleChanged();
+    // The cells are drawn in the list's font by paintCell, never in the
+    // view's: a font on the view would show nowhere, yet it would walk the
+    // header, the viewport and the scroll bars, and lay the header out again.
     view_->verticalHeader()->setDefaultSectionSize(rowHeight_ > 0 ? rowHeight_ : textSize_ + 7);
     SetSharedFont(view_->horizontalHeader(), SystemFont(textSize_, true));
 }
