@@ -387,6 +387,9 @@ bool ListBox::cellPressed(const QPoint& at)
 
 void ListBox::apply(const ControlSpec& record)
 {
+    // Styled before the columns exist: the header's font then lays out one
+    // empty section rather than every heading.
+    TextStyled::apply(record);
     setColumnCount(record.columnCount > 0 ? record.columnCount : 1);
     if (record.columnWidths)
         setColumnWidths(QString::fromUtf8(record.columnWidths));
@@ -396,7 +399,6 @@ void ListBox::apply(const ControlSpec& record)
             setHeading(column, headings[column]);
     }
     setHasHeading(record.hasHeading);
-    TextStyled::apply(record);
 }
 
 void ListBox::styleChanged()
