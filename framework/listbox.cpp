@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -69,6 +71,13 @@ public:
     ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) {}
 
 protected:
+    // The view takes the rows when it first shows, before it lays them out.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            list_->attachModel();
+        return QTableView::event(event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QTableView::paintEvent(event);
@@ -140,8 +149,9 @@ void mergeSort(std::vector<int>& order, const std::function<bool(int, int)>& les
 ListBox::ListBox(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), view_(new ListBoxView(this, home())), model_(new ListBoxModel)
 {
+    // The view gets the rows when it first shows or is asked for: a list on
+    // a page not shown lays out no sections and no rows meanwhile.
     model_->setParent(view_);
-    view_->setModel(model_);
     view_->setItemDelegate(new ListBoxDelegate(this, view_));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -160,7 +170,32 @@ ListBox::ListBox(Window* window, const QString& name, int index)
 
 ListBox::~ListBox() = default;
 
-QTableView* ListBox::view() const { return view_; }
+QTableView* ListBox::view() const
+{
+    attachModel();
+    return view_;
+}
+
+void ListBox::attachModel() const
+{
+    if (view_->model() == model_)
+        return;
+    view_->setModel(model_);
+    applyWidths();
+    // Laid out at once, as the view would have done by itself meanwhile.
+    view_->doItemsLayout();
+    // Not shown yet: the parts just placed take their sizes now, as they
+    // would when shown, so that the view answers for where its parts lie.
+    if (!view_->isVisible()) {
+        for (QWidget* part : view_->findChildren<QWidget*>()) {
+            if (!part->testAttribute(Qt::WA_PendingResizeEvent))
+                continue;
+            QResizeEvent resized(part->size(), QSize());
+            QCoreApplication::sendEvent(part, &resized);
+            part->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+}
 
 int ListBox::columnCount() const { return model_->columns; }
 
@@ -183,8 +218,11 @@ void ListBox::setColumnWidths(const QString& widths)
     applyWidths();
 }
 
-void ListBox::applyWidths()
+void ListBox::applyWidths() const
 {
+    // The header has sections once the view has the rows.
+    if (view_->model() != model_)
+        return;
     QHeaderView* header = view_->horizontalHeader();
     header->setMinimumSectionSize(0);
     int used = 0;
@@ -199,7 +237,7 @@ void ListBox::applyWidths()
     header->setStretchLastSection(true);
 }
 
-int ListBox::columnWidth(int column) const { return view_->columnWidth(column); }
+int ListBox::columnWidth(int column) const { return view()->columnWidth(column); }
 QString ListBox::heading(int column) const { return column < model_->headings.size() ? model_->headings[column] : QString(); }
 
 void ListBox::setHeading(int column, const QString& heading)
@@ -387,6 +425,9 @@ bool ListBox::cellPressed(const QPoint& at)
 
 void ListBox::apply(const ControlSpec& record)
 {
+    // Styled before the columns exist: the header's font then lays out one
+    // empty section rather than every heading.
+    TextStyled::apply(record);
     setColumnCount(record.columnCount > 0 ? record.columnCount : 1);
     if (record.columnWidths)
         setColumnWidths(QString::fromUtf8(record.columnWidths));
@@ -396,12 +437,13 @@ void ListBox::apply(const ControlSpec& record)
             setHeading(column, headings[column]);
     }
     setHasHeading(record.hasHeading);
-    TextStyled::apply(record);
 }
 
 void ListBox::styleChanged()
 {
-    TextStyled::styleChanged();
+    // The cells are drawn in the list's font by paintCell, never in the
+    // view's: a font on the view would show nowhere, yet it would walk the
+    // header, the viewport and the scroll bars, and lay the header out again.
     view_->verticalHeader()->setDefaultSectionSize(rowHeight_ > 0 ? rowHeight_ : textSize_ + 7);
     SetSharedFont(view_->horizontalHeader(), SystemFont(textSize_, true));
 }

@@ -78,7 +78,9 @@ private:
     friend class ListBoxDelegate;
     void styleChanged() override;
     void headingClicked(int column);
-    void applyWidths();
+    void applyWidths() const;
+    // Gives the view its rows: when it first shows, or when asked for.
+    void attachModel() const;
     // Order of two rows by the sort column, in its direction: < 0, 0, > 0.
     int compare(int row1, int row2, int column) const;
     void paintCell(QPainter& painter, const QRect& cell, int row, int column, bool selected) const;

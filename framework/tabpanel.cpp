@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -32,10 +33,14 @@ public:
             surfaces_.back()->resize(content_->size());
             addTab(holder, captions[page]);
             // The tab widget moves its pages' stack as it lays them out.
-            if (page == 0)
+            if (page == 0) {
                 holder->parentWidget()->installEventFilter(this);
+                auto* stack = static_cast<QStackedWidget*>(holder->parentWidget());
+                connect(stack, &QStackedWidget::currentChanged, this, [this] { blockHiddenPages(); });
+            }
         }
         placeSurfaces();
+        blockHiddenPages();
     }
 
 protected:
@@ -53,6 +58,17 @@ protected:
     }
 
 private:
+    // A switch turns the stack's updates off and on again, which walks every
+    // widget of every page: hidden pages keep theirs off, so that the walk
+    // stops at them. A page turns its own back on as it is shown, which
+    // repaints it whole.
+    void blockHiddenPages()
+    {
+        for (int page = 0; page < count(); ++page)
+            if (QWidget* holder = widget(page); holder->testAttribute(Qt::WA_ForceUpdatesDisabled) == (page == currentIndex()))
+                holder->setUpdatesEnabled(page == currentIndex());
+    }
+
     void placeSurfaces()
     {
         for (QWidget* surface : surfaces_)

@@ -2,8 +2,10 @@
 #include "framework/graphics.h"
 #include "framework/guard.h"
 #include "framework/listbox.h"
+#include "framework/tabpanel.h"
 #include "support/layout_window.h"
 #include "support/qt_print.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -264,4 +266,46 @@ TEST_F(ListBoxTest, ItsHandlersCannotThrowIntoTheEventLoop)
     for (const char* what : {"compare", "background", "text", "click"})
         EXPECT_TRUE(reported.contains(what)) << what;
     SetExceptionReporter({});
+}
+
+// A list on a page not shown yet, filled meanwhile, shows the same as one
+// shown from the start once its page shows: rows, headings, widths, pixels.
+TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
+{
+    WindowSettings settings;
+    settings.width = 320;
+    settings.height = 260;
+    auto listOn = [](int page) {
+        return ControlSpec{.name = "List", .index = page, .kind = Kind::ListBox, .left = 10, .top = 30, .width = 300,
+                           .height = 200, .page = page, .rows = "Key\rName\rScore", .textSize = 11,
+                           .columnCount = 3, .columnWidths = "0,150", .hasHeading = true};
+    };
+    LayoutWindow* window = LayoutWindow::open(
+        {settings,
+         {{.name = "Tabs", .kind = Kind::TabPanel, .width = 320, .height = 260, .text = "One\rTwo"}, listOn(0),
+          listOn(1)},
+         {}});
+    ListBox* lists[2] = {window->get<ListBox>("List", 0), window->get<ListBox>("List", 1)};
+    for (ListBox* list : lists)
+        for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, QStringList{"k1", "Spain", "1"}})
+            list->addRow(row);
+    window->get<TabPanel>("Tabs")->setValue(1);
+    // The widgets as made, not through view(), which makes ready a list not shown.
+    auto* shownLater = static_cast<QTableView*>(lists[1]->widget());
+    auto* shownFirst = static_cast<QTableView*>(lists[0]->widget());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownLater->isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownLater->model()->rowCount(), 2);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(shownLater->columnWidth(column), shownFirst->columnWidth(column)) << column;
+        EXPECT_EQ(shownLater->isColumnHidden(column), shownFirst->isColumnHidden(column)) << column;
+    }
+    EXPECT_EQ(shownLater->horizontalHeader()->geometry(), shownFirst->horizontalHeader()->geometry());
+    EXPECT_EQ(shownLater->viewport()->geometry(), shownFirst->viewport()->geometry());
+    const QImage later = shownLater->grab().toImage();
+    window->get<TabPanel>("Tabs")->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(later, shownFirst->grab().toImage());
+    Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

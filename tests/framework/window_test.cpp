@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -540,5 +541,42 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
         tabs->setValue(1 - step.page);
         tabs->setValue(step.page);
         EXPECT_EQ(shown(), step.shown) << "after switching away and back";
+    }
+}
+
+// A page hidden while its controls change shows them changed, and once shown
+// repaints what changes on it: on both pages, after switches either way.
+TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo"},
+          {.name = "Note", .index = 0, .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20,
+           .page = 0, .text = "x"},
+          {.name = "Note", .index = 1, .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20,
+           .page = 1, .text = "x"}},
+         {}});
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counts[2];
+    for (int page = 0; page < 2; ++page)
+        window->get<StaticText>("Note", page)->widget()->installEventFilter(&counts[page]);
+    for (int page : {1, 0, 1, 0}) {
+        StaticText* note = window->get<StaticText>("Note", page);
+        note->setText("hidden " + QString::number(page));
+        tabs->setValue(page);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return counts[page].paints > 0; })) << "page " << page;
+        EXPECT_EQ(static_cast<QLabel*>(note->widget())->text(), "hidden " + QString::number(page));
+        counts[page].paints = 0;
+        note->setText("shown");
+        EXPECT_TRUE(testsupport::waitUntil([&] { return counts[page].paints > 0; })) << "page " << page;
+        counts[page].paints = 0;
     }
 }
