@@ -6,18 +6,41 @@
 #include "framework/picture.h"
 #include "framework/text.h"
 
+#include <QHash>
+
 const fw::Picture* NamedPicture(const QString& name)
 {
-    for (const core::NamedPicture& entry : core::NamedPictures())
-        if (fw::TextEqual(name, entry.name))
-            return fw::LoadPicture(entry.number, entry.whiteTransparent);
+    // Looked up on every paint: the table never changes, so what was found
+    // is kept (a picture that failed to load is looked up again).
+    static QHash<QString, const fw::Picture*> found;
+    if (const auto known = found.constFind(name); known != found.constEnd())
+        return *known;
+    for (const core::NamedPicture& entry : core::NamedPictures()) {
+        if (fw::TextEqual(name, entry.name)) {
+            const fw::Picture* picture = fw::LoadPicture(entry.number, entry.whiteTransparent);
+            if (picture)
+                found.insert(name, picture);
+            return picture;
+        }
+    }
     return nullptr;
 }
 
 const fw::Picture* App::AssegnaBandiera(const QString& squadra) const
 {
-    const QString name = core::FlagPictureName(squadra, AppLanguage, MsgPareggioImpossibile);
-    return name.isEmpty() ? nullptr : NamedPicture(name);
+    // Every flag shown is looked up on every paint: the names found are kept
+    // for the language and draw marker they were found with.
+    struct Found {
+        QString language, drawMarker;
+        QHash<QString, QString> names;
+    };
+    static Found found;
+    if (found.language != AppLanguage || found.drawMarker != MsgPareggioImpossibile || found.names.size() > 256)
+        found = {AppLanguage, MsgPareggioImpossibile, {}};
+    auto name = found.names.constFind(squadra);
+    if (name == found.names.constEnd())
+        name = found.names.insert(squadra, core::FlagPictureName(squadra, AppLanguage, MsgPareggioImpossibile));
+    return name->isEmpty() ? nullptr : NamedPicture(*name);
 }
 
 int App::NumeroMese(const QString& mese) const

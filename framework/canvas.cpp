@@ -35,9 +35,14 @@ private:
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
+    makeOrPutOff(Kind::Canvas);
+}
+
+QWidget* Canvas::makeWidget()
+{
     auto* surface = new Surface(this, home());
     surface->setFocusPolicy(Qt::NoFocus);
-    setWidget(surface, Kind::Canvas);
+    return surface;
 }
 
 void Canvas::setBackdrop(const Picture* picture)

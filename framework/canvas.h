@@ -14,6 +14,7 @@ public:
     std::function<bool(int x, int y)> onMouseDown;
 
 private:
+    QWidget* makeWidget() override;
     class Surface;
     friend class Surface;
     const Picture* backdrop_ = nullptr;

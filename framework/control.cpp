@@ -104,9 +104,48 @@ Control::Control(Window* window, const QString& name, int index)
 
 Control::~Control() = default;
 
-QWidget* Control::home() const { return window_->surfaceFor(page_); }
+QWidget* Control::home() const { return putOffHome_ ? putOffHome_ : window_->surfaceFor(page_); }
 
-bool Control::onPageSurface() const { return widget_ && widget_->parentWidget() != window_->content(); }
+bool Control::onPageSurface() const
+{
+    return widget_ ? widget_->parentWidget() != window_->content() : putOffHome_ != nullptr;
+}
+
+QWidget* Control::widget() const
+{
+    if (putOffHome_) // asked for before its page showed
+        const_cast<Control*>(this)->makeWidgetNow();
+    return widget_;
+}
+
+void Control::makeOrPutOff(Kind kind)
+{
+    kind_ = kind;
+    QWidget* surface = window_->surfaceFor(page_);
+    if (page_ != OnWindow && surface != window_->content() && page_ != window_->shownPage()) {
+        putOffHome_ = surface;
+        return;
+    }
+    setWidget(makeWidget(), kind);
+}
+
+void Control::makeWidgetNow()
+{
+    if (!putOffHome_)
+        return;
+    setWidget(makeWidget(), kind_);
+    putOffHome_ = nullptr;
+    window_->stackInCreationOrder(*this);
+    catchUp();
+    updateShown();
+}
+
+void Control::catchUp()
+{
+    geometryChanged();
+    if (!enabled_)
+        widget_->setEnabled(false);
+}
 
 void Control::setWidget(QWidget* widget, Kind kind)
 {
@@ -225,10 +264,16 @@ void TextStyled::enabledChanged()
         styleChanged();
 }
 
+void TextStyled::catchUp()
+{
+    Control::catchUp();
+    styleChanged();
+}
+
 void TextStyled::styleChanged()
 {
-    if (widget())
-        SetSharedFont(widget(), font());
+    if (QWidget* made = madeWidget())
+        SetSharedFont(made, font());
 }
 
 } // namespace fw

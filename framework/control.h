@@ -52,7 +52,14 @@ public:
     const QString& name() const { return name_; }
     int index() const { return index_; }
     Window* window() const { return window_; }
-    QWidget* widget() const { return widget_; } // nullptr for a timer
+    // nullptr for a timer. A widget put off (see makeOrPutOff) is made now.
+    QWidget* widget() const;
+    // The widget if made: nullptr for a timer and while it is put off.
+    QWidget* madeWidget() const { return widget_; }
+    bool widgetPutOff() const { return putOffHome_ != nullptr; }
+    // Makes a widget put off, stacked in creation order and brought up to
+    // the control's settings.
+    void makeWidgetNow();
     Kind kind() const { return kind_; }
 
     int left() const { return left_; }
@@ -92,6 +99,13 @@ protected:
     // The widget is made on home() and styled by apply.
     void setWidget(QWidget* widget, Kind kind);
     void setKind(Kind kind) { kind_ = kind; }
+    // Kinds whose whole look is kept by the control put off their widget
+    // while its page has not shown yet: the hidden pages of a window cost
+    // nothing to build. makeWidget makes the widget on home(); catchUp
+    // brings a widget made late up to the control's settings.
+    void makeOrPutOff(Kind kind);
+    virtual QWidget* makeWidget() { return nullptr; }
+    virtual void catchUp();
     virtual void geometryChanged();
     virtual void enabledChanged() {}
 
@@ -100,6 +114,8 @@ private:
     QString name_;
     int index_;
     QWidget* widget_ = nullptr;
+    // The page surface a widget put off will be made on.
+    QWidget* putOffHome_ = nullptr;
     Kind kind_ = Kind::StaticText;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int page_ = OnWindow;
@@ -123,6 +139,7 @@ public:
 protected:
     // Brings the widget's look up to the settings.
     virtual void styleChanged();
+    void catchUp() override;
     // Disabled, some kinds show other colours.
     void enabledChanged() override;
     QFont font() const { return SystemFont(textSize_, bold_); }

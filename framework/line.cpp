@@ -16,6 +16,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        const int dx = qAbs(line_->x2_ - line_->x1_), dy = qAbs(line_->y2_ - line_->y1_);
+        // A one-pixel flat-cap pen along an axis covers the segment without
+        // its last pixel: filled, without stroking it.
+        if (line_->lineWidth_ == 1 && (dx == 0) != (dy == 0) && line_->color_.alpha() == 255) {
+            painter.fillRect(0, 0, qMax(dx, 1), qMax(dy, 1), line_->color_);
+            return;
+        }
         QPen pen(line_->color_);
         pen.setWidth(line_->lineWidth_);
         pen.setCapStyle(Qt::FlatCap);
@@ -30,9 +37,14 @@ private:
 
 Line::Line(Window* window, const QString& name, int index) : Control(window, name, index)
 {
+    makeOrPutOff(Kind::Line);
+}
+
+QWidget* Line::makeWidget()
+{
     auto* surface = new Surface(this, home());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWidget(surface, Kind::Line);
+    return surface;
 }
 
 void Line::setPoints(int x1, int y1, int x2, int y2)
@@ -41,8 +53,24 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
+    placedByPoints_ = true;
     // The widget covers the end points, at least one pixel each way.
-    widget()->setGeometry(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1) + lineWidth_, qAbs(y2 - y1) + lineWidth_);
+    if (QWidget* made = madeWidget())
+        made->setGeometry(qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1) + lineWidth_, qAbs(y2 - y1) + lineWidth_);
+}
+
+void Line::geometryChanged()
+{
+    placedByPoints_ = false;
+    Control::geometryChanged();
+}
+
+void Line::catchUp()
+{
+    const bool byPoints = placedByPoints_;
+    Control::catchUp();
+    if (byPoints)
+        setPoints(x1_, y1_, x2_, y2_);
 }
 
 void Line::apply(const ControlSpec& record)

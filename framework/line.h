@@ -16,10 +16,15 @@ public:
     void apply(const ControlSpec& record) override;
 
 private:
+    QWidget* makeWidget() override;
+    void geometryChanged() override;
+    void catchUp() override;
     class Surface;
     friend class Surface;
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     int lineWidth_ = 1;
+    // Placed by its end points since its bounds were last set.
+    bool placedByPoints_ = false;
     QColor color_ = Qt::black;
 };
 

@@ -31,9 +31,14 @@ private:
 
 Rectangle::Rectangle(Window* window, const QString& name, int index) : Control(window, name, index)
 {
+    makeOrPutOff(Kind::Rectangle);
+}
+
+QWidget* Rectangle::makeWidget()
+{
     auto* surface = new Surface(this, home());
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWidget(surface, Kind::Rectangle);
+    return surface;
 }
 
 void Rectangle::setFillColor(const QColor& color)

@@ -15,6 +15,7 @@ public:
     void apply(const ControlSpec& record) override;
 
 private:
+    QWidget* makeWidget() override;
     class Surface;
     friend class Surface;
     QColor fill_ = Qt::white;

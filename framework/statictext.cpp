@@ -6,14 +6,27 @@
 
 namespace fw {
 
-StaticText::StaticText(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), label_(new QLabel(home()))
+StaticText::StaticText(Window* window, const QString& name, int index) : TextStyled(window, name, index)
 {
+    makeOrPutOff(Kind::StaticText);
+}
+
+QWidget* StaticText::makeWidget()
+{
+    label_ = new QLabel(home());
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
     // Static texts bind no mouse event: a caption laid over part of another
     // control must not take its clicks.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWidget(label_, Kind::StaticText);
+    return label_;
+}
+
+void StaticText::catchUp()
+{
+    if (multiline_)
+        label_->setWordWrap(true);
+    showText();
+    TextStyled::catchUp();
 }
 
 QString StaticText::text() const { return text_; }
@@ -21,8 +34,15 @@ QString StaticText::text() const { return text_; }
 void StaticText::setText(const QString& text)
 {
     text_ = text;
+    showText();
+}
+
+void StaticText::showText()
+{
+    if (!label_)
+        return;
     // A CR breaks the line too, alone or before an LF.
-    QString shown = text;
+    QString shown = text_;
     shown.replace("\r\n", "\n").replace('\r', '\n');
     label_->setText(shown);
 }
@@ -39,8 +59,9 @@ void StaticText::apply(const ControlSpec& record)
 {
     if (record.textAlign != Default)
         textAlign_ = record.textAlign;
-    if (label_->wordWrap() != record.multiline)
-        label_->setWordWrap(record.multiline);
+    multiline_ = record.multiline;
+    if (label_ && label_->wordWrap() != multiline_)
+        label_->setWordWrap(multiline_);
     if (record.text)
         setText(QString::fromUtf8(record.text));
     TextStyled::apply(record);
@@ -48,9 +69,11 @@ void StaticText::apply(const ControlSpec& record)
 
 void StaticText::styleChanged()
 {
+    if (!label_)
+        return;
     TextStyled::styleChanged();
     Qt::Alignment horizontal = textAlign_ == 0 ? Qt::AlignLeft : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignHCenter;
-    label_->setAlignment(horizontal | (label_->wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
+    label_->setAlignment(horizontal | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
     SetSharedPalette(label_, {{QPalette::Active, QPalette::WindowText, textColor_},
                               {QPalette::Inactive, QPalette::WindowText, textColor_},
                               {QPalette::Disabled, QPalette::WindowText, textColor_.lighter(160)}});

@@ -17,10 +17,14 @@ public:
     void apply(const ControlSpec& record) override;
 
 private:
+    QWidget* makeWidget() override;
+    void catchUp() override;
     void styleChanged() override;
-    QLabel* label_;
+    void showText();
+    QLabel* label_ = nullptr; // until its page first shows
     QString text_;
     int textAlign_ = 1;
+    bool multiline_ = false;
 };
 
 } // namespace fw

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <algorithm>
 #include <QScreen>
 #include <unordered_map>
 
@@ -272,14 +273,15 @@ void Window::registerControl(std::unique_ptr<Control> control)
     // surface, which puts it on top there already. The pages' surfaces lie
     // inside the panel: once a widget is made on the content area after it,
     // later page controls go on the content area too.
-    if (!raw->widget())
+    // A widget put off lies on a page's surface.
+    if (!raw->madeWidget())
         return;
     if (!pagePanel_) {
         if (auto* panel = dynamic_cast<TabPanel*>(raw)) {
             pagePanel_ = panel;
             pagesOnTop_ = true;
         }
-    } else if (raw->widget()->parentWidget() == content_) {
+    } else if (raw->madeWidget()->parentWidget() == content_) {
         pagesOnTop_ = false;
     }
 }
@@ -356,10 +358,26 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool()> handl
 void Window::setShownPage(int page)
 {
     shownPage_ = page;
+    for (Control* control : order_)
+        if (control->page() == page && control->widgetPutOff())
+            control->makeWidgetNow();
     // Controls on a page's surface show with it; the others one by one.
     for (Control* control : order_)
         if (control->page() != OnWindow && !control->onPageSurface())
             control->updateShown();
+}
+
+void Window::stackInCreationOrder(const Control& control)
+{
+    QWidget* widget = control.madeWidget();
+    auto later = std::find(order_.begin(), order_.end(), &control);
+    if (!widget || later == order_.end())
+        return;
+    for (++later; later != order_.end(); ++later)
+        if (QWidget* above = (*later)->madeWidget(); above && above->parentWidget() == widget->parentWidget()) {
+            widget->stackUnder(above);
+            return;
+        }
 }
 
 // ---------------------------------------------------------------- Windows

@@ -120,9 +120,13 @@ public:
     // The page of the control being built, from its layout record.
     int pageBeingMade() const { return pageBeingMade_; }
 
-    // The tab panel page shown, for control visibility.
+    // The tab panel page shown, for control visibility. Showing a page
+    // makes the widgets its controls put off.
     int shownPage() const { return shownPage_; }
     void setShownPage(int page);
+    // Puts a control's widget under the widgets of the controls made after
+    // it on the same surface.
+    void stackInCreationOrder(const Control& control);
 
 protected:
     // Applies the window's settings before any control exists.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QProgressBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -359,4 +360,44 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
         EXPECT_TRUE(reported.contains(what)) << what;
     // A thrown key handler counts as "not handled": the key goes on.
     EXPECT_TRUE(window->get<EditField>("Field")->text().contains('5'));
+}
+
+// A line shows exactly the pixels its pen gives, flat-capped, whichever way
+// it is drawn: along either axis, backwards, slanted, thicker.
+TEST_F(Controls, LinesPaintWhatTheirPenDraws)
+{
+    struct Case {
+        int x1, y1, x2, y2, width;
+        const char* color;
+    };
+    const Case cases[] = {
+        {10, 20, 150, 20, 1, "#000000"}, {150, 30, 10, 30, 1, "#C90A0D"}, {20, 10, 20, 90, 1, "#0E0A91"},
+        {30, 90, 30, 10, 1, "#7F7F7F"},  {40, 40, 40, 40, 1, "#000000"},  {10, 10, 90, 60, 1, "#000000"},
+        {10, 50, 150, 50, 2, "#000000"}, {60, 10, 60, 90, 3, "#C90A0D"},
+    };
+    std::vector<ControlSpec> layout;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Line, .borderColor = cases[i].color,
+                          .borderWidth = cases[i].width, .x1 = cases[i].x1, .y1 = cases[i].y1,
+                          .x2 = cases[i].x2, .y2 = cases[i].y2});
+    LayoutWindow* window = open(layout);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        QWidget* widget = window->get<Line>("Rule", i)->widget();
+        QImage shown(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        widget->render(&shown, QPoint(), QRegion(), {});
+        QImage drawn(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            QPen pen(QColor::fromString(QLatin1StringView(c.color)));
+            pen.setWidth(c.width);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            const int ox = qMin(c.x1, c.x2), oy = qMin(c.y1, c.y2);
+            painter.drawLine(c.x1 - ox, c.y1 - oy, c.x2 - ox, c.y2 - oy);
+        }
+        EXPECT_EQ(shown, drawn) << "line " << i;
+    }
 }

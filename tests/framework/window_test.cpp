@@ -580,3 +580,96 @@ TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
         counts[page].paints = 0;
     }
 }
+
+// Texts, pictures, rectangles and lines of a page not shown yet are made when
+// their page first shows, or when their widget is asked for: with whatever
+// was set on them meanwhile, stacked in creation order among the widgets
+// made at once (the field), hidden while their page is.
+TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
+{
+    const auto on = [](ControlSpec spec, int page) {
+        spec.page = page;
+        return spec;
+    };
+    const auto pageControls = [&](int page) {
+        return std::vector<ControlSpec>{
+            on({.name = "Box", .index = page, .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80,
+                .height = 40, .fillColor = "#00FF00"},
+               page),
+            on(Field("Field", page, page, 35), page),
+            on({.name = "Note", .index = page, .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60,
+                .height = 20, .text = "layout", .textColor = "#FF0000"},
+               page),
+            on({.name = "Rule", .index = page, .kind = Kind::Line, .left = 0, .top = 0, .width = 1, .height = 1,
+                .borderColor = "#0000FF", .x1 = 10, .y1 = 80, .x2 = 90, .y2 = 80},
+               page),
+            on({.name = "Picture", .index = page, .kind = Kind::Canvas, .left = 95, .top = 30, .width = 20,
+                .height = 20},
+               page),
+        };
+    };
+    std::vector<ControlSpec> layout{{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210,
+                                     .height = 100, .text = "One\rTwo\rThree"}};
+    for (int page : {0, 1, 2})
+        for (const ControlSpec& spec : pageControls(page))
+            layout.push_back(spec);
+    LayoutWindow* window = LayoutWindow::open({windowOf(Frame::Document), layout, {}});
+    TabPanel* tabs = window->get<TabPanel>("Tabs");
+    const auto drawn = [&](int page) {
+        return std::vector<Control*>{window->get<Rectangle>("Box", page), window->get<StaticText>("Note", page),
+                                     window->get<Line>("Rule", page), window->get<Canvas>("Picture", page)};
+    };
+    for (int page : {0, 1, 2}) {
+        EXPECT_NE(window->get<EditField>("Field", page)->madeWidget(), nullptr) << page;
+        for (const Control* control : drawn(page))
+            EXPECT_EQ(control->madeWidget() == nullptr, page != 0) << control->name().toStdString();
+    }
+
+    // Set while put off: kept for the widget.
+    for (int page : {1, 2}) {
+        auto* note = window->get<StaticText>("Note", page);
+        note->setText("page " + QString::number(page));
+        note->setEnabled(false);
+        note->setLeft(20);
+        window->get<Rectangle>("Box", page)->setFillColor(Qt::yellow);
+        window->get<Line>("Rule", page)->setVisible(false);
+    }
+    const auto check = [&](int page, bool pageShown) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        auto* note = window->get<StaticText>("Note", page);
+        auto* label = qobject_cast<QLabel*>(note->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "page " + QString::number(page));
+        EXPECT_FALSE(label->isEnabled());
+        EXPECT_EQ(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor("#FF0000").lighter(160));
+        EXPECT_EQ(label->font(), SystemFont(12, false));
+        EXPECT_EQ(InContent(*window, note), QRect(20, 40, 60, 20));
+        EXPECT_EQ(InContent(*window, window->get<Line>("Rule", page)), QRect(10, 80, 81, 1));
+        EXPECT_FALSE(window->get<Line>("Rule", page)->widget()->isVisibleTo(window->content()));
+        EXPECT_EQ(window->get<Rectangle>("Box", page)->fillColor(), QColor(Qt::yellow));
+        for (Control* control : drawn(page)) {
+            if (control->visible()) {
+                EXPECT_EQ(control->widget()->isVisibleTo(window->content()), pageShown) << control->name().toStdString();
+            }
+        }
+        const std::vector<const QWidget*> created{
+            window->get<Rectangle>("Box", page)->widget(), window->get<EditField>("Field", page)->widget(),
+            label, window->get<Line>("Rule", page)->widget(), window->get<Canvas>("Picture", page)->widget()};
+        const QObjectList stacked = note->widget()->parentWidget()->children();
+        std::vector<long> at;
+        for (const QWidget* widget : created)
+            at.push_back(long(stacked.indexOf(const_cast<QWidget*>(widget))));
+        // Children later in the list are drawn above.
+        EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "stacked out of creation order";
+    };
+
+    // Page 1 by its first showing; page 2 by asking, the last made first.
+    tabs->setValue(1);
+    check(1, true);
+    const std::vector<Control*> lastPage = drawn(2);
+    for (auto control = lastPage.rbegin(); control != lastPage.rend(); ++control)
+        (*control)->widget();
+    check(2, false);
+    tabs->setValue(2);
+    check(2, true);
+}

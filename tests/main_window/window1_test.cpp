@@ -268,7 +268,10 @@ TEST_F(Window1Test, CreatesTheLayoutsControlsInOrderStackedInThatOrder)
     }
 
     // Each control's widget is painted above every widget created before it
-    // that can show with it.
+    // that can show with it; also a widget its page put off, asked for here
+    // the last first.
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control)
+        (*control)->widget();
     const std::vector<const QWidget*> painted = PaintOrder(window.content());
     std::vector<std::ptrdiff_t> level(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -312,6 +315,10 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         {"TastoEsportaHTML", NoIndex, "GroupBox4", NoIndex},
     };
     Window1& window = openWindow();
+    // Each page's widgets as its first showing makes them.
+    app->StatisticheDaAggiornare = false;
+    for (int page : {2, 1, 3, 0})
+        window.TabPanel1()->setValue(page);
     const std::vector<const QWidget*> painted = PaintOrder(window.content());
     auto level = [&](const char* name, int index) {
         const fw::Control* control = window.control(name, index);
