@@ -157,6 +157,43 @@ BENCHMARK(BM_PageSwitchFrameworkSameWidgets)->DenseRange(0, 3)->UseManualTime()-
 void BM_PageSwitchFullWork(benchmark::State& state) { PageSwitch(state, true); }
 BENCHMARK(BM_PageSwitchFullWork)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
 
+// The first switch to a page after the window opened and settled, with its
+// handler. Floor: the floor window's first switch to the page, whose widgets
+// show for the first time.
+void BM_FirstPageVisit(benchmark::State& state)
+{
+    const int page = int(state.range(0));
+    bench::StartedApp started;
+    bench::Painter painter;
+    std::vector<double> chains;
+    bench::Rounds(state).run(
+        [&] {
+            Window1& window = bench::StartedApp::openMainWindow();
+            painter.paintPending();
+            bench::MakePutOffWidgets(window);
+            const double us = bench::TimeUs([&] {
+                chains.push_back(bench::TimeUs([&] { window.TabPanel1()->setValue(page); }));
+                painter.paintPending();
+            });
+            WaitForStatistics(window);
+            bench::StartedApp::closeWindows();
+            return us;
+        },
+        [&] {
+            auto floor = std::make_unique<bench::FloorWindow>();
+            painter.paintPending();
+            const double us = bench::TimeUs([&] {
+                floor->tabs()->setCurrentIndex(page);
+                painter.paintPending();
+            });
+            floor.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return us;
+        });
+    state.counters["chain_us"] = bench::Median(chains);
+}
+BENCHMARK(BM_FirstPageVisit)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
 // ---------------------------------------------------------------- peak memory
 
 // The process's own high-water mark. getrusage's maximum is no good in a
@@ -179,8 +216,10 @@ int ReportPeak(const char* which)
     bench::Painter painter;
     if (std::strcmp(which, "program") == 0) {
         bench::StartedApp started;
-        started.openMainWindow();
+        Window1& window = started.openMainWindow();
         painter.paintPending();
+        // Every widget made, as a user who stays a moment finds them.
+        bench::MakePutOffWidgets(window);
         std::printf("%ld\n", MaxResidentKiB());
         return 0;
     }

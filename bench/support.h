@@ -71,6 +71,20 @@ private:
     bool painted_ = false;
 };
 
+// Delivers events until the widgets the window put off past its first
+// paint are made.
+inline void MakePutOffWidgets(const fw::Window& window)
+{
+    const auto putOff = [&] {
+        for (const fw::Control* control : window.controls())
+            if (control->widgetPutOff())
+                return true;
+        return false;
+    };
+    for (int pass = 0; pass < 100 && putOff(); ++pass)
+        QCoreApplication::processEvents();
+}
+
 // Microseconds a step takes.
 inline double TimeUs(const std::function<void()>& step)
 {

@@ -16,8 +16,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
-#include <algorithm>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <unordered_map>
 
 namespace fw {
@@ -68,6 +69,10 @@ protected:
             QPainter painter(this);
             painter.drawPixmap(0, 0, backdrop->pixmap());
         }
+        if (!painted_) {
+            painted_ = true;
+            owner_->makePutOffWidgetsSoon();
+        }
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -77,6 +82,7 @@ protected:
 
 private:
     Window* owner_;
+    bool painted_ = false;
 };
 
 } // namespace
@@ -365,6 +371,26 @@ void Window::setShownPage(int page)
     for (Control* control : order_)
         if (control->page() != OnWindow && !control->onPageSurface())
             control->updateShown();
+}
+
+void Window::makePutOffWidgetsSoon()
+{
+    // After this paint has reached the screen, one page per turn of the
+    // event loop: the window answers meanwhile, and a page the user opens
+    // later finds its widgets made.
+    QTimer::singleShot(0, content_, [this] {
+        auto first = std::find_if(order_.begin(), order_.end(), [](Control* c) { return c->widgetPutOff(); });
+        if (first == order_.end() || destroying_ || closed_)
+            return;
+        const int page = (*first)->page();
+        Guard([&] {
+            for (Control* control : order_)
+                if (control->page() == page && control->widgetPutOff())
+                    control->makeWidgetNow();
+        });
+        if (!(*first)->widgetPutOff()) // a failure waits for the page's showing
+            makePutOffWidgetsSoon();
+    });
 }
 
 void Window::stackInCreationOrder(const Control& control)

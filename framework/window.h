@@ -127,6 +127,8 @@ public:
     // Puts a control's widget under the widgets of the controls made after
     // it on the same surface.
     void stackInCreationOrder(const Control& control);
+    // Makes the widgets put off, page by page, once the window has painted.
+    void makePutOffWidgetsSoon();
 
 protected:
     // Applies the window's settings before any control exists.

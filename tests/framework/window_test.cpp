@@ -673,3 +673,31 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
     tabs->setValue(2);
     check(2, true);
 }
+
+// Once the window has painted, the pages not shown make their widgets without
+// waiting to be shown: hidden with their page, stacked in creation order.
+TEST_F(FrameworkWindow, PutOffWidgetsAreMadeAfterTheFirstPaint)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {windowOf(Frame::Document),
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+           .text = "One\rTwo\rThree"},
+          {.name = "Box", .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80, .height = 40, .page = 1},
+          Field("Field", 0, 1, 35),
+          {.name = "Note", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 1,
+           .text = "x"},
+          {.name = "Other", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 2,
+           .text = "y"}},
+         {}});
+    const Control* note = window->get<StaticText>("Note");
+    const Control* other = window->get<StaticText>("Other");
+    ASSERT_TRUE(note->widgetPutOff());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !note->widgetPutOff() && !other->widgetPutOff(); }));
+    EXPECT_FALSE(note->madeWidget()->isVisibleTo(window->content()));
+    const QObjectList stacked = note->madeWidget()->parentWidget()->children();
+    EXPECT_LT(stacked.indexOf(window->get<Rectangle>("Box")->madeWidget()),
+              stacked.indexOf(window->get<EditField>("Field", 0)->madeWidget()));
+    EXPECT_LT(stacked.indexOf(window->get<EditField>("Field", 0)->madeWidget()), stacked.indexOf(note->madeWidget()));
+    window->get<TabPanel>("Tabs")->setValue(1);
+    EXPECT_TRUE(note->madeWidget()->isVisibleTo(window->content()));
+}
