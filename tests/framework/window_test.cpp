@@ -587,9 +587,9 @@ TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
 // made at once (the field), hidden while their page is.
 TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
 {
-    const auto on = [](ControlSpec spec, int page) {
-        spec.page = page;
-        return spec;
+    const auto on = [](ControlSpec record, int page) {
+        record.page = page;
+        return record;
     };
     const auto pageControls = [&](int page) {
         return std::vector<ControlSpec>{
@@ -611,8 +611,8 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
     std::vector<ControlSpec> layout{{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210,
                                      .height = 100, .text = "One\rTwo\rThree"}};
     for (int page : {0, 1, 2})
-        for (const ControlSpec& spec : pageControls(page))
-            layout.push_back(spec);
+        for (const ControlSpec& record : pageControls(page))
+            layout.push_back(record);
     LayoutWindow* window = LayoutWindow::open({windowOf(Frame::Document), layout, {}});
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     const auto drawn = [&](int page) {
