@@ -364,13 +364,18 @@ void Window::addMenuHandler(const QString& itemName, std::function<bool()> handl
 void Window::setShownPage(int page)
 {
     shownPage_ = page;
-    for (Control* control : order_)
-        if (control->page() == page && control->widgetPutOff())
-            control->makeWidgetNow();
+    makePutOffWidgets(page);
     // Controls on a page's surface show with it; the others one by one.
     for (Control* control : order_)
         if (control->page() != OnWindow && !control->onPageSurface())
             control->updateShown();
+}
+
+void Window::makePutOffWidgets(int page)
+{
+    for (Control* control : order_)
+        if (control->page() == page && control->widgetPutOff())
+            control->makeWidgetNow();
 }
 
 void Window::makePutOffWidgetsSoon()
@@ -383,11 +388,7 @@ void Window::makePutOffWidgetsSoon()
         if (first == order_.end() || destroying_ || closed_)
             return;
         const int page = (*first)->page();
-        Guard([&] {
-            for (Control* control : order_)
-                if (control->page() == page && control->widgetPutOff())
-                    control->makeWidgetNow();
-        });
+        Guard([&] { makePutOffWidgets(page); });
         if (!(*first)->widgetPutOff()) // a failure waits for the page's showing
             makePutOffWidgetsSoon();
     });

@@ -142,6 +142,7 @@ private:
     friend class WindowFrame;
     friend class Windows;
     void registerControl(std::unique_ptr<Control> control);
+    void makePutOffWidgets(int page);
     Control* makeControl(const ControlSpec& record);
     void stopTimers();
     void closeBoxClicked();
