@@ -25,12 +25,11 @@ void Graphics::FillRect(int x, int y, int width, int height)
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
-    // Along an axis, on a device of one pixel per unit and moved at most, the
-    // line with both its ends is the rectangle it spans: filled, not stroked.
-    const QTransform& moved = painter_.worldTransform();
-    if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255 && painter_.device()
-        && painter_.device()->devicePixelRatio() == 1.0 && moved.type() <= QTransform::TxTranslate
-        && moved.dx() == std::floor(moved.dx()) && moved.dy() == std::floor(moved.dy())) {
+    // Along an axis, unscaled and moved by whole pixels, the line with both
+    // its ends is the rectangle it spans: filled, not stroked.
+    const QTransform& toDevice = painter_.deviceTransform();
+    if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255 && toDevice.type() <= QTransform::TxTranslate
+        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy())) {
         painter_.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), foreColor_);
         return;
     }
