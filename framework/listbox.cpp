@@ -71,10 +71,16 @@ public:
     {
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
         // A transient bar fades in and out: its look is not its option's alone.
+        // A widget rendered into an image of another pixel ratio than its
+        // screen's is drawn scaled, with parts at the screen's ratio: drawn as
+        // it is, not from a picture made at either.
+        const QTransform& toDevice = painter->deviceTransform();
         if (control != CC_ScrollBar || !bar || option->rect.isEmpty() || !painter->device()
+            || toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()
+            || toDevice.m11() != painter->device()->devicePixelRatio()
             || styleHint(SH_ScrollBar_Transient, option, widget))
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        const qreal ratio = painter->device()->devicePixelRatio();
+        const qreal ratio = toDevice.m11();
         const QString key = lookKey(*bar, ratio);
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {

@@ -9,8 +9,9 @@
 namespace fw {
 
 // The sunken rule a horizontal frame line draws, without the style's frame
-// drawing around it. Unscaled, that is a dark row above a light one a pixel
-// shorter, across the middle: filled directly.
+// drawing around it. Unscaled on a device of one pixel per unit, that is a
+// dark row above a light one a pixel shorter, across the middle: filled
+// directly. Otherwise the style's line drawing, which looks at both.
 class Separator::Surface : public QWidget {
 public:
     using QWidget::QWidget;
@@ -24,7 +25,7 @@ protected:
                                     : isActiveWindow() ? QPalette::Active
                                                        : QPalette::Inactive);
         const int middle = height() / 2;
-        if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        if (painter.deviceTransform().type() > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0) {
             qDrawShadeLine(&painter, QPoint(0, middle), QPoint(width(), middle), colors, true, 1, 0);
             return;
         }

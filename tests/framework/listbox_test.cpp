@@ -313,17 +313,19 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
 
 // The list's scroll bar looks, in every state it is drawn in, exactly as the
 // application's style draws it: scrolled to either end or between, hovered,
-// pressed, disabled, in an inactive window, with another palette, and again
-// in a state drawn before.
+// pressed, disabled, in an inactive window, with another palette, again in
+// a state drawn before, and rendered at two pixels per unit.
 TEST_F(ListBoxTest, ScrollBarLooksAsTheStyleDrawsItInEveryState)
 {
     for (int row = 0; row < 60; ++row)
         list->addRow({QString::number(row), QStringLiteral("Team %1").arg(row), QString::number(row % 5)});
     QScrollBar* bar = list->view()->verticalScrollBar();
     ASSERT_TRUE(testsupport::waitUntil([&] { return bar->isVisible() && bar->maximum() > 0; }));
-    const auto renderWith = [bar](QStyle* style) {
+    qreal ratio = 1;
+    const auto renderWith = [bar, &ratio](QStyle* style) {
         bar->setStyle(style);
-        QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         bar->render(&image, QPoint(), QRegion(), {});
         return image;
@@ -369,4 +371,6 @@ TEST_F(ListBoxTest, ScrollBarLooksAsTheStyleDrawsItInEveryState)
     palette.setColor(QPalette::Window, QColor("#0E0A91"));
     bar->setPalette(palette);
     expectSameLook("another palette");
+    ratio = 2;
+    expectSameLook("two pixels per unit");
 }
