@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace fw {
 
@@ -24,6 +25,14 @@ void Graphics::FillRect(int x, int y, int width, int height)
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
+    // Along an axis, unscaled and moved by whole pixels, the line with both
+    // its ends is the rectangle it spans: filled, not stroked.
+    const QTransform& toDevice = painter_.deviceTransform();
+    if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255 && toDevice.type() <= QTransform::TxTranslate
+        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy())) {
+        painter_.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), foreColor_);
+        return;
+    }
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(QPen(foreColor_, 0));

@@ -2,12 +2,17 @@
 
 #include "framework/graphics.h"
 #include "framework/guard.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QResizeEvent>
 #include <QCoreApplication>
 #include <QStyledItemDelegate>
@@ -51,6 +56,72 @@ public:
     std::vector<QStringList> rows;
     QStringList headings;
     int columns = 1;
+};
+
+// The list's scroll bar keeps each look it drew as a picture in the pixmap
+// cache, keyed by everything the look is drawn from: a page switch, or a
+// repaint of the rows beside it, draws the picture again instead of the
+// bar's gradients and frames, which Qt fills line by line.
+class ScrollBarStyle : public QProxyStyle {
+public:
+    ScrollBarStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        // A transient bar fades in and out: its look is not its option's alone.
+        // A widget rendered into an image of another pixel ratio than its
+        // screen's is drawn scaled, with parts at the screen's ratio: drawn as
+        // it is, not from a picture made at either.
+        const QTransform& toDevice = painter->deviceTransform();
+        if (control != CC_ScrollBar || !bar || option->rect.isEmpty() || !painter->device()
+            || toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()
+            || toDevice.m11() != painter->device()->devicePixelRatio()
+            || styleHint(SH_ScrollBar_Transient, option, widget))
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const qreal ratio = toDevice.m11();
+        const QString key = lookKey(*bar, ratio);
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QStyleOptionSlider atCorner(*bar);
+            atCorner.rect.moveTo(0, 0);
+            QPainter onPicture(&picture);
+            QProxyStyle::drawComplexControl(control, &atCorner, &onPicture, widget);
+            onPicture.end();
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(option->rect.topLeft(), picture);
+    }
+
+private:
+    static QString lookKey(const QStyleOptionSlider& bar, qreal ratio)
+    {
+        const long long fields[] = {bar.rect.width(),
+                                    bar.rect.height(),
+                                    bar.state.toInt(),
+                                    bar.direction,
+                                    bar.subControls.toInt(),
+                                    bar.activeSubControls.toInt(),
+                                    bar.orientation,
+                                    bar.upsideDown,
+                                    bar.minimum,
+                                    bar.maximum,
+                                    bar.sliderPosition,
+                                    bar.sliderValue,
+                                    bar.singleStep,
+                                    bar.pageStep,
+                                    qint64(bar.palette.cacheKey()),
+                                    bar.palette.currentColorGroup(),
+                                    qRound(ratio * 1000)};
+        QString key = QStringLiteral("fw-scrollbar");
+        for (long long field : fields)
+            key += u',' + QString::number(field);
+        return key;
+    }
 };
 
 // Every cell is painted by the list itself, through the program's handlers.
@@ -161,6 +232,7 @@ ListBox::ListBox(Window* window, const QString& name, int index)
     view_->verticalHeader()->setDefaultSectionSize(18);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->verticalScrollBar()->setStyle(SharedStyle<ScrollBarStyle>());
     view_->horizontalHeader()->setSectionsClickable(true);
     view_->horizontalHeader()->setHighlightSections(false);
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
@@ -363,24 +435,31 @@ void ListBox::headingClicked(int column)
     sort();
 }
 
-namespace {
-
-// Where the list puts a cell's text: by the column's alignment and offset,
-// and by the font g holds at that moment.
-QPoint textPosition(const Graphics& g, const QString& text, int alignment, int offset)
+QPoint ListBox::textPosition(const Graphics& g, const QString& text, int column) const
 {
-    const QFontMetrics metrics(g.Font());
-    int x = 2 + offset;
-    // Measuring shapes the whole text: only centred and right-aligned
-    // columns need its width.
-    if (alignment == 2)
-        x = (g.Width() - metrics.horizontalAdvance(text)) / 2 + offset;
-    else if (alignment == 3)
-        x = g.Width() - metrics.horizontalAdvance(text) - 2 + offset;
-    return {x, (g.Height() + metrics.ascent() - metrics.descent()) / 2};
+    const QFont font = g.Font();
+    const QFontMetrics metrics(font);
+    const int alignment = columnAlignment(column), offset = columnAlignmentOffset(column);
+    const int y = (g.Height() + metrics.ascent() - metrics.descent()) / 2;
+    // Only centred and right-aligned columns need the text's width.
+    if (alignment != 2 && alignment != 3)
+        return {2 + offset, y};
+    auto byFont = std::find_if(textWidths_.begin(), textWidths_.end(),
+                               [&](const auto& measured) { return measured.first == font; });
+    if (byFont == textWidths_.end()) {
+        if (textWidths_.size() >= 8)
+            textWidths_.clear();
+        byFont = textWidths_.insert(textWidths_.end(), {font, {}});
+    }
+    QHash<QString, int>& widths = byFont->second;
+    auto width = widths.constFind(text);
+    if (width == widths.cend()) {
+        if (widths.size() >= 4096)
+            widths.clear();
+        width = widths.insert(text, metrics.horizontalAdvance(text));
+    }
+    return {alignment == 2 ? (g.Width() - *width) / 2 + offset : g.Width() - *width - 2 + offset, y};
 }
-
-} // namespace
 
 void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int column, bool selected) const
 {
@@ -402,12 +481,11 @@ void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int colum
     if (row < listCount()) {
         Graphics g = graphics(highlighted ? view_->palette().highlightedText().color() : textColor_);
         const QString text = cell(row, column);
-        const int alignment = columnAlignment(column), offset = columnAlignmentOffset(column);
-        QPoint at = textPosition(g, text, alignment, offset);
+        QPoint at = textPosition(g, text, column);
         const QFont font = g.Font();
         if (!Guarded(onCellTextPaint, g, row, column, at.x(), at.y())) {
             if (g.Font() != font) // the handler changed the font: place the text again
-                at = textPosition(g, text, alignment, offset);
+                at = textPosition(g, text, column);
             g.DrawString(text, at.x(), at.y());
         }
     }

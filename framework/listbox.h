@@ -4,7 +4,11 @@
 // custom cell painting.
 #include "framework/control.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPoint;
@@ -85,6 +89,9 @@ private:
     int compare(int row1, int row2, int column) const;
     void paintCell(QPainter& painter, const QRect& cell, int row, int column, bool selected) const;
     bool cellPressed(const QPoint& at);
+    // Where the cell's text goes: by the column's alignment and offset, and
+    // by the font g holds at that moment.
+    QPoint textPosition(const Graphics& g, const QString& text, int column) const;
     ListBoxView* view_;
     ListBoxModel* model_;
     QList<int> widths_;
@@ -93,6 +100,9 @@ private:
     QList<int> directions_;
     int sortedColumn_ = -1;
     int rowHeight_ = 0; // 0: from the text size
+    // Cell texts' widths, by the fonts they were measured in: a repaint of
+    // the rows measures none again.
+    mutable std::vector<std::pair<QFont, QHash<QString, int>>> textWidths_;
 };
 
 } // namespace fw

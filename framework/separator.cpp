@@ -2,16 +2,43 @@
 
 #include "framework/window.h"
 
-#include <QFrame>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QWidget>
 
 namespace fw {
 
+// The sunken rule a horizontal frame line draws, without the style's frame
+// drawing around it. Unscaled on a device of one pixel per unit, that is a
+// dark row above a light one a pixel shorter, across the middle: filled
+// directly. Otherwise the style's line drawing, which looks at both.
+class Separator::Surface : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPalette colors = palette();
+        colors.setCurrentColorGroup(!isEnabled()        ? QPalette::Disabled
+                                    : isActiveWindow() ? QPalette::Active
+                                                       : QPalette::Inactive);
+        const int middle = height() / 2;
+        if (painter.deviceTransform().type() > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0) {
+            qDrawShadeLine(&painter, QPoint(0, middle), QPoint(width(), middle), colors, true, 1, 0);
+            return;
+        }
+        painter.fillRect(0, middle - 1, width(), 1, colors.dark());
+        painter.fillRect(0, middle, width() - 1, 1, colors.light());
+    }
+};
+
 Separator::Separator(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    auto* frame = new QFrame(home());
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    setWidget(frame, Kind::Separator);
+    makeOrPutOff(Kind::Separator);
 }
+
+QWidget* Separator::makeWidget() { return new Surface(home()); }
 
 } // namespace fw

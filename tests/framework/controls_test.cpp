@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -400,4 +401,39 @@ TEST_F(Controls, LinesPaintWhatTheirPenDraws)
         }
         EXPECT_EQ(shown, drawn) << "line " << i;
     }
+}
+
+// A separator shows the sunken rule the style draws for a horizontal frame
+// line, at every height, enabled or not, on a device of one or two pixels
+// per unit.
+TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
+{
+    const int heights[] = {1, 2, 3, 4, 7};
+    std::vector<ControlSpec> layout;
+    for (int i = 0; i < int(std::size(heights)); ++i)
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Separator, .left = 10, .top = 10 + 10 * i,
+                          .width = 120, .height = heights[i]});
+    LayoutWindow* window = open(layout);
+    const auto render = [](QWidget* widget, qreal ratio) {
+        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), {});
+        return image;
+    };
+    for (bool enabled : {true, false})
+        for (int i = 0; i < int(std::size(heights)); ++i) {
+            auto* separator = window->get<Separator>("Rule", i);
+            separator->setEnabled(enabled);
+            QWidget* shown = separator->widget();
+            QFrame frame(shown->parentWidget());
+            frame.setFrameShape(QFrame::HLine);
+            frame.setFrameShadow(QFrame::Sunken);
+            frame.setGeometry(shown->geometry());
+            frame.setEnabled(enabled);
+            for (qreal ratio : {1.0, 2.0}) {
+                EXPECT_EQ(render(shown, ratio), render(&frame, ratio))
+                    << "height " << heights[i] << (enabled ? " enabled" : " disabled") << " ratio " << ratio;
+            }
+        }
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace fw;
 
@@ -74,4 +75,53 @@ TEST(Graphics, TextSettingsChangeTheMeasuresAndTheInk)
     EXPECT_LE(inkBottom, 30);
     EXPECT_GE(inkBottom, 28);
     EXPECT_LT(inkTop, 24);
+}
+
+// A line shows the pixels a one-pixel pen gives it, both ends included,
+// whichever way it runs and however the painter is set: along either axis,
+// backwards, a single point, slanted, translucent, moved by whole or half
+// pixels with smoothing on, on a device of two pixels per unit.
+TEST(Graphics, LinesShowWhatAOnePixelPenDraws)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        QColor color;
+        QPointF moved;
+        bool smooth;
+        qreal ratio;
+    };
+    const QColor grey(200, 200, 200), red(201, 10, 13), translucent(0, 0, 255, 128);
+    const Case cases[] = {
+        {2, 5, 25, 5, grey, {}, false, 1},    {25, 7, 2, 7, red, {}, false, 1},
+        {4, 1, 4, 18, grey, {}, false, 1},    {6, 18, 6, 1, red, {}, false, 1},
+        {9, 9, 9, 9, red, {}, false, 1},      {1, 1, 20, 15, grey, {}, false, 1},
+        {2, 5, 25, 5, translucent, {}, false, 1}, {2, 5, 20, 5, red, {3, 2}, false, 1},
+        {2, 5, 20, 5, red, {0.5, 0.5}, true, 1},  {4, 1, 4, 15, red, {}, false, 2},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const auto draw = [&](const std::function<void(QPainter&)>& line) {
+            QImage image(QSize(30, 20) * c.ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(c.ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, c.smooth);
+            painter.translate(c.moved);
+            line(painter);
+            return image;
+        };
+        const QImage shown = draw([&](QPainter& painter) {
+            Graphics g(painter, 30, 20);
+            g.SetForeColor(c.color);
+            g.DrawLine(c.x1, c.y1, c.x2, c.y2);
+        });
+        const QImage pen = draw([&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QPen(c.color, 0));
+            painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+            painter.drawPoint(c.x1, c.y1);
+            painter.drawPoint(c.x2, c.y2);
+        });
+        EXPECT_EQ(shown, pen) << "line " << i;
+    }
 }

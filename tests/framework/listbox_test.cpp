@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -308,4 +309,68 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
     EXPECT_EQ(later, shownFirst->grab().toImage());
     Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The list's scroll bar looks, in every state it is drawn in, exactly as the
+// application's style draws it: scrolled to either end or between, hovered,
+// pressed, disabled, in an inactive window, with another palette, again in
+// a state drawn before, and rendered at two pixels per unit.
+TEST_F(ListBoxTest, ScrollBarLooksAsTheStyleDrawsItInEveryState)
+{
+    for (int row = 0; row < 60; ++row)
+        list->addRow({QString::number(row), QStringLiteral("Team %1").arg(row), QString::number(row % 5)});
+    QScrollBar* bar = list->view()->verticalScrollBar();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return bar->isVisible() && bar->maximum() > 0; }));
+    qreal ratio = 1;
+    const auto renderWith = [bar, &ratio](QStyle* style) {
+        bar->setStyle(style);
+        QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        bar->render(&image, QPoint(), QRegion(), {});
+        return image;
+    };
+    QStyle* own = bar->style();
+    const auto expectSameLook = [&](const char* state) {
+        const QImage drawn = renderWith(QApplication::style());
+        const QImage shown = renderWith(own);
+        EXPECT_EQ(shown, drawn) << state;
+    };
+    const auto hover = [bar](QPoint at) {
+        QHoverEvent moved(QEvent::HoverMove, at, bar->mapToGlobal(at), QPoint(-1, -1));
+        QCoreApplication::sendEvent(bar, &moved);
+    };
+    const QPoint slider(bar->width() / 2, bar->height() / 3), downArrow(bar->width() / 2, bar->height() - 4);
+
+    bar->setValue(bar->minimum());
+    expectSameLook("top");
+    bar->setValue(bar->maximum() / 2);
+    expectSameLook("middle");
+    bar->setValue(bar->maximum());
+    expectSameLook("bottom");
+    bar->setValue(bar->minimum());
+    hover(slider);
+    expectSameLook("slider hovered");
+    hover(downArrow);
+    expectSameLook("arrow hovered");
+    QTest::mousePress(bar, Qt::LeftButton, {}, slider);
+    expectSameLook("slider pressed");
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, slider);
+    hover(QPoint(-5, -5));
+    expectSameLook("top again");
+    list->view()->setEnabled(false);
+    expectSameLook("disabled");
+    list->view()->setEnabled(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    expectSameLook("inactive window");
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Button, QColor("#C90A0D"));
+    palette.setColor(QPalette::Window, QColor("#0E0A91"));
+    bar->setPalette(palette);
+    expectSameLook("another palette");
+    ratio = 2;
+    expectSameLook("two pixels per unit");
 }
