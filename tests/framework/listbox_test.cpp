@@ -326,7 +326,7 @@ TEST_F(ListBoxTest, ScrollBarLooksAsTheStyleDrawsItInEveryState)
         bar->setStyle(style);
         QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
+        image.fill(QColor(90, 160, 40)); // opaque: a picture blended twice would show
         bar->render(&image, QPoint(), QRegion(), {});
         return image;
     };
