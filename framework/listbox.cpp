@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -85,20 +86,34 @@ public:
         const QString key = lookKey(*bar, ratio);
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
+            QImage drawn((QSizeF(option->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
             QStyleOptionSlider atCorner(*bar);
             atCorner.rect.moveTo(0, 0);
-            QPainter onPicture(&picture);
+            QPainter onPicture(&drawn);
             QProxyStyle::drawComplexControl(control, &atCorner, &onPicture, widget);
             onPicture.end();
+            // A bar drawn opaque throughout is kept without its alpha: it is
+            // then copied onto the window rather than blended.
+            if (Opaque(drawn))
+                drawn.convertTo(QImage::Format_RGB32);
+            picture = QPixmap::fromImage(std::move(drawn));
             QPixmapCache::insert(key, picture);
         }
         painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
 private:
+    static bool Opaque(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                return false;
+        }
+        return true;
+    }
     static QString lookKey(const QStyleOptionSlider& bar, qreal ratio)
     {
         const long long fields[] = {bar.rect.width(),
