@@ -6,7 +6,9 @@
 #include "framework/window.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -84,20 +86,34 @@ public:
         const QString key = lookKey(*bar, ratio);
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
+            QImage drawn((QSizeF(option->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
             QStyleOptionSlider atCorner(*bar);
             atCorner.rect.moveTo(0, 0);
-            QPainter onPicture(&picture);
+            QPainter onPicture(&drawn);
             QProxyStyle::drawComplexControl(control, &atCorner, &onPicture, widget);
             onPicture.end();
+            // A bar drawn opaque throughout is kept without its alpha: it is
+            // then copied onto the window rather than blended.
+            if (Opaque(drawn))
+                drawn.convertTo(QImage::Format_RGB32);
+            picture = QPixmap::fromImage(std::move(drawn));
             QPixmapCache::insert(key, picture);
         }
         painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
 private:
+    static bool Opaque(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                return false;
+        }
+        return true;
+    }
     static QString lookKey(const QStyleOptionSlider& bar, qreal ratio)
     {
         const long long fields[] = {bar.rect.width(),
@@ -435,6 +451,21 @@ void ListBox::headingClicked(int column)
     sort();
 }
 
+ListBox::LaidOutText& ListBox::laidOut(const QFont& font, const QString& text) const
+{
+    auto byFont = std::find_if(laidOutTexts_.begin(), laidOutTexts_.end(),
+                               [&](const auto& texts) { return texts.first == font; });
+    if (byFont == laidOutTexts_.end()) {
+        if (laidOutTexts_.size() >= 8)
+            laidOutTexts_.clear();
+        byFont = laidOutTexts_.insert(laidOutTexts_.end(), {font, {}});
+    }
+    QHash<QString, LaidOutText>& texts = byFont->second;
+    if (texts.size() >= 4096 && !texts.contains(text))
+        texts.clear();
+    return texts[text];
+}
+
 QPoint ListBox::textPosition(const Graphics& g, const QString& text, int column) const
 {
     const QFont font = g.Font();
@@ -444,21 +475,35 @@ QPoint ListBox::textPosition(const Graphics& g, const QString& text, int column)
     // Only centred and right-aligned columns need the text's width.
     if (alignment != 2 && alignment != 3)
         return {2 + offset, y};
-    auto byFont = std::find_if(textWidths_.begin(), textWidths_.end(),
-                               [&](const auto& measured) { return measured.first == font; });
-    if (byFont == textWidths_.end()) {
-        if (textWidths_.size() >= 8)
-            textWidths_.clear();
-        byFont = textWidths_.insert(textWidths_.end(), {font, {}});
+    LaidOutText& measured = laidOut(font, text);
+    if (measured.width < 0)
+        measured.width = metrics.horizontalAdvance(text);
+    return {alignment == 2 ? (g.Width() - measured.width) / 2 + offset : g.Width() - measured.width - 2 + offset, y};
+}
+
+void ListBox::drawCellText(QPainter& painter, Graphics& g, const QString& text, const QPoint& baseline) const
+{
+    // Line breaks, tabs, right-to-left scripts and layouts are laid out apart
+    // from a plain line of text: drawn as they come.
+    const bool plainLine =
+        painter.layoutDirection() == Qt::LeftToRight
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x590; });
+    if (!plainLine) {
+        g.DrawString(text, baseline.x(), baseline.y());
+        return;
     }
-    QHash<QString, int>& widths = byFont->second;
-    auto width = widths.constFind(text);
-    if (width == widths.cend()) {
-        if (widths.size() >= 4096)
-            widths.clear();
-        width = widths.insert(text, metrics.horizontalAdvance(text));
+    const QFont font = g.Font();
+    LaidOutText& laid = laidOut(font, text);
+    if (laid.layout.text().isEmpty() && !text.isEmpty()) {
+        laid.layout.setText(text);
+        laid.layout.setTextFormat(Qt::PlainText);
     }
-    return {alignment == 2 ? (g.Width() - *width) / 2 + offset : g.Width() - *width - 2 + offset, y};
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(g.ForeColor());
+    // The layout's top lies the font's ascent above the baseline.
+    painter.drawStaticText(QPointF(baseline.x(), baseline.y() - QFontMetricsF(font).ascent()), laid.layout);
+    painter.restore();
 }
 
 void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int column, bool selected) const
@@ -486,7 +531,7 @@ void ListBox::paintCell(QPainter& painter, const QRect& area, int row, int colum
         if (!Guarded(onCellTextPaint, g, row, column, at.x(), at.y())) {
             if (g.Font() != font) // the handler changed the font: place the text again
                 at = textPosition(g, text, column);
-            g.DrawString(text, at.x(), at.y());
+            drawCellText(painter, g, text, at);
         }
     }
     painter.restore();

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QStaticText>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -100,9 +101,15 @@ private:
     QList<int> directions_;
     int sortedColumn_ = -1;
     int rowHeight_ = 0; // 0: from the text size
-    // Cell texts' widths, by the fonts they were measured in: a repaint of
-    // the rows measures none again.
-    mutable std::vector<std::pair<QFont, QHash<QString, int>>> textWidths_;
+    // A cell text as laid out in one font: measured and shaped once, so that
+    // a repaint of the rows measures and shapes none again.
+    struct LaidOutText {
+        int width = -1; // not measured yet
+        QStaticText layout;
+    };
+    LaidOutText& laidOut(const QFont& font, const QString& text) const;
+    void drawCellText(QPainter& painter, Graphics& g, const QString& text, const QPoint& baseline) const;
+    mutable std::vector<std::pair<QFont, QHash<QString, LaidOutText>>> laidOutTexts_;
 };
 
 } // namespace fw

@@ -1,22 +1,144 @@
 #include "framework/tabpanel.h"
 
 #include "framework/guard.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
+#include <vector>
 
 namespace fw {
+
+namespace {
+
+// The frame around the pages, as the style draws it, but filled rectangle by
+// rectangle. The style's frame is a border a few pixels deep around a plain
+// inside, the same all along each side; its lines, stroked down the tall
+// sides, went through Qt's line-parallel fill on every page switch. The style
+// draws a small sample of the frame once per look; the sample's corners are
+// copied, its sides and inside stretched as runs of one colour.
+class PaneStyle : public QProxyStyle {
+public:
+    PaneStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        if (element != PE_FrameTabWidget || !frame || !drawByRuns(*frame, *painter, widget))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static constexpr int kDepth = 6; // deeper than the style's border
+    static constexpr int kSample = 2 * kDepth + 1;
+
+    bool drawByRuns(const QStyleOptionTabWidgetFrame& frame, QPainter& painter, const QWidget* widget) const
+    {
+        // Unscaled, on a device of one pixel per unit, moved by whole pixels:
+        // elsewhere the style's lines and fills land otherwise.
+        const QTransform& toDevice = painter.deviceTransform();
+        const QRect& area = frame.rect;
+        if (!painter.device() || painter.device()->devicePixelRatio() != 1.0
+            || toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
+            || toDevice.dy() != std::floor(toDevice.dy()) || area.width() <= kSample || area.height() <= kSample)
+            return false;
+        const QImage& sample = sampleFor(frame, widget);
+        // A colour is filled as it was drawn only if it is one colour, or
+        // one translucent colour drawn once.
+        const auto colour = [&](int x, int y, QColor& color) {
+            const QRgb pixel = sample.pixel(x, y);
+            color = QColor::fromRgba(qUnpremultiply(pixel));
+            return qPremultiply(color.rgba()) == pixel;
+        };
+        struct Run {
+            QRect rect;
+            QColor color;
+        };
+        std::vector<Run> runs;
+        runs.reserve(4 * kDepth + 1);
+        const int innerWidth = area.width() - 2 * kDepth, innerHeight = area.height() - 2 * kDepth;
+        QColor color;
+        for (int depth = 0; depth < kDepth; ++depth) {
+            if (!colour(kDepth, depth, color))
+                return false;
+            runs.push_back({QRect(area.left() + kDepth, area.top() + depth, innerWidth, 1), color});
+            if (!colour(kDepth, kSample - 1 - depth, color))
+                return false;
+            runs.push_back({QRect(area.left() + kDepth, area.bottom() - depth, innerWidth, 1), color});
+            if (!colour(depth, kDepth, color))
+                return false;
+            runs.push_back({QRect(area.left() + depth, area.top() + kDepth, 1, innerHeight), color});
+            if (!colour(kSample - 1 - depth, kDepth, color))
+                return false;
+            runs.push_back({QRect(area.right() - depth, area.top() + kDepth, 1, innerHeight), color});
+        }
+        if (!colour(kDepth, kDepth, color))
+            return false;
+        runs.push_back({QRect(area.left() + kDepth, area.top() + kDepth, innerWidth, innerHeight), color});
+        for (const Run& run : runs)
+            if (run.color.alpha() > 0)
+                painter.fillRect(run.rect, run.color);
+        const QRect corner(0, 0, kDepth, kDepth);
+        painter.drawImage(area.topLeft(), sample, corner);
+        painter.drawImage(QPoint(area.right() - kDepth + 1, area.top()), sample, corner.translated(kDepth + 1, 0));
+        painter.drawImage(QPoint(area.left(), area.bottom() - kDepth + 1), sample, corner.translated(0, kDepth + 1));
+        painter.drawImage(QPoint(area.right() - kDepth + 1, area.bottom() - kDepth + 1), sample,
+                          corner.translated(kDepth + 1, kDepth + 1));
+        return true;
+    }
+
+    // The style's frame for this look, drawn kSample pixels square.
+    const QImage& sampleFor(const QStyleOptionTabWidgetFrame& frame, const QWidget* widget) const
+    {
+        const QString key = QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                                .arg(frame.state.toInt())
+                                .arg(frame.direction)
+                                .arg(frame.shape)
+                                .arg(frame.lineWidth)
+                                .arg(frame.midLineWidth)
+                                .arg(frame.palette.cacheKey())
+                                .arg(frame.palette.currentColorGroup());
+        auto found = samples_.constFind(key);
+        if (found != samples_.cend())
+            return *found;
+        if (samples_.size() >= 32)
+            samples_.clear();
+        QImage sample(kSample, kSample, QImage::Format_ARGB32_Premultiplied);
+        sample.fill(Qt::transparent);
+        QStyleOptionTabWidgetFrame small(frame);
+        small.rect = sample.rect();
+        QPainter painter(&sample);
+        QProxyStyle::drawPrimitive(PE_FrameTabWidget, &small, &painter, widget);
+        painter.end();
+        return *samples_.insert(key, sample);
+    }
+
+    mutable QHash<QString, QImage> samples_;
+};
+
+} // namespace
 
 // Each page holds one surface the size of the content area, placed so that
 // its corner lies on the content area's corner: the page's controls keep
 // content-area coordinates wherever the tab widget lays its pages out.
 class PanelTabs : public QTabWidget {
 public:
-    PanelTabs(QWidget* parent, QWidget* content) : QTabWidget(parent), content_(content) {}
+    PanelTabs(QWidget* parent, QWidget* content) : QTabWidget(parent), content_(content)
+    {
+        setStyle(SharedStyle<PaneStyle>());
+    }
 
     QWidget* surface(int page) const { return page >= 0 && page < surfaces_.size() ? surfaces_[page] : nullptr; }
 

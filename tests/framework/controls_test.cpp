@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -436,4 +437,54 @@ TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
                     << "height " << heights[i] << (enabled ? " enabled" : " disabled") << " ratio " << ratio;
             }
         }
+}
+
+// A tab panel's frame looks exactly as the application's style draws it: at
+// several sizes, with the tabs on each side, disabled, with another palette
+// or a translucent one, over a background of its own colour, and rendered at
+// two pixels per unit.
+TEST_F(Controls, TabPanelFrameLooksAsTheStyleDrawsIt)
+{
+    LayoutWindow* window =
+        open({{.name = "Tabs", .kind = Kind::TabPanel, .left = 5, .top = 5, .width = 300, .height = 200, .text = "One\rTwo"}});
+    QTabWidget* tabs = window->get<TabPanel>("Tabs")->tabWidget();
+    QStyle* own = tabs->style();
+    qreal ratio = 1;
+    const auto renderWith = [&](QStyle* style) {
+        tabs->setStyle(style);
+        QImage image(tabs->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(90, 160, 40));
+        tabs->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    const auto expectSameLook = [&](const char* state) {
+        const QImage drawn = renderWith(QApplication::style());
+        EXPECT_EQ(renderWith(own), drawn) << state;
+    };
+    expectSameLook("as laid out");
+    tabs->resize(40, 30);
+    expectSameLook("small");
+    tabs->resize(500, 90);
+    expectSameLook("wide");
+    for (auto [side, name] : {std::pair{QTabWidget::South, "tabs below"}, {QTabWidget::West, "tabs left"},
+                              {QTabWidget::East, "tabs right"}, {QTabWidget::North, "tabs above"}}) {
+        tabs->setTabPosition(side);
+        expectSameLook(name);
+    }
+    tabs->setEnabled(false);
+    expectSameLook("disabled");
+    tabs->setEnabled(true);
+    QPalette palette = tabs->palette();
+    palette.setColor(QPalette::Button, QColor("#C90A0D"));
+    palette.setColor(QPalette::Window, QColor("#0E0A91"));
+    tabs->setPalette(palette);
+    expectSameLook("another palette");
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Dark, QPalette::Light})
+        palette.setColor(role, QColor(201, 10, 13, 100));
+    tabs->setPalette(palette);
+    expectSameLook("translucent palette");
+    tabs->setPalette(QPalette());
+    ratio = 2;
+    expectSameLook("two pixels per unit");
 }

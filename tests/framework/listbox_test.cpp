@@ -311,6 +311,46 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The list draws a cell's text with g's settings exactly as g would draw it
+// at the place given, in every column alignment, in a font the text paint
+// leaves, for texts of one plain line and for tabs, line breaks and
+// right-to-left scripts; and again from what it kept of the first paint.
+TEST_F(ListBoxTest, CellTextLooksAsGDrawsItAtTheGivenPlace)
+{
+    list->setColumnAlignment(1, 2); // centre
+    list->setColumnAlignment(2, 3); // right
+    const QStringList texts = {"Switzerland", "Czech Republic", "7 Jun 08 - 18:00", "\u00c4\u00d6\u00dc \u00e0\u00e8\u00ec",
+                               "",             "a\tb",          "two\nlines",       "\u05e9\u05dc\u05d5\u05dd",
+                               "\u0645\u0631\u062d\u0628\u0627"};
+    for (int i = 0; i < int(texts.size()); ++i)
+        addRows({{"", texts[i], texts[texts.size() - 1 - i]}});
+    backgroundPaint = [](Graphics& g, int, int) {
+        g.SetForeColor(Qt::white);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    bool drawItself = false;
+    textPaint = [&](Graphics& g, int row, int column, int x, int y) {
+        if (row % 2 == 1)
+            g.SetBold(true);
+        if (!drawItself)
+            return false;
+        // Placed again by the font left in g, as the list does.
+        const QString text = list->cell(row, column);
+        const int width = g.StringWidth(text), alignment = list->columnAlignment(column);
+        if (row % 2 == 1 && alignment == 2)
+            x = (g.Width() - width) / 2;
+        else if (row % 2 == 1 && alignment == 3)
+            x = g.Width() - width - 2;
+        g.DrawString(text, x, y);
+        return true;
+    };
+    const QImage byList = paint();
+    EXPECT_EQ(paint(), byList) << "from what it kept";
+    drawItself = true;
+    EXPECT_EQ(paint(), byList);
+}
+
 // The list's scroll bar looks, in every state it is drawn in, exactly as the
 // application's style draws it: scrolled to either end or between, hovered,
 // pressed, disabled, in an inactive window, with another palette, again in
