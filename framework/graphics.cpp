@@ -10,6 +10,14 @@
 
 namespace fw {
 
+bool PaintsWholePixels(const QPainter& painter)
+{
+    const QTransform& toDevice = painter.deviceTransform();
+    return painter.device() && painter.device()->devicePixelRatio() == 1.0
+           && toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx())
+           && toDevice.dy() == std::floor(toDevice.dy());
+}
+
 Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
 
 Graphics::Graphics(QPainter& painter)
@@ -25,11 +33,9 @@ void Graphics::FillRect(int x, int y, int width, int height)
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
-    // Along an axis, unscaled and moved by whole pixels, the line with both
-    // its ends is the rectangle it spans: filled, not stroked.
-    const QTransform& toDevice = painter_.deviceTransform();
-    if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255 && toDevice.type() <= QTransform::TxTranslate
-        && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy())) {
+    // Along an axis, on whole pixels, the line with both its ends is the
+    // rectangle it spans: filled, not stroked.
+    if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255 && PaintsWholePixels(painter_)) {
         painter_.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), foreColor_);
         return;
     }

@@ -11,6 +11,11 @@ namespace fw {
 
 class Picture;
 
+// Whether the painter lands each unit on one whole device pixel: unscaled,
+// moved by whole pixels, on a device of one pixel per unit. Only then are a
+// line or a frame filled as rectangles the same pixels as when stroked.
+bool PaintsWholePixels(const QPainter& painter);
+
 class Graphics {
 public:
     // The area is width x height pixels; the painter's origin is its corner.

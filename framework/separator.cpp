@@ -1,5 +1,6 @@
 #include "framework/separator.h"
 
+#include "framework/graphics.h"
 #include "framework/window.h"
 
 #include <QPainter>
@@ -9,9 +10,9 @@
 namespace fw {
 
 // The sunken rule a horizontal frame line draws, without the style's frame
-// drawing around it. Unscaled on a device of one pixel per unit, that is a
-// dark row above a light one a pixel shorter, across the middle: filled
-// directly. Otherwise the style's line drawing, which looks at both.
+// drawing around it. On whole pixels, that is a dark row above a light one a
+// pixel shorter, across the middle: filled directly. Otherwise the style's
+// line drawing, which looks at the scale and the device.
 class Separator::Surface : public QWidget {
 public:
     using QWidget::QWidget;
@@ -25,7 +26,7 @@ protected:
                                     : isActiveWindow() ? QPalette::Active
                                                        : QPalette::Inactive);
         const int middle = height() / 2;
-        if (painter.deviceTransform().type() > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0) {
+        if (!PaintsWholePixels(painter)) {
             qDrawShadeLine(&painter, QPoint(0, middle), QPoint(width(), middle), colors, true, 1, 0);
             return;
         }

@@ -1,5 +1,6 @@
 #include "framework/tabpanel.h"
 
+#include "framework/graphics.h"
 #include "framework/guard.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
@@ -15,7 +16,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
-#include <cmath>
 #include <vector>
 
 namespace fw {
@@ -46,13 +46,10 @@ private:
 
     bool drawByRuns(const QStyleOptionTabWidgetFrame& frame, QPainter& painter, const QWidget* widget) const
     {
-        // Unscaled, on a device of one pixel per unit, moved by whole pixels:
-        // elsewhere the style's lines and fills land otherwise.
-        const QTransform& toDevice = painter.deviceTransform();
+        // Elsewhere than on whole pixels the style's lines and fills land
+        // otherwise.
         const QRect& area = frame.rect;
-        if (!painter.device() || painter.device()->devicePixelRatio() != 1.0
-            || toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
-            || toDevice.dy() != std::floor(toDevice.dy()) || area.width() <= kSample || area.height() <= kSample)
+        if (!PaintsWholePixels(painter) || area.width() <= kSample || area.height() <= kSample)
             return false;
         const QImage& sample = sampleFor(frame, widget);
         // A colour is filled as it was drawn only if it is one colour, or
