@@ -1,5 +1,6 @@
 #include "framework/line.h"
 
+#include "framework/graphics.h"
 #include "framework/window.h"
 
 #include <QPainter>
@@ -17,9 +18,10 @@ protected:
     {
         QPainter painter(this);
         const int dx = qAbs(line_->x2_ - line_->x1_), dy = qAbs(line_->y2_ - line_->y1_);
-        // A one-pixel flat-cap pen along an axis covers the segment without
-        // its last pixel: filled, without stroking it.
-        if (line_->lineWidth_ == 1 && (dx == 0) != (dy == 0) && line_->color_.alpha() == 255) {
+        // On whole pixels, a one-pixel flat-cap pen along an axis covers the
+        // segment without its last pixel: filled, without stroking it.
+        if (line_->lineWidth_ == 1 && (dx == 0) != (dy == 0) && line_->color_.alpha() == 255
+            && PaintsWholePixels(painter)) {
             painter.fillRect(0, 0, qMax(dx, 1), qMax(dy, 1), line_->color_);
             return;
         }

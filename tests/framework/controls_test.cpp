@@ -365,7 +365,8 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
 }
 
 // A line shows exactly the pixels its pen gives, flat-capped, whichever way
-// it is drawn: along either axis, backwards, slanted, thicker.
+// it is drawn: along either axis, backwards, slanted, thicker; at one and two
+// pixels per unit.
 TEST_F(Controls, LinesPaintWhatTheirPenDraws)
 {
     struct Case {
@@ -383,25 +384,30 @@ TEST_F(Controls, LinesPaintWhatTheirPenDraws)
                           .borderWidth = cases[i].width, .x1 = cases[i].x1, .y1 = cases[i].y1,
                           .x2 = cases[i].x2, .y2 = cases[i].y2});
     LayoutWindow* window = open(layout);
-    for (int i = 0; i < int(std::size(cases)); ++i) {
-        const Case& c = cases[i];
-        QWidget* widget = window->get<Line>("Rule", i)->widget();
-        QImage shown(widget->size(), QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::transparent);
-        widget->render(&shown, QPoint(), QRegion(), {});
-        QImage drawn(widget->size(), QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        {
-            QPainter painter(&drawn);
-            QPen pen(QColor::fromString(QLatin1StringView(c.color)));
-            pen.setWidth(c.width);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            const int ox = qMin(c.x1, c.x2), oy = qMin(c.y1, c.y2);
-            painter.drawLine(c.x1 - ox, c.y1 - oy, c.x2 - ox, c.y2 - oy);
+    for (qreal ratio : {1.0, 2.0})
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            QWidget* widget = window->get<Line>("Rule", i)->widget();
+            const auto blank = [&] {
+                QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                return image;
+            };
+            QImage shown = blank();
+            widget->render(&shown, QPoint(), QRegion(), {});
+            QImage drawn = blank();
+            {
+                QPainter painter(&drawn);
+                QPen pen(QColor::fromString(QLatin1StringView(c.color)));
+                pen.setWidth(c.width);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                const int ox = qMin(c.x1, c.x2), oy = qMin(c.y1, c.y2);
+                painter.drawLine(c.x1 - ox, c.y1 - oy, c.x2 - ox, c.y2 - oy);
+            }
+            EXPECT_EQ(shown, drawn) << "line " << i << " ratio " << ratio;
         }
-        EXPECT_EQ(shown, drawn) << "line " << i;
-    }
 }
 
 // A separator shows the sunken rule the style draws for a horizontal frame
