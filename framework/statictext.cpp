@@ -15,8 +15,8 @@ QWidget* StaticText::makeWidget()
 {
     label_ = new QLabel(home());
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
-    // Static texts bind no mouse event: a caption laid over part of another
-    // control must not take its clicks.
+    // Static texts bind no mouse event: a caption laid over another control
+    // must not take its clicks.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label_;
 }

@@ -18,7 +18,7 @@ int CountFields(const QString& text, const QString& separator);
 // digits, "&h" hex digits. 0 when the text does not start with a number.
 double Val(const QString& text);
 
-// The whole part of a number as an int, limited to int's range; NaN gives 0.
+// A number truncated to an int, limited to int's range; NaN gives 0.
 int ToInt(double value);
 
 // Decimal text of a number: whole numbers without a decimal point, others as

@@ -60,7 +60,7 @@ TEST(KickOffTime, KnockoutLabelForm)
     }
 }
 
-// The date is built from all its parts at once, whatever today's date is,
+// The date is built from all its fields at once, whatever today's date is,
 // then moved by the difference.
 TEST(KickOffTime, ShiftedKickOff)
 {
@@ -107,7 +107,7 @@ TEST(KickOffTime, UnboundedDifferences)
         EXPECT_TRUE(kickoff::GroupLabel(row, diff).endsWith(" - Basel")) << diff;
         EXPECT_TRUE(kickoff::KnockoutLabel("19/6/2008 - Ore 20,45 - Basel", diff).endsWith(" - Basel")) << diff;
     }
-    // Parts that name no date still give a label.
+    // Texts that name no date still give a label.
     EXPECT_TRUE(kickoff::GroupLabel("", 0).contains(" - "));
     EXPECT_TRUE(kickoff::KnockoutLabel("0/0/0", 7200).endsWith("0/0")); // no comma: no " - " before it
 }
