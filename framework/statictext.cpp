@@ -47,14 +47,6 @@ void StaticText::showText()
     label_->setText(shown);
 }
 
-void StaticText::setTextAlign(int align)
-{
-    if (align == textAlign_)
-        return;
-    textAlign_ = align;
-    styleChanged();
-}
-
 void StaticText::apply(const ControlSpec& record)
 {
     if (record.textAlign != Default)

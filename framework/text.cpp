@@ -30,23 +30,6 @@ QString NthField(const QString& text, const QString& separator, int n)
     return end < 0 ? text.mid(from) : text.mid(from, end - from);
 }
 
-int CountFields(const QString& text, const QString& separator)
-{
-    if (text.isEmpty())
-        return 0;
-    if (separator.isEmpty())
-        return 1;
-    int count = 1;
-    int from = 0;
-    for (;;) {
-        int at = text.indexOf(separator, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return count;
-        ++count;
-        from = at + separator.size();
-    }
-}
-
 namespace {
 
 double radixDigits(const QString& text, int from, int radix)

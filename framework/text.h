@@ -12,7 +12,6 @@ bool TextEqual(const QString& a, const QString& b);
 
 // Field n (from 1) of text split at separator; empty when there are fewer fields.
 QString NthField(const QString& text, const QString& separator, int n);
-int CountFields(const QString& text, const QString& separator);
 
 // The number at the start of text (after blanks); "&b" introduces binary
 // digits, "&h" hex digits. 0 when the text does not start with a number.
