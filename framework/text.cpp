@@ -1,6 +1,5 @@
 #include "framework/text.h"
 
-#include <QByteArray>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -202,12 +201,6 @@ QString ReplaceAll(const QString& text, const QString& what, const QString& with
 QString Chr(int code)
 {
     return QString(QChar(code));
-}
-
-QString DecodeBase64(const QString& text)
-{
-    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    return QString::fromLatin1(bytes);
 }
 
 } // namespace fw

@@ -40,7 +40,4 @@ QString ReplaceAll(const QString& text, const QString& what, const QString& with
 
 QString Chr(int code);
 
-// Base64 text (with or without "=" padding) to one character per byte.
-QString DecodeBase64(const QString& text);
-
 } // namespace fw
