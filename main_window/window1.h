@@ -8,11 +8,12 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/window.h"
-#include "statistics/computation.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+
+struct StatisticsFigures;
 
 class Window1 : public fw::Window {
 public:
