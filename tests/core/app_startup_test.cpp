@@ -328,7 +328,20 @@ TEST_F(ResultsDatabase, AHugeFileIsReadNoFurtherThanRow165)
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
 }
 
-using Splash = AppFixture;
+// The start-up follows the splash at once: one test waits the real period.
+class Splash : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SetSplashDelay(1);
+    }
+    void TearDown() override
+    {
+        SetSplashDelay(std::nullopt);
+        AppFixture::TearDown();
+    }
+};
 
 TEST_F(Splash, SloganFollowsTheDraw)
 {
@@ -370,6 +383,7 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
 
 TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
 {
+    SetSplashDelay(std::nullopt);
     QElapsedTimer shown;
     shown.start();
     app = std::make_unique<App>();
