@@ -31,8 +31,7 @@ public:
     int statisticsPending = 0;
 
     // Test seam: when set, sees every bound handler just before it runs,
-    // with the element's index (fw::NoIndex for a single control), and each
-    // method the page switch calls, by name, just before the call.
+    // with the element's index (fw::NoIndex for a single control).
     static inline std::function<void(const QString& handler, int index)> handlerTrace;
 
     // ---- Controls, by name; array elements by index (nullptr for an index
