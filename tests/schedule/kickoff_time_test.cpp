@@ -7,13 +7,22 @@
 #include <limits>
 #include <ostream>
 
+// In the kick-off's own namespace, where GoogleTest looks for it: a failing
+// case prints the date, not the struct's bytes.
+namespace kickoff {
+static void PrintTo(const KickOff& k, std::ostream* out)
+{
+    *out << k.day << "/" << k.month << "/" << k.year << " " << k.hour << ":" << k.minute;
+}
+} // namespace kickoff
+
 namespace {
 
 using kickoff::KickOff;
 
-void PrintTo(const KickOff& k, std::ostream* out)
+TEST(KickOffTime, FailuresPrintTheDate)
 {
-    *out << k.day << "/" << k.month << "/" << k.year << " " << k.hour << ":" << k.minute;
+    EXPECT_EQ(testing::PrintToString(KickOff{7, 6, 2008, 18, 5}), "7/6/2008 18:5");
 }
 
 struct ParseCase {
