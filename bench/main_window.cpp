@@ -96,7 +96,7 @@ void WaitForStatistics(const Window1& window)
 
 // A switch to `page` from the page before it, timed up to its paint
 // (program_us; chain_us up to the end of the switch's handlers). The
-// framework part: the tab panel's own work, with the window's change handler
+// framework's share: the tab panel's own work, with the window's change handler
 // unbound. The full switch: the handler too, with every change flag raised,
 // up to the paint of the statistics figures.
 void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds = bench::FloorKinds::Plain)
@@ -147,7 +147,7 @@ void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds 
 void BM_PageSwitchFramework(benchmark::State& state) { PageSwitch(state, false); }
 BENCHMARK(BM_PageSwitchFramework)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
 
-// The framework part against the floor of the same Qt widgets.
+// The framework's share against the floor of the same Qt widgets.
 void BM_PageSwitchFrameworkSameWidgets(benchmark::State& state)
 {
     PageSwitch(state, false, bench::FloorKinds::SameAsProgram);

@@ -3,10 +3,10 @@
 
 #include "core/builtin_data.h"
 #include "core/credential_store.h"
+#include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "framework/textfile.h"
-#include "online/base64.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +96,7 @@ void App::ScriviRigaImpostazioni()
 {
     const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
-    const QString password = ProxyPasswordInStore ? QString() : FunctionModule::Base64(ProxyPassword);
+    const QString password = ProxyPasswordInStore ? QString() : fw::Base64(ProxyPassword);
     Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
         + separator + ProxyUserName + separator + password;
 }

@@ -9,6 +9,12 @@
 
 namespace {
 
+std::optional<int>& splashDelay()
+{
+    static std::optional<int> delay;
+    return delay;
+}
+
 const std::vector<fw::ControlSpec>& splashLayout()
 {
     static const std::vector<fw::ControlSpec> layout = {
@@ -26,6 +32,11 @@ const std::vector<fw::ControlSpec>& splashLayout()
 }
 
 } // namespace
+
+void SetSplashDelay(std::optional<int> milliseconds)
+{
+    splashDelay() = milliseconds;
+}
 
 QString CreditLine()
 {
@@ -69,6 +80,8 @@ void Dialog1::CreateControls()
 {
     buildControls(splashLayout());
     find<fw::StaticText>("StaticText1")->setText(CreditLine());
+    if (splashDelay())
+        find<fw::Timer>("Timer1")->setPeriod(*splashDelay());
 }
 
 void Dialog1::bindEvent(fw::Control& control, const QString& event)

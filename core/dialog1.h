@@ -3,6 +3,8 @@
 // runs the start-up initialisation once.
 #include "framework/window.h"
 
+#include <optional>
+
 class Dialog1 : public fw::Window {
 public:
     Dialog1();
@@ -25,3 +27,7 @@ private:
 QString DonationSlogan(double draw, const QString& language);
 // The author credit line of the splash and the about box.
 QString CreditLine();
+
+// Test seam: the splash's wait before the start-up runs, in milliseconds;
+// none set keeps the layout's 2500.
+void SetSplashDelay(std::optional<int> milliseconds);

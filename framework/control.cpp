@@ -90,11 +90,6 @@ QColor ColorFromHex(const char* hex, QColor fallback)
     return color.isValid() ? color : fallback;
 }
 
-QString HexFromColor(const QColor& color)
-{
-    return color.name(QColor::HexRgb);
-}
-
 // ---------------------------------------------------------------- Control
 
 Control::Control(Window* window, const QString& name, int index)
@@ -159,9 +154,7 @@ void Control::setWidget(QWidget* widget, Kind kind)
 }
 
 void Control::setLeft(int value) { setBounds(value, top_, width_, height_); }
-void Control::setTop(int value) { setBounds(left_, value, width_, height_); }
 void Control::setWidth(int value) { setBounds(left_, top_, value, height_); }
-void Control::setHeight(int value) { setBounds(left_, top_, width_, value); }
 
 void Control::setBounds(int left, int top, int width, int height)
 {

@@ -40,7 +40,6 @@ struct PaletteColor {
 };
 void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> colors);
 QColor ColorFromHex(const char* hex, QColor fallback);
-QString HexFromColor(const QColor& color);
 
 class Control {
 public:
@@ -67,9 +66,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void setLeft(int value);
-    void setTop(int value);
     void setWidth(int value);
-    void setHeight(int value);
     void setBounds(int left, int top, int width, int height);
 
     // The tab panel page this control lies on; OnWindow for none. Set by

@@ -16,13 +16,6 @@ const QDateTime& epoch()
 }
 } // namespace
 
-Date::Date()
-{
-    QDateTime local = QDateTime::currentDateTime();
-    value_ = QDateTime(local.date(), QTime(local.time().hour(), local.time().minute(), local.time().second()),
-                       Qt::UTC);
-}
-
 Date::Date(int year, int month, int day, int hour, int minute, int second)
 {
     normalise(year, month, day, hour, minute, second);
@@ -31,21 +24,8 @@ Date::Date(int year, int month, int day, int hour, int minute, int second)
 int Date::year() const { return value_.date().year(); }
 int Date::month() const { return value_.date().month(); }
 int Date::day() const { return value_.date().day(); }
-int Date::hour() const { return value_.time().hour(); }
 int Date::minute() const { return value_.time().minute(); }
 int Date::second() const { return value_.time().second(); }
-
-void Date::setYear(int value) { normalise(value, month(), day(), hour(), minute(), second()); }
-void Date::setMonth(int value) { normalise(year(), value, day(), hour(), minute(), second()); }
-void Date::setDay(int value) { normalise(year(), month(), value, hour(), minute(), second()); }
-void Date::setHour(int value) { normalise(year(), month(), day(), value, minute(), second()); }
-void Date::setMinute(int value) { normalise(year(), month(), day(), hour(), value, second()); }
-void Date::setSecond(int value) { normalise(year(), month(), day(), hour(), minute(), value); }
-
-void Date::set(int year, int month, int day, int hour, int minute, int second)
-{
-    normalise(year, month, day, hour, minute, second);
-}
 
 void Date::normalise(int year, int month, int day, int hour, int minute, int second)
 {

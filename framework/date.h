@@ -1,5 +1,5 @@
 #pragma once
-// A date and time without time zones: fields set all at once or one by one,
+// A date and time without time zones: built from all its fields at once,
 // total seconds, the user's short date and time texts, and a sortable SQL
 // date-time text. Arithmetic is plain (UTC), so no daylight saving applies.
 #include <QDateTime>
@@ -9,22 +9,14 @@ namespace fw {
 
 class Date {
 public:
-    Date(); // now, as the user's wall clock reads
+    // Fields may run over (day 32, hour -1): they are counted on like a clock.
     Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     int year() const;
     int month() const;
     int day() const;
-    int hour() const;
     int minute() const;
     int second() const;
-    void setYear(int value);
-    void setMonth(int value);
-    void setDay(int value);
-    void setHour(int value);
-    void setMinute(int value);
-    void setSecond(int value);
-    void set(int year, int month, int day, int hour, int minute, int second);
 
     double totalSeconds() const;
     // Beyond 2^53 seconds from the epoch (1904-01-01) either way the date
@@ -36,7 +28,6 @@ public:
     QString sqlDateTime() const; // "YYYY-MM-DD HH:MM:SS"
 
 private:
-    // Fields may run over (day 32, hour -1): they are normalised like a clock.
     void normalise(int year, int month, int day, int hour, int minute, int second);
     QDateTime value_;
 };

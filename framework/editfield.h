@@ -16,13 +16,11 @@ public:
     // Characters that can be typed; 0 means no limit. Text set by the
     // program is never cut.
     int limitText() const { return limitText_; }
-    void setLimitText(int limit) { limitText_ = limit; }
     // Shows bullets in place of the characters.
     bool password() const;
     void setPassword(bool password);
     void selectAll();
     void setFocus();
-    QColor backColor() const { return backColor_; }
     void apply(const ControlSpec& record) override;
     QLineEdit* lineEdit() const { return edit_; }
 

@@ -78,9 +78,4 @@ int Graphics::StringHeight() const
     return QFontMetrics(Font()).height();
 }
 
-int Graphics::TextAscent() const
-{
-    return QFontMetrics(Font()).ascent();
-}
-
 } // namespace fw

@@ -46,7 +46,6 @@ public:
     // Measures in the current text settings.
     int StringWidth(const QString& text) const;
     int StringHeight() const; // one line
-    int TextAscent() const;
     QFont Font() const;
 
     QPainter& painter() { return painter_; }

@@ -313,13 +313,11 @@ void ListBox::applyWidths() const
         return;
     QHeaderView* header = view_->horizontalHeader();
     header->setMinimumSectionSize(0);
-    int used = 0;
     for (int column = 0; column < model_->columns; ++column) {
         if (column < widths_.size()) {
             header->setSectionResizeMode(column, QHeaderView::Fixed);
             header->resizeSection(column, widths_[column]);
             view_->setColumnHidden(column, widths_[column] == 0);
-            used += widths_[column];
         }
     }
     header->setStretchLastSection(true);
@@ -362,11 +360,6 @@ void ListBox::setDefaultRowHeight(int pixels)
     view_->verticalHeader()->setDefaultSectionSize(pixels > 0 ? pixels : textSize_ + 7);
 }
 
-int ListBox::defaultRowHeight() const
-{
-    return view_->verticalHeader()->defaultSectionSize();
-}
-
 void ListBox::deleteAllRows()
 {
     model_->reset([&] { model_->rows.clear(); });
@@ -378,25 +371,12 @@ void ListBox::addRow(const QStringList& cells)
 }
 
 int ListBox::listCount() const { return int(model_->rows.size()); }
-int ListBox::lastIndex() const { return int(model_->rows.size()) - 1; }
-
 QString ListBox::cell(int row, int column) const
 {
     if (row < 0 || row >= int(model_->rows.size()))
         return {};
     const QStringList& cells = model_->rows[row];
     return column >= 0 && column < cells.size() ? cells[column] : QString();
-}
-
-void ListBox::setCell(int row, int column, const QString& text)
-{
-    if (row < 0 || row >= int(model_->rows.size()) || column < 0)
-        return;
-    QStringList& cells = model_->rows[row];
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[column] = text;
-    emit model_->dataChanged(model_->index(row, column), model_->index(row, column));
 }
 
 int ListBox::columnSortDirection(int column) const { return column >= 0 && column < directions_.size() ? directions_[column] : 1; }

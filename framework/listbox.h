@@ -42,14 +42,11 @@ public:
 
     // Pixels per row; the text size sets a default that fits it.
     void setDefaultRowHeight(int pixels);
-    int defaultRowHeight() const;
 
     void deleteAllRows();
     void addRow(const QStringList& cells);
     int listCount() const;
-    int lastIndex() const; // row appended last, -1 when none
     QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString& text);
 
     // -1 when no column sorts; direction 1 ascending, -1 descending. A click
     // on a heading sorts by its column; a second click reverses it. The

@@ -37,7 +37,7 @@ const QPixmap& Picture::pixmap() const
 
 const Picture* LoadPicture(int number, bool whiteTransparent)
 {
-    // The flag is part of the key: a picture asked for both ways is two.
+    // The key holds the flag too: a picture asked for both ways is two.
     static QHash<std::pair<int, bool>, std::shared_ptr<Picture>> cache;
     const std::pair<int, bool> key(number, whiteTransparent);
     auto it = cache.constFind(key);

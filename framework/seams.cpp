@@ -75,19 +75,9 @@ void SetRandomSource(std::function<double()> source)
     state().random = std::move(source);
 }
 
-QString ServerBase(const QString& key, const QString& builtIn)
+QString ServerBase(const QString& key, const QString& programBase)
 {
-    auto it = state().serverBases.constFind(key);
-    if (it != state().serverBases.constEnd())
-        return *it;
-    QByteArray fromEnvironment = qgetenv(QString("BRISKO_%1_URL").arg(key.toUpper()).toLatin1());
-    if (!fromEnvironment.isEmpty()) {
-        QString base = QString::fromUtf8(fromEnvironment);
-        while (base.endsWith('/'))
-            base.chop(1);
-        return base;
-    }
-    return builtIn;
+    return state().serverBases.value(key, programBase);
 }
 
 void SetServerBase(const QString& key, const QString& base)

@@ -21,9 +21,8 @@ double RandomNumber();
 void SetRandomSource(std::function<double()> source); // empty: the real source
 
 // Base address (scheme and host, no trailing slash) of one of the outside
-// servers. The environment variable BRISKO_<KEY>_URL overrides the built-in
-// value, and tests may override both.
-QString ServerBase(const QString& key, const QString& builtIn);
+// servers: the program's own, unless a test has set one for the key.
+QString ServerBase(const QString& key, const QString& programBase);
 void SetServerBase(const QString& key, const QString& base); // empty: no override
 
 // Opening an address in the user's browser.

@@ -15,8 +15,8 @@ QWidget* StaticText::makeWidget()
 {
     label_ = new QLabel(home());
     label_->setTextFormat(Qt::PlainText); // names come from downloaded files
-    // Static texts bind no mouse event: a caption laid over part of another
-    // control must not take its clicks.
+    // Static texts bind no mouse event: a caption laid over another control
+    // must not take its clicks.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label_;
 }
@@ -45,14 +45,6 @@ void StaticText::showText()
     QString shown = text_;
     shown.replace("\r\n", "\n").replace('\r', '\n');
     label_->setText(shown);
-}
-
-void StaticText::setTextAlign(int align)
-{
-    if (align == textAlign_)
-        return;
-    textAlign_ = align;
-    styleChanged();
 }
 
 void StaticText::apply(const ControlSpec& record)

@@ -13,7 +13,6 @@ public:
     // Plain text; CR, LF and CR LF break the line.
     void setText(const QString& text);
     int textAlign() const { return textAlign_; }
-    void setTextAlign(int align);
     void apply(const ControlSpec& record) override;
 
 private:

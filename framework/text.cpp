@@ -1,6 +1,5 @@
 #include "framework/text.h"
 
-#include <QByteArray>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -28,23 +27,6 @@ QString NthField(const QString& text, const QString& separator, int n)
     }
     int end = text.indexOf(separator, from, Qt::CaseInsensitive);
     return end < 0 ? text.mid(from) : text.mid(from, end - from);
-}
-
-int CountFields(const QString& text, const QString& separator)
-{
-    if (text.isEmpty())
-        return 0;
-    if (separator.isEmpty())
-        return 1;
-    int count = 1;
-    int from = 0;
-    for (;;) {
-        int at = text.indexOf(separator, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return count;
-        ++count;
-        from = at + separator.size();
-    }
 }
 
 namespace {
@@ -219,12 +201,6 @@ QString ReplaceAll(const QString& text, const QString& what, const QString& with
 QString Chr(int code)
 {
     return QString(QChar(code));
-}
-
-QString DecodeBase64(const QString& text)
-{
-    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    return QString::fromLatin1(bytes);
 }
 
 } // namespace fw

@@ -12,13 +12,12 @@ bool TextEqual(const QString& a, const QString& b);
 
 // Field n (from 1) of text split at separator; empty when there are fewer fields.
 QString NthField(const QString& text, const QString& separator, int n);
-int CountFields(const QString& text, const QString& separator);
 
 // The number at the start of text (after blanks); "&b" introduces binary
 // digits, "&h" hex digits. 0 when the text does not start with a number.
 double Val(const QString& text);
 
-// The whole part of a number as an int, limited to int's range; NaN gives 0.
+// A number truncated to an int, limited to int's range; NaN gives 0.
 int ToInt(double value);
 
 // Decimal text of a number: whole numbers without a decimal point, others as
@@ -40,8 +39,5 @@ QString Replace(const QString& text, const QString& what, const QString& with);
 QString ReplaceAll(const QString& text, const QString& what, const QString& with);
 
 QString Chr(int code);
-
-// Base64 text (with or without "=" padding) to one character per byte.
-QString DecodeBase64(const QString& text);
 
 } // namespace fw

@@ -173,8 +173,6 @@ void Window::setTitle(const QString& title)
         frame_->setWindowTitle(title);
 }
 
-int Window::left() const { return frame_ ? frame_->x() : 0; }
-int Window::top() const { return frame_ ? frame_->y() : 0; }
 void Window::setLeft(int left) { if (frame_) frame_->move(left, frame_->y()); }
 void Window::setTop(int top) { if (frame_) frame_->move(frame_->x(), top); }
 

@@ -58,8 +58,6 @@ public:
     const WindowSettings& settings() const { return settings_; }
     QString title() const;
     void setTitle(const QString& title);
-    int left() const;
-    int top() const;
     void setLeft(int left);
     void setTop(int top);
     int width() const { return settings_.width; }

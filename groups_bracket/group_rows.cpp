@@ -2,10 +2,12 @@
 // twelve scores and the four places of the group order.
 #include "core/app.h"
 
+#include "core/scores.h"
 #include "framework/text.h"
 #include "groups_bracket/group_score_fields.h"
-#include "groups_bracket/scores.h"
 #include "main_window/window1.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -46,7 +48,7 @@ void App::LeggiDatiGruppo(int gruppo)
         groupscores::SetByProgram(*window->Risultato(2 * k + 1), RigaAt(row + 4));
     }
 
-    DisabilitaSensibilitaMenuQualifiche = true;
+    const QScopedValueRollback<bool> suspended(DisabilitaSensibilitaMenuQualifiche, true);
     for (int p = 0; p < kPlaces; ++p)
         window->MenuClassifica(p)->deleteAllRows();
     const QString rows[kPopupRows] = {DaStabilireTxt, window->Testo(1)->text(), window->Testo(2)->text(),
@@ -56,7 +58,6 @@ void App::LeggiDatiGruppo(int gruppo)
             window->MenuClassifica(p)->addRow(row);
     for (int p = 0; p < kPlaces; ++p)
         SelectStoredPlace(*window->MenuClassifica(p), RigaAt(PlaceRow(gruppo, p)));
-    DisabilitaSensibilitaMenuQualifiche = false;
 }
 
 void App::AggiornaDatiGruppo(int gruppo)

@@ -2,8 +2,11 @@
 // orders, and the fourteen knockout scores moved between rows and fields.
 #include "core/app.h"
 
-#include "groups_bracket/scores.h"
+#include "core/scores.h"
 #include "main_window/window1.h"
+
+#include <QScopedValueRollback>
+#include <optional>
 
 namespace {
 
@@ -33,12 +36,11 @@ void Window1::AggiornaTabellone()
 
     // The first score of each quarter-final decides its match and re-fires
     // the later rounds; suspended, it only marks the bracket data changed.
+    std::optional<QScopedValueRollback<bool>> suspended;
     if (!app.AlberoTabelloneDaAggiornare)
-        app.SospendiSensibilitaTabellone = true;
+        suspended.emplace(app.SospendiSensibilitaTabellone, true);
     for (int i : {0, 2, 4, 6})
         RisultatoQuarti(i)->setText(RisultatoQuarti(i)->text());
-    if (!app.AlberoTabelloneDaAggiornare)
-        app.SospendiSensibilitaTabellone = false;
 }
 
 void App::LeggiRisultatiTabellone()

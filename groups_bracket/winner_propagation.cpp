@@ -4,8 +4,8 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
+#include "core/scores.h"
 #include "framework/text.h"
-#include "groups_bracket/scores.h"
 
 #include <QColor>
 #include <QRect>

@@ -9,7 +9,7 @@ using fw::Kind;
 
 constexpr int kPage = kBracketPage;
 
-// Parents as the design records them. "Sfondo$0" to "Sfondo$7" and "Sfondo"
+// Parents as the layout records them. "Sfondo$0" to "Sfondo$7" and "Sfondo"
 // without an index ("Sfondo$-2147483648") name no existing control (Sfondo has
 // only the elements 8 to 14); they are kept for reference only: every control
 // is placed by its own coordinates on page 1.

@@ -20,7 +20,7 @@ using fw::ControlSpec;
 using fw::Kind;
 using fw::NoIndex;
 
-// A run of the creation order as the design writes it: a single control
+// A run of the creation order: a single control
 // ("TabPanel1"), elements in the order listed ({"Trattino", {1, 7, 9, 11}}) or
 // an ascending index range ({"Risultato", Range{0, 11}}).
 struct Range {
@@ -90,7 +90,7 @@ std::string Describe(const char* name, int index)
 
 } // namespace
 
-// the tab panel, the only control on the window itself.
+// The tab panel, the only control on the window itself.
 std::vector<ControlSpec> FrameControls()
 {
     return {

@@ -1,24 +1,23 @@
 #pragma once
 // The pieces that Window1Controls() is assembled from: one table per page
-// (each in the order of the design's tables) and the creation order
-// which puts them together.
+// and the creation order which puts them together.
 #include "framework/layout.h"
 
 #include <vector>
 
 namespace mainwindow::layout {
 
-// Pages of TabPanel1, counted from 0 (the design's TabPanelIndex - 1).
+// Pages of TabPanel1, counted from 0.
 constexpr int kGroupsPage = 0;
 constexpr int kBracketPage = 1;
 constexpr int kStatisticsPage = 2;
 constexpr int kSchedulePage = 3;
 
 std::vector<fw::ControlSpec> FrameControls();          // TabPanel1
-std::vector<fw::ControlSpec> GroupsPageControls();     
-std::vector<fw::ControlSpec> BracketPageControls();    
-std::vector<fw::ControlSpec> StatisticsPageControls(); 
-std::vector<fw::ControlSpec> SchedulePageControls();   
+std::vector<fw::ControlSpec> GroupsPageControls();
+std::vector<fw::ControlSpec> BracketPageControls();
+std::vector<fw::ControlSpec> StatisticsPageControls();
+std::vector<fw::ControlSpec> SchedulePageControls();
 
 // One control of the creation order: a single control (index NoIndex) or
 // one element of a control array.
@@ -27,7 +26,7 @@ struct ControlKey {
     int index;
 };
 
-// "Creation order", steps 1 to 11.
+// The creation order of every control (also the stacking order), built in eleven steps.
 std::vector<ControlKey> CreationOrder();
 
 // The records put in the order of `order`, each looked up by name and index.

@@ -9,33 +9,13 @@ namespace {
 
 enum Page { Bracket = 1, Statistics = 2, Schedule = 3 };
 
-// Each call the switch makes is shown to the handler trace first, so a test
-// can follow which calls a switch takes and in what order.
-template <class Call>
-void Step(const char* name, Call call)
-{
-    if (Window1::handlerTrace)
-        Window1::handlerTrace(name, fw::NoIndex);
-    call();
-}
-
-void Refill(Window1& window)
-{
-    Step("AggiornaTabellone", [&] { window.AggiornaTabellone(); });
-}
-
 // A refill with the tree stale passes winners on; here that is no change of
 // the user's, so the unsaved-changes mark stays as it was.
 void RefillKeepingUnsavedMark(Window1& window, App& app)
 {
     const bool unsaved = app.DatiModificati;
-    Refill(window);
+    window.AggiornaTabellone();
     app.DatiModificati = unsaved;
-}
-
-void Compute(Window1& window)
-{
-    Step("AggiornaStatistiche", [&] { window.AggiornaStatistiche(); });
 }
 
 // The schedule: flush the edits into the rows the list is built from,
@@ -43,9 +23,9 @@ void Compute(Window1& window)
 void BringScheduleUpToDate(Window1& window, App& app)
 {
     if (app.DatiGruppoModificati)
-        Step("AggiornaDatiGruppo", [&] { app.AggiornaDatiGruppo(app.GruppoAttivo); });
+        app.AggiornaDatiGruppo(app.GruppoAttivo);
     if (app.DatiTabelloneModificati)
-        Step("AggiornaRisultatiTabellone", [&] { app.AggiornaRisultatiTabellone(); });
+        app.AggiornaRisultatiTabellone();
     RefillKeepingUnsavedMark(window, app);
     fw::PopupMenu* filter = window.PopupMenuFiltroCalendario();
     filter->setListIndex(filter->listIndex());
@@ -59,7 +39,7 @@ void BringBracketUpToDate(Window1& window, App& app)
         app.TabelloneDaAggiornare = false;
         app.AlberoTabelloneDaAggiornare = false;
     } else if (app.TabelloneDaAggiornare) {
-        Refill(window);
+        window.AggiornaTabellone();
     }
 }
 
@@ -79,10 +59,10 @@ void BringStatisticsUpToDate(Window1& window, App& app)
 {
     if (app.PrimoClickSulleStatistiche) {
         app.PrimoClickSulleStatistiche = false;
-        Step("DisegnaTabellaSquadreStat", [&] { app.DisegnaTabellaSquadreStat(); });
+        app.DisegnaTabellaSquadreStat();
         // The unsaved-changes mark is not kept here: with the tree still
         // stale the refill passes winners on, and that is a change to save.
-        Refill(window);
+        window.AggiornaTabellone();
         app.TabelloneDaAggiornare = false;
         app.AlberoTabelloneDaAggiornare = false;
         app.StatisticheDaAggiornare = false;
@@ -95,17 +75,17 @@ void BringStatisticsUpToDate(Window1& window, App& app)
             // A group order picked along with the scores leaves the
             // quarter-finals stale, and the computation reads them.
             if (app.TabelloneDaAggiornare) {
-                Refill(window);
+                window.AggiornaTabellone();
                 app.TabelloneDaAggiornare = false;
             }
-            Compute(window);
+            window.AggiornaStatistiche();
             app.DatiGruppoModificati = false;
         } else if (app.TabelloneDaAggiornare) {
-            Refill(window);
+            window.AggiornaTabellone();
             app.TabelloneDaAggiornare = false;
-            Compute(window);
+            window.AggiornaStatistiche();
         } else if (app.DatiTabelloneModificati) {
-            Compute(window);
+            window.AggiornaStatistiche();
             app.DatiTabelloneModificati = false;
         }
         app.StatisticheDaAggiornare = false;
@@ -126,7 +106,7 @@ void Window1::TabPanel1_Change()
     App& app = TheApp();
     // Nothing below changes the page; each block reads it all the same.
     if (TabPanel1()->value() != Statistics) // it shows no kick-off time
-        Step("ConvertiOrarioIncontri", [&] { ConvertiOrarioIncontri(); });
+        ConvertiOrarioIncontri();
     if (TabPanel1()->value() == Schedule)
         BringScheduleUpToDate(*this, app);
     if (TabPanel1()->value() == Bracket)

@@ -11,6 +11,8 @@
 #include "framework/text.h"
 #include "main_window/layout.h"
 
+#include <QScopedValueRollback>
+
 Window1::Window1() = default;
 
 void Window1::Layout(fw::WindowSettings& settings)
@@ -58,9 +60,10 @@ void Window1::Event_Open()
     app.LeggiDatiGruppo(app.GruppoAttivo);
     app.DisegnaBandiereGruppo();
 
-    app.SospendiSensibilitaTabellone = true;
-    app.LeggiRisultatiTabellone();
-    app.SospendiSensibilitaTabellone = false;
+    {
+        const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaTabellone, true);
+        app.LeggiRisultatiTabellone();
+    }
 
     // After the labels' own open handlers (English venue names), before any
     // conversion rewrites them.

@@ -8,11 +8,12 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/window.h"
-#include "statistics/computation.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+
+struct StatisticsFigures;
 
 class Window1 : public fw::Window {
 public:
@@ -30,8 +31,7 @@ public:
     int statisticsPending = 0;
 
     // Test seam: when set, sees every bound handler just before it runs,
-    // with the element's index (fw::NoIndex for a single control), and each
-    // method the page switch calls, by name, just before the call.
+    // with the element's index (fw::NoIndex for a single control).
     static inline std::function<void(const QString& handler, int index)> handlerTrace;
 
     // ---- Controls, by name; array elements by index (nullptr for an index

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -238,9 +239,10 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     app.StatisticheDaAggiornare = true;
 
     app.LeggiDatiGruppo(app.GruppoAttivo);
-    app.SospendiSensibilitaTabellone = true;
-    app.LeggiRisultatiTabellone();
-    app.SospendiSensibilitaTabellone = false;
+    {
+        const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaTabellone, true);
+        app.LeggiRisultatiTabellone();
+    }
 
     if (Window1* main = fw::Windows::find<Window1>())
         RefreshShownPage(*main);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -255,10 +256,11 @@ void FinestraImpostaFuso::BottoneOK_Action()
     app.DatiModificati = true;
     if (Window1* main = fw::Windows::find<Window1>()) {
         const QString hours = fw::Str(app.TimeZoneSecondsDiff / 3600);
-        app.SospendiSensibilitaCampoFuso = true;
-        main->CampoDiffFuso(0)->setText(hours);
-        main->CampoDiffFuso(1)->setText(hours);
-        app.SospendiSensibilitaCampoFuso = false;
+        {
+            const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaCampoFuso, true);
+            main->CampoDiffFuso(0)->setText(hours);
+            main->CampoDiffFuso(1)->setText(hours);
+        }
         main->ConvertiOrarioIncontri();
         // Re-selecting the filter's own row rebuilds the schedule list.
         main->PopupMenuFiltroCalendario()->setListIndex(main->PopupMenuFiltroCalendario()->listIndex());

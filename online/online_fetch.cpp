@@ -1,9 +1,9 @@
 #include "online/online_fetch.h"
 
 #include "core/app.h"
+#include "framework/base64.h"
 #include "framework/controls.h"
 #include "framework/text.h"
-#include "online/base64.h"
 
 #include <algorithm>
 #include <limits>
@@ -123,7 +123,7 @@ std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QStri
         proxy.host = server;
         proxy.port = 0;
     }
-    proxy.headers = {{"Proxy-Authorization", "Basic " + FunctionModule::Base64(user + ":" + password).toLatin1()}};
+    proxy.headers = {{"Proxy-Authorization", "Basic " + fw::Base64(user + ":" + password).toLatin1()}};
     return proxy;
 }
 

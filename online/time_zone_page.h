@@ -5,7 +5,7 @@
 // The page names the present time in the chosen zone and in the reference
 // zone. Line breaks and TABs go; the text is cut from the block marker
 // through the 13th character of the reference zone's name; tags and commas
-// go; blanks become ":"; the split marker "converts:to" then parts the two
+// go; blanks become ":"; the split marker "converts:to" then divides the two
 // readings, each "hour:minute:second:-:month name:day:year[:...]".
 #include "framework/date.h"
 

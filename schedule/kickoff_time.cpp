@@ -10,9 +10,9 @@ namespace kickoff {
 
 namespace {
 
-// Far beyond any real part or difference, small enough that the date
+// Far beyond any real field or difference, small enough that the date
 // arithmetic stays defined.
-constexpr double kLargestPart = 1e6;
+constexpr double kLargestField = 1e6;
 constexpr double kLargestShift = 1e12; // seconds, some 31,000 years
 
 double Clamped(double value, double limit)
@@ -25,7 +25,7 @@ double Clamped(double value, double limit)
 // A parsed number used as a whole number.
 int Whole(double value)
 {
-    return static_cast<int>(std::trunc(Clamped(value, kLargestPart)));
+    return static_cast<int>(std::trunc(Clamped(value, kLargestField)));
 }
 
 QString Field(const QString& text, int n)

@@ -9,7 +9,7 @@
 
 namespace kickoff {
 
-// The parts of a fixture text; the second is always 0.
+// The date and time fields of a fixture text; the second is always 0.
 struct KickOff {
     int day = 0;
     int month = 0;
@@ -34,11 +34,11 @@ KickOff ParseKnockoutLabel(const QString& text);
 QString VenuePart(const QString& text);
 
 // The kick-off moved by the difference in seconds. The date is built from
-// all its parts at once; a non-finite or huge difference is clamped.
+// all its fields at once; a non-finite or huge difference is clamped.
 fw::Date Shifted(const KickOff& kickOff, double secondsDiff);
 
 // Label texts in the user's short date and time forms, followed by the
-// venue part. The knockout label shortens the first "2008" of the date.
+// venue text. The knockout label shortens the first "2008" of the date.
 QString GroupLabel(const QString& row, double secondsDiff);
 QString KnockoutLabel(const QString& text, double secondsDiff);
 

@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "framework/text.h"
 
+#include <QScopedValueRollback>
+
 void Window1::TestoDifferenzaFuso_Open(int index)
 {
     if (InEnglish())
@@ -16,9 +18,8 @@ void Window1::CampoDiffFuso_Open(int index)
 {
     // The guard keeps the program's own write from counting as an edit.
     App& app = TheApp();
-    app.SospendiSensibilitaCampoFuso = true;
+    const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaCampoFuso, true);
     CampoDiffFuso(index)->setText(fw::Str(app.TimeZoneSecondsDiff / 3600));
-    app.SospendiSensibilitaCampoFuso = false;
 }
 
 // Every user edit takes the difference at once, copies the text as typed into
@@ -33,9 +34,10 @@ void Window1::CampoDiffFuso_TextChange(int index)
     const QString typed = CampoDiffFuso(index)->text();
     app.TimeZoneSecondsDiff = fw::Val(typed) * 3600;
     app.DatiModificati = true;
-    app.SospendiSensibilitaCampoFuso = true;
-    CampoDiffFuso(index == 0 ? 1 : 0)->setText(typed);
-    app.SospendiSensibilitaCampoFuso = false;
+    {
+        const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaCampoFuso, true);
+        CampoDiffFuso(index == 0 ? 1 : 0)->setText(typed);
+    }
     ConvertiOrarioIncontri();
 }
 

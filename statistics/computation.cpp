@@ -1,7 +1,7 @@
 #include "statistics/computation.h"
 
+#include "core/scores.h"
 #include "framework/text.h"
-#include "groups_bracket/scores.h"
 
 #include <cmath>
 #include <limits>

@@ -22,7 +22,8 @@ struct StatisticsInput {
 // The figures of one team row, in column order; an empty text is a blank cell.
 enum StatisticsFigure { Points, Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, FigureCount };
 using StatisticsRow = std::array<QString, FigureCount>;
-using StatisticsFigures = std::array<StatisticsRow, 16>;
+// A struct rather than an alias, so that headers can declare it ahead.
+struct StatisticsFigures : std::array<StatisticsRow, 16> {};
 
 // The first row of the team column holding name, 16 when none does.
 int TeamNumber(const std::array<QString, 16>& teams, const QString& name);

@@ -13,7 +13,7 @@ FLAG_SET=flag-icons
 FLAG_SET_VERSION=7.6.0
 FLAG_SET_SHA256=99d6feb80562dcaa83700ef184094d7c7b6587cc216b3fab1546cb1643e611a9
 # Background assumed behind the anti-aliased edges of white-transparent pictures:
-# the light grey of a window. The transparent parts themselves are pure white.
+# the light grey of a window. The transparent areas themselves are pure white.
 MATTE='#EFEFEF'
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -281,7 +281,7 @@ def clock(cx, cy, r, uid, rim="#2F40D8", hands=(305, 60)):
         f'<stop offset="0" stop-color="#7d8cff"/><stop offset="1" stop-color="{rim}"/></linearGradient>'
     )
     rim_w = max(r * 0.22, 1.4)
-    parts = [
+    pieces = [
         f'<circle cx="{cx}" cy="{cy}" r="{r - rim_w / 2:.2f}" fill="url(#{uid}face)" '
         f'stroke="url(#{uid}rim)" stroke-width="{rim_w:.2f}"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{r - 0.25:.2f}" fill="none" stroke="#101a66" stroke-width="0.5"/>',
@@ -290,7 +290,7 @@ def clock(cx, cy, r, uid, rim="#2F40D8", hands=(305, 60)):
         for k in range(12):
             a = math.radians(30 * k)
             r1, r2 = r - rim_w - 0.4, r - rim_w - (1.8 if k % 3 == 0 else 1.0)
-            parts.append(
+            pieces.append(
                 f'<line x1="{cx + r1 * math.sin(a):.2f}" y1="{cy - r1 * math.cos(a):.2f}" '
                 f'x2="{cx + r2 * math.sin(a):.2f}" y2="{cy - r2 * math.cos(a):.2f}" '
                 f'stroke="#44507a" stroke-width="{0.9 if k % 3 == 0 else 0.5}"/>'
@@ -299,12 +299,12 @@ def clock(cx, cy, r, uid, rim="#2F40D8", hands=(305, 60)):
     for angle, length, width in ((hour, 0.48, max(r * 0.16, 1.3)), (minute, 0.7, max(r * 0.1, 1.0))):
         a = math.radians(angle)
         L = (r - rim_w) * length / 0.8
-        parts.append(
+        pieces.append(
             f'<line x1="{cx}" y1="{cy}" x2="{cx + L * math.sin(a):.2f}" y2="{cy - L * math.cos(a):.2f}" '
             f'stroke="#151515" stroke-width="{width:.2f}" stroke-linecap="round"/>'
         )
-    parts.append(f'<circle cx="{cx}" cy="{cy}" r="{max(r * 0.1, 0.9):.2f}" fill="#c80000"/>')
-    return defs, "".join(parts)
+    pieces.append(f'<circle cx="{cx}" cy="{cy}" r="{max(r * 0.1, 0.9):.2f}" fill="#c80000"/>')
+    return defs, "".join(pieces)
 
 
 def internet_big():
@@ -467,23 +467,23 @@ def group_button(letter, selected):
         '<stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>'
         '<stop offset="1" stop-color="#ffffff" stop-opacity="0.05"/></linearGradient>'
     )
-    parts = [
+    pieces = [
         '<rect x="1.5" y="2.5" width="45" height="45" rx="8" fill="#000000" fill-opacity="0.18"/>',
         f'<rect x="1.5" y="1.5" width="45" height="44.5" rx="8" fill="url(#bg)" stroke="{border}" stroke-width="1"/>',
     ]
     if ring:
-        parts.append(f'<rect x="3.5" y="3.5" width="41" height="40.5" rx="6.5" fill="none" stroke="{ring}" stroke-width="2"/>')
-    parts.append('<path d="M3,10 C3,5.5 5.5,3 10,3 H38 C42.5,3 45,5.5 45,10 V18 C33,23 15,23 3,18 Z" fill="url(#gloss)"/>')
+        pieces.append(f'<rect x="3.5" y="3.5" width="41" height="40.5" rx="6.5" fill="none" stroke="{ring}" stroke-width="2"/>')
+    pieces.append('<path d="M3,10 C3,5.5 5.5,3 10,3 H38 C42.5,3 45,5.5 45,10 V18 C33,23 15,23 3,18 Z" fill="url(#gloss)"/>')
     dy = 1 if not selected else -1
-    parts.append(
+    pieces.append(
         f'<text x="24" y="{35 + dy}" font-family="{FONT}" font-weight="bold" font-size="29" '
         f'text-anchor="middle" fill="{shadow}" fill-opacity="0.8">{letter}</text>'
     )
-    parts.append(
+    pieces.append(
         f'<text x="24" y="35" font-family="{FONT}" font-weight="bold" font-size="29" '
         f'text-anchor="middle" fill="{text}">{letter}</text>'
     )
-    return w, h, "alpha", svg(w, h, "".join(parts), defs)
+    return w, h, "alpha", svg(w, h, "".join(pieces), defs)
 
 
 # ------------------------------------------------------------ 232 splash

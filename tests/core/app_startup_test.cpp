@@ -4,7 +4,7 @@
 #include "framework/text.h"
 #include "framework/textfile.h"
 #include "main_window/window1.h"
-#include "online/base64.h"
+#include "framework/base64.h"
 #include "framework/picture.h"
 #include "support/app_fixture.h"
 #include "support/filesystem.h"
@@ -145,7 +145,7 @@ TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)
     struct Case { QString row; int group; double seconds; const char* proxy; const char* user; const char* password; };
     const Case cases[] = {
         {"1<->0<->", 1, 0, "", "", ""},
-        {"3<->-1.5<->host:81<->user<->" + FunctionModule::Base64("pa:ss"), 3, -5400, "host:81", "user", "pa:ss"},
+        {"3<->-1.5<->host:81<->user<->" + fw::Base64("pa:ss"), 3, -5400, "host:81", "user", "pa:ss"},
         {"3<->-1.5<->host:81<->user<->cGFzcw", 3, -5400, "host:81", "user", "pass"}, // unpadded
         {"0<->2<->", 1, 7200, "", "", ""},   // outside 1 to 4: group A
         {"9<->2<->", 1, 7200, "", "", ""},
@@ -179,7 +179,7 @@ TEST_F(ResultsDatabase, SaveRebuildsTheSettingsRowAndWritesRows1To165)
     app.DatiModificati = true;
     app._SaveDatabase_Action();
     EXPECT_FALSE(app.DatiModificati);
-    EXPECT_EQ(app.Riga[3], "3<->-1.5<->proxy:3128<->me<->" + FunctionModule::Base64("secret"));
+    EXPECT_EQ(app.Riga[3], "3<->-1.5<->proxy:3128<->me<->" + fw::Base64("secret"));
 
     fw::TextInput in(databasePath());
     QStringList lines;
@@ -328,7 +328,20 @@ TEST_F(ResultsDatabase, AHugeFileIsReadNoFurtherThanRow165)
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
 }
 
-using Splash = AppFixture;
+// The start-up follows the splash at once: one test waits the real period.
+class Splash : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        SetSplashDelay(1);
+    }
+    void TearDown() override
+    {
+        SetSplashDelay(std::nullopt);
+        AppFixture::TearDown();
+    }
+};
 
 TEST_F(Splash, SloganFollowsTheDraw)
 {
@@ -370,6 +383,7 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
 
 TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
 {
+    SetSplashDelay(std::nullopt);
     QElapsedTimer shown;
     shown.start();
     app = std::make_unique<App>();

@@ -223,7 +223,7 @@ TEST(BuiltInData, MatchLinesParseToTheirJuneDates)
             SCOPED_TRACE("group " + std::to_string(g) + " match " + std::to_string(k));
             QStringList fieldsOf[2];
             for (int language = 0; language < 2; ++language) {
-                // The parse every display makes (Overview, fixture texts).
+                // The parse every display makes of a fixture text.
                 const QString line = fw::ReplaceAll(files[language]->at(matchRow(g, k) - 1), ",", " ");
                 auto field = [&](int n) { return fw::NthField(line, " ", n); };
                 const int day = static_cast<int>(fw::Val(field(2)));

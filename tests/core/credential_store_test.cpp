@@ -6,7 +6,7 @@
 // a results database file that only its owner may read.
 #include "core/credential_store.h"
 #include "framework/textfile.h"
-#include "online/base64.h"
+#include "framework/base64.h"
 #include "support/started_app.h"
 
 #include <QFile>
@@ -86,7 +86,7 @@ TEST_F(NoCredentialStore, ThePasswordStaysInFieldFiveOfAnOwnerOnlyFile)
     EXPECT_EQ(fileMode(path), 0644u);
 
     saveProxy("proxy.example:3128", "me", "s3cret");
-    EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + FunctionModule::Base64("s3cret"));
+    EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + fw::Base64("s3cret"));
     EXPECT_EQ(fileMode(path), 0600u);
     EXPECT_FALSE(app->ProxyPasswordInStore);
 
@@ -97,7 +97,7 @@ TEST_F(NoCredentialStore, ThePasswordStaysInFieldFiveOfAnOwnerOnlyFile)
     ASSERT_TRUE(QFile::remove(path));
     app->DatiModificati = true;
     app->ComandoSalva();
-    EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + FunctionModule::Base64("s3cret"));
+    EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + fw::Base64("s3cret"));
     EXPECT_EQ(fileMode(path), 0600u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(PrivateKeyring, KeepsOnePasswordPerResultsDatabaseFile)
 TEST_F(PrivateKeyring, SavingMovesThePasswordIntoTheStoreAndAStartReadsItBack)
 {
     // A file written before the store was used holds the password in field 5.
-    writeDatabase({{3, "2<->1<->proxy.example:3128<->me<->" + FunctionModule::Base64("old")}});
+    writeDatabase({{3, "2<->1<->proxy.example:3128<->me<->" + fw::Base64("old")}});
     start("EN");
     expectProxy("proxy.example:3128", "me", "old");
     EXPECT_FALSE(app->ProxyPasswordInStore);
@@ -154,7 +154,7 @@ TEST_F(PrivateKeyring, SavingMovesThePasswordIntoTheStoreAndAStartReadsItBack)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     EXPECT_FALSE(file.contains(password.toUtf8()));
-    EXPECT_FALSE(file.contains(FunctionModule::Base64(password).toUtf8()));
+    EXPECT_FALSE(file.contains(fw::Base64(password).toUtf8()));
     restart();
     expectProxy("proxy.example:3128", "me", password);
 

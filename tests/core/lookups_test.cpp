@@ -1,9 +1,16 @@
-// Flag and month-name lookups.
+// Flag and month-name lookups, against what the program is built from: the
+// teams of the built-in tournament data in both languages, the flag pictures
+// rendered from tools/flags.tsv, and the month names of the locales.
+#include "core/builtin_data.h"
 #include "core/lookups.h"
 #include "core/picture_table.h"
 
+#include <QFile>
+#include <QLocale>
+#include <QSet>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -11,96 +18,94 @@ namespace {
 const QString kItalianMarker = "pareggio ?!!!";
 const QString kEnglishMarker = "draws ?!!!";
 
-// The flag name table, entries 1 to 47.
-struct Flag {
-    const char* italian;
-    const char* english;
-    const char* picture;
-};
-const Flag kFlagTable[] = {
-    {"Argentina", "Argentina", "Argentina"},
-    {"Belgio", "Belgium", "Belgium"},
-    {"Brasile", "Brazil", "Brazil"},
-    {"Camerun", "Cameroon", "Cameroon"},
-    {"Cina", "China", "China"},
-    {"Costa Rica", "Costa Rica", "CostaRica"},
-    {"Croazia", "Croatia", "Croatia"},
-    {"Danimarca", "Denmark", "Denmark"},
-    {"Ecuador", "Ecuador", "Ecuador"},
-    {"Inghilterra", "England", "England"},
-    {"Francia", "France", "France"},
-    {"Germania", "Germany", "Germany"},
-    {"Irlanda", "Rep. of Ireland", "Ireland"},
-    {"Italia", "Italy", "Italy"},
-    {"Giappone", "Japan", "Japan"},
-    {"Corea del Sud", "Korea Republic", "SouthKorea"},
-    {"Messico", "Mexico", "Mexico"},
-    {"Nigeria", "Nigeria", "Nigeria"},
-    {"Paraguay", "Paraguay", "Paraguay"},
-    {"Polonia", "Poland", "Poland"},
-    {"Portogallo", "Portugal", "Portugal"},
-    {"Russia", "Russia", "Russia"},
-    {"Arabia Saudita", "Saudi Arabia", "SaudiArabia"},
-    {"Senegal", "Senegal", "Senegal"},
-    {"Slovenia", "Slovenia", "Slovenia"},
-    {"Sudafrica", "South Africa", "SouthAfrica"},
-    {"Spagna", "Spain", "Spain"},
-    {"Svezia", "Sweden", "Sweden"},
-    {"Tunisia", "Tunisia", "Tunisia"},
-    {"Turchia", "Turkey", "Turkey"},
-    {"Uruguay", "Uruguay", "Uruguay"},
-    {"USA", "USA", "UnitedStates"},
-    {"Trinidad Tobago", "Trinidad Tobago", "Trinidadtobago"},
-    {"Costa d'Avorio", "Cote d'Ivoire", "CotedIvoire"},
-    {"Olanda", "Netherlands", "Netherlands"},
-    {"Serbia Montenegro", "Serbia Montenegro", "SerbiaMontenegro"},
-    {"Iran", "Iran", "Iran"},
-    {"Angola", "Angola", "Angola"},
-    {"Ghana", "Ghana", "Ghana"},
-    {"Repubblica Ceca", "Czech Republic", "CzechRepublic"},
-    {"Australia", "Australia", "Australia"},
-    {"Svizzera", "Switzerland", "Switzerland"},
-    {"Togo", "Togo", "Togo"},
-    {"Ucraina", "Ukraine", "Ukraine"},
-    {"Grecia", "Greece", "Greece"},
-    {"Austria", "Austria", "Austria"},
-    {"Romania", "Romania", "Romania"},
-};
-
-// The picture a name has in the other language's list, "" for none: names
-// that read the same in both languages keep their flag.
-QString pictureIn(const char* Flag::*column, const QString& name)
-{
-    for (const Flag& flag : kFlagTable)
-        if (name.compare(flag.*column, Qt::CaseInsensitive) == 0)
-            return flag.picture;
-    return {};
-}
-
 std::string pictureFor(const QString& team, const QString& language, const QString& drawMarker)
 {
     return core::FlagPictureName(team, language, drawMarker).toStdString();
 }
 
+QStringList builtInRows(const QString& language)
+{
+    return core::BuiltInDatabaseRows({.appLanguage = language, .daStabilireTxt = "-", .webSiteURL = "-",
+                                      .appVersion = "-", .docType = "-"});
+}
+
+// Row numbers (from 1) of the teams of the 24 group matches: the match line
+// of group g, match k is row 31g - 26 + 5k, its teams the two rows after it.
+std::vector<int> teamRows()
+{
+    std::vector<int> rows;
+    for (int g = 1; g <= 4; ++g)
+        for (int k = 0; k < 6; ++k)
+            for (int side : {1, 2})
+                rows.push_back(31 * g - 26 + 5 * k + side);
+    return rows;
+}
+
+// The flag set's pictures, by name: tools/flags.tsv, "number TAB name TAB code".
+std::map<QString, int> renderedFlags()
+{
+    std::map<QString, int> flags;
+    QFile file(BRISKO_SOURCE_DIR "/tools/flags.tsv");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return flags;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 3)
+            flags[fields[1]] = fields[0].toInt();
+    }
+    return flags;
+}
+
 } // namespace
 
-TEST(Lookups, EveryTeamNameInBothLanguages)
+// Every team of the tournament has its flag, the same in both languages, and
+// it is a picture the program has: one of the flag set, else one drawn by
+// our own generator.
+TEST(Lookups, EveryTournamentTeamHasItsFlagInBothLanguages)
 {
-    ASSERT_EQ(std::size(kFlagTable), 47u);
-    for (const Flag& flag : kFlagTable) {
-        SCOPED_TRACE(std::string(flag.italian) + " / " + flag.english);
-        EXPECT_EQ(pictureFor(flag.italian, "IT", kItalianMarker), flag.picture);
-        EXPECT_EQ(pictureFor(flag.english, "EN", kEnglishMarker), flag.picture);
-        // The other language's name gives none, unless it reads the same.
-        EXPECT_EQ(pictureFor(flag.english, "IT", kItalianMarker), pictureIn(&Flag::italian, flag.english).toStdString());
-        EXPECT_EQ(pictureFor(flag.italian, "EN", kEnglishMarker), pictureIn(&Flag::english, flag.italian).toStdString());
-        // A third language knows no name.
-        EXPECT_EQ(pictureFor(flag.italian, "FR", kItalianMarker), "");
-        EXPECT_EQ(pictureFor(flag.english, "DE", kEnglishMarker), "");
-        // Every picture handed out is a named picture.
-        EXPECT_NE(core::PictureNumber(flag.picture), -1);
+    const QStringList italian = builtInRows("IT");
+    const QStringList english = builtInRows("EN");
+    ASSERT_EQ(italian.size(), 165);
+    ASSERT_EQ(english.size(), 165);
+    const std::map<QString, int> rendered = renderedFlags();
+    ASSERT_EQ(rendered.size(), 46u);
+    QSet<QString> teams;
+    for (int row : teamRows()) {
+        const QString it = italian[row - 1];
+        const QString en = english[row - 1];
+        SCOPED_TRACE((it + " / " + en).toStdString());
+        const std::string picture = pictureFor(it, "IT", kItalianMarker);
+        EXPECT_NE(picture, "");
+        EXPECT_EQ(pictureFor(en, "EN", kEnglishMarker), picture);
+        const int number = core::PictureNumber(QString::fromStdString(picture));
+        EXPECT_NE(number, -1);
+        const auto fromFlagSet = rendered.find(QString::fromStdString(picture));
+        if (fromFlagSet != rendered.end()) {
+            EXPECT_EQ(number, fromFlagSet->second);
+        }
+        // Names are looked up in the edition's language only.
+        EXPECT_EQ(pictureFor(it, "FR", kItalianMarker), "");
+        EXPECT_EQ(pictureFor(en, "DE", kEnglishMarker), "");
+        teams.insert(en);
+    }
+    EXPECT_EQ(teams.size(), 16);
+}
+
+// The flag set's pictures are named pictures, under the numbers the
+// generator renders them to.
+TEST(Lookups, TheFlagSetsPicturesAreNamedPictures)
+{
+    const std::map<QString, int> rendered = renderedFlags();
+    ASSERT_FALSE(rendered.empty());
+    for (const auto& [name, number] : rendered) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(core::PictureNumber(name), number);
     }
     EXPECT_NE(core::PictureNumber("BandieraAlert"), -1);
+    EXPECT_NE(core::PictureNumber("SerbiaMontenegro"), -1); // drawn by our own generator
 }
 
 TEST(Lookups, FlagCases)
@@ -127,6 +132,13 @@ TEST(Lookups, FlagCases)
         {"Nigeria", "EN", "draws ?!!!", "Nigeria"},
         {"USA", "IT", "pareggio ?!!!", "UnitedStates"},
         {"USA", "EN", "draws ?!!!", "UnitedStates"},
+        // Pictures named otherwise than the team.
+        {"Rep. of Ireland", "EN", "draws ?!!!", "Ireland"},
+        {"Irlanda", "IT", "pareggio ?!!!", "Ireland"},
+        {"Corea del Sud", "IT", "pareggio ?!!!", "SouthKorea"},
+        {"Cote d'Ivoire", "EN", "draws ?!!!", "CotedIvoire"},
+        {"Trinidad Tobago", "EN", "draws ?!!!", "Trinidadtobago"},
+        {"Serbia Montenegro", "IT", "pareggio ?!!!", "SerbiaMontenegro"},
         // The other language's draw marker is no name.
         {"draws ?!!!", "IT", "pareggio ?!!!", ""},
         {"pareggio ?!!!", "EN", "draws ?!!!", ""},
@@ -168,35 +180,28 @@ TEST(Lookups, FlagCases)
     }
 }
 
-TEST(Lookups, EveryMonthText)
+// The month names and abbreviations of both languages, as the locales spell
+// them, and the month of every kick-off text of the built-in data.
+TEST(Lookups, EveryMonthNameOfBothLanguages)
 {
-    // Month name table: number, then the four columns.
-    struct Month {
-        int number;
-        const char* texts[4];
-    };
-    const Month months[] = {
-        {1, {"Jan", "January", "Gennaio", "Gen"}},
-        {2, {"Feb", "February", "Febbraio", "Feb"}},
-        {3, {"Mar", "March", "Marzo", "Mar"}},
-        {4, {"Apr", "April", "Aprile", "Apr"}},
-        {5, {"May", "May", "Maggio", "Mag"}},
-        {6, {"Jun", "June", "Giugno", "Giu"}},
-        {7, {"Jul", "July", "Luglio", "Lug"}},
-        {8, {"Aug", "August", "Agosto", "Ago"}},
-        {9, {"Sep", "September", "Settembre", "Set"}},
-        {10, {"Oct", "October", "Ottobre", "Ott"}},
-        {11, {"Nov", "November", "Novembre", "Nov"}},
-        {12, {"Dec", "December", "Dicembre", "Dic"}},
-    };
-    int texts = 0;
-    for (const Month& month : months)
-        for (const char* text : month.texts) {
-            SCOPED_TRACE(text);
-            EXPECT_EQ(core::MonthNumber(text), month.number);
-            ++texts;
-        }
-    EXPECT_EQ(texts, 48);
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)};
+    for (const QLocale& locale : locales)
+        for (int month = 1; month <= 12; ++month)
+            for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                const QString name = locale.standaloneMonthName(month, format);
+                SCOPED_TRACE(name.toStdString());
+                EXPECT_EQ(core::MonthNumber(name), month);
+            }
+    for (const QString& language : {QString("IT"), QString("EN")}) {
+        const QStringList rows = builtInRows(language);
+        for (int g = 1; g <= 4; ++g)
+            for (int k = 0; k < 6; ++k) {
+                // "Sabato 7 Giugno 2008 - Ore 18,00 - Basilea": the month is the third word.
+                const QString line = rows[31 * g - 26 + 5 * k - 1];
+                SCOPED_TRACE(line.toStdString());
+                EXPECT_EQ(core::MonthNumber(line.section(' ', 2, 2)), 6);
+            }
+    }
 }
 
 TEST(Lookups, MonthCases)

@@ -167,8 +167,7 @@ TEST(Dates, FieldsRollOverLikeAClock)
     EXPECT_EQ(date.sqlDateTime(), "2008-06-08 01:00:00");
     date.setTotalSeconds(start - 19.5 * 3600);
     EXPECT_EQ(date.sqlDateTime(), "2008-06-06 22:30:00");
-    Date late(2008, 6, 30, 23, 0, 0);
-    late.setHour(25);
+    Date late(2008, 6, 30, 25, 0, 0);
     EXPECT_EQ(late.sqlDateTime(), "2008-07-01 01:00:00");
     Date months(2008, 14, 1);
     EXPECT_EQ(months.sqlDateTime(), "2009-02-01 00:00:00");

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         FailureCase{"BodyCutShort", fw::HttpBodyCutShort, true,
                     [](HttpTestServer& server, fw::HttpClient& client) {
-                        server.setAnswer({.body = "only a part", .announcedLength = 5000});
+                        server.setAnswer({.body = "only a piece", .announcedLength = 5000});
                         client.get(server.url(kPath), std::nullopt);
                     }},
         FailureCase{"AnnouncedTooLarge", fw::HttpTooLarge, true,

@@ -132,13 +132,3 @@ TEST(TextHelpers, ReplaceAndEquality)
     EXPECT_EQ(Chr(9), "\t");
     EXPECT_EQ(Chr(13), "\r");
 }
-
-TEST(TextHelpers, Base64DecodingAcceptsMissingPadding)
-{
-    EXPECT_EQ(DecodeBase64("YQ=="), "a");
-    EXPECT_EQ(DecodeBase64("YQ"), "a");
-    EXPECT_EQ(DecodeBase64("YWI"), "ab");
-    EXPECT_EQ(DecodeBase64("YWJj"), "abc");
-    EXPECT_EQ(DecodeBase64("6Q=="), QString::fromUtf8("é"));
-    EXPECT_EQ(DecodeBase64(""), "");
-}

@@ -1,10 +1,8 @@
 #pragma once
-// What the design says of the main window's controls in its
-// independent lists, transcribed by hand and never derived from the layout
-// tables in main_window/: the services list and the services list ("Services
-// of Main window": places, pages, texts), the control-array table (the control
-// arrays) and the statistics page notes (legend colours). Shared by the layout data
-// test and by tests of the built window.
+// The main window's controls written out a second time, by hand and never
+// derived from the layout tables in main_window/: each control's place, page
+// and text, the control arrays, and the legend colours of the statistics page.
+// The layout data test and the tests of the built window check against them.
 #include "framework/layout.h"
 
 #include <climits>
@@ -13,7 +11,7 @@
 
 namespace expected {
 
-constexpr int kAny = INT_MIN;            // the list does not give this value
+constexpr int kAny = INT_MIN;            // no value written out here
 constexpr int kSingle = fw::NoIndex;     // a single control, not an array element
 constexpr int kOnWindow = fw::OnWindow;  // lies on the window itself (TabPanel1 only)
 
@@ -26,8 +24,7 @@ struct Place {
     int page;
 };
 
-// the services list, in the list's order; "tops 72, 123, ..." lists are
-// written out one element per row.
+// Places of the controls on every page; an array's elements one per row.
 inline constexpr Place kServicePlaces[] = {
     // TabPanel1
     {"TabPanel1", kSingle, -4, 1, 600, 464, kOnWindow},
@@ -186,7 +183,7 @@ inline constexpr Place kServicePlaces[] = {
     {"ListBoxCalendario", kSingle, 7, 76, 579, 370, 3},
 };
 
-// the services list: the statistics page (page 2).
+// Places of the statistics page's single controls (page 2).
 inline constexpr Place kStatisticsPlaces[] = {
     {"MenuTipoStat", kSingle, kAny, kAny, kAny, kAny, 2},
     {"StaticText22", kSingle, kAny, kAny, kAny, kAny, 2},
@@ -205,9 +202,8 @@ inline constexpr Place kStatisticsPlaces[] = {
     {"TastoEsportaHTML", kSingle, kAny, kAny, kAny, kAny, 2},
 };
 
-// the services list: the statistics table's arrays, element r at top 116 + 20r
-// ("element r at left 29, top 116 + 20r, 25 by 16" for the flags; only the
-// row's top for the eight label arrays).
+// The statistics table's arrays: element r (one per team row) at top 116 + 20r;
+// the flags at left 29, 25 by 16.
 struct TableColumn {
     const char* name;
     int left, width, height;
@@ -223,10 +219,10 @@ inline constexpr TableColumn kStatisticsTableColumns[] = {
     {"TestoRetiFatteStat", kAny, kAny, kAny},
     {"TestoRetiSubiteStat", kAny, kAny, kAny},
 };
-// the services list: ColoreLegenda (0 to 6) and Legenda (0 to 6), page 2.
+// The legend arrays, ColoreLegenda (0 to 6) and Legenda (0 to 6), page 2, placed anywhere.
 inline constexpr const char* kLegendArrays[] = {"ColoreLegenda", "Legenda"};
 
-// Every place of both lists; a control named in both lists appears twice.
+// Every place above; a control placed in two of the lists appears twice.
 inline std::vector<Place> AllPlaces()
 {
     std::vector<Place> places(std::begin(kServicePlaces), std::end(kServicePlaces));
@@ -240,8 +236,7 @@ inline std::vector<Place> AllPlaces()
     return places;
 }
 
-// the control-array table: the 35 control arrays, with their kinds, index ranges
-// and pages.
+// The 35 control arrays, with their kinds, index ranges and pages.
 constexpr int kPageIsIndex = -2; // element 0 on page 0, element 1 on page 1
 struct Array {
     const char* name;
@@ -287,19 +282,19 @@ inline constexpr Array kArrays[] = {
     {"ColoreLegenda", fw::Kind::Rectangle, 0, 6, 2},
 };
 
-// The only controls created disabled or hidden .
+// The only controls created disabled or hidden.
 inline constexpr const char* kDisabled[] = {"MenuTipoStat", "TastoEsportaTXT", "TastoEsportaHTML"};
 inline constexpr const char* kHidden[] = {"FrecceRotanti"};
 
-// Layout texts (Italian) as the lists give them. For TabPanel1 the captions,
-// for popups and the list box the rows, separated by "\r".
+// Layout texts (Italian). For TabPanel1 the captions, for popups and the list
+// box the rows, separated by "\r".
 struct Text {
     const char* name;
     int index;
     const char* text;
 };
 inline constexpr Text kTexts[] = {
-    // the services list
+    // Captions and labels
     {"TabPanel1", kSingle, "1° Turno - Gruppi\r2° Turno - Tabellone\rStatistiche\rCalendario"},
     {"GroupBox1", kSingle, "Gruppi:"},
     {"GroupBox2", kSingle, "Incontri:"},
@@ -332,7 +327,7 @@ inline constexpr Text kTexts[] = {
     {"StaticText5", kSingle, "1°"},
     {"StaticText6", kSingle, "2°"},
     {"StaticText4", kSingle, "Visualizza:"},
-    // the services list (the legend texts)
+    // Statistics page
     {"StaticText22", kSingle, "Visualizza:"},
     {"StaticText56", kSingle, "Squadra"},
     {"StaticText11", kSingle, "Pt"},
@@ -359,7 +354,7 @@ inline constexpr Text kRows[] = {
     {"ListBoxCalendario", kSingle, "TimeStamp\rData - Ora\rSquadra\r-\r-\rSquadra\rLocalità"},
 };
 
-// the statistics page notes: the legend swatches' fills, given there as red, green, blue.
+// The legend swatches' fills, as red, green, blue.
 struct Fill {
     int index;
     int red, green, blue;

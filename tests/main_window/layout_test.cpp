@@ -1,7 +1,6 @@
-// The main window's layout data against what the
-// design says of it elsewhere: the counts and the creation order of
-// the independent place lists of the services lists
-// (expected_layout.h), the control-array table.
+// The main window's layout data against what is known of it independently:
+// the counts and the creation order, the places, texts and arrays written out
+// by hand in expected_layout.h.
 #include "main_window/layout.h"
 #include "main_window/layout_pages.h"
 #include "expected_layout.h"
@@ -82,7 +81,7 @@ std::vector<std::string> Split(const char* list)
 std::string Str(const char* text) { return text ? text : ""; }
 
 // ---------------------------------------------------------------------------
-// (a) Counts (Overview): 384 controls, 122 names, 87 single
+// Counts: 384 controls, 122 names, 87 single
 // controls and 297 elements of 35 arrays.
 
 TEST(Window1Layout, Counts)
@@ -117,16 +116,16 @@ TEST(Window1Layout, EveryControlIsUnique)
         EXPECT_TRUE(seen.insert(KeyOf(c)).second) << Describe(KeyOf(c)) << " twice";
 }
 
-// Controls per page as the page Parts count them.
+// Controls per page, as the page layouts list them.
 TEST(Window1Layout, ControlsPerPage)
 {
     std::map<int, int> perPage;
     for (const ControlSpec& c : Window1Controls())
         ++perPage[c.page];
     EXPECT_EQ(perPage[fw::OnWindow], 1);
-    EXPECT_EQ(perPage[0], 83);  
-    EXPECT_EQ(perPage[1], 110); 
-    EXPECT_EQ(perPage[3], 3);   
+    EXPECT_EQ(perPage[0], 83);
+    EXPECT_EQ(perPage[1], 110);
+    EXPECT_EQ(perPage[3], 3);
     EXPECT_EQ(perPage[2], 384 - 1 - 83 - 110 - 3);
     EXPECT_EQ(perPage.size(), 5u);
 }
@@ -150,7 +149,7 @@ TEST(Window1Layout, TabPanelComesFirst)
 }
 
 // ---------------------------------------------------------------------------
-// (b) Creation order edge cases.
+// Creation order edge cases.
 
 std::vector<int> IndexesInCreationOrder(const char* name)
 {
@@ -166,7 +165,7 @@ struct ArrayOrderCase {
     std::vector<int> indexes;
 };
 
-TEST(Window1Layout, ArraysAreCreatedInTheSpecifiedOrder)
+TEST(Window1Layout, ArraysAreCreatedInTheirLayoutOrder)
 {
     const ArrayOrderCase cases[] = {
         {"Trattino", {1, 7, 9, 11, 3, 5, 2, 4, 0, 8, 10, 6}},
@@ -193,7 +192,7 @@ TEST(Window1Layout, FirstAndLastControls)
     EXPECT_STREQ(controls.back().name, "StaticText15");
 }
 
-// Algorithms, states the bracket page's own creation order a second
+// The bracket page's own creation order, box by box, written out a second
 // time; among the page's controls the window's order must be this one.
 TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
 {
@@ -240,9 +239,9 @@ TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
     EXPECT_EQ(actual, expected);
 }
 
-// "In this order every control comes after the control named as its parent"
-//; the parents that name no control are exactly those that
-// the bracket page names: "Sfondo$0" to "Sfondo$7" and Sfondo without an index.
+// Every control comes after the control named as its parent; the parents
+// that name no control are exactly those of the bracket page: "Sfondo$0" to
+// "Sfondo$7" and Sfondo without an index.
 TEST(Window1Layout, ParentsComeFirstOrNameNoControl)
 {
     const auto positions = CreationPositions();
@@ -276,7 +275,7 @@ TEST(Window1Layout, ParentsComeFirstOrNameNoControl)
 }
 
 // ---------------------------------------------------------------------------
-// (c) Places against the independent lists of the services lists.
+// Places against the lists written out by hand.
 
 class PlaceTest : public testing::TestWithParam<expected::Place> {};
 
@@ -339,7 +338,7 @@ TEST(Window1Layout, ArraysAgreeWithTheArrayTable)
 }
 
 // ---------------------------------------------------------------------------
-// (d) The three disabled controls and the one hidden control.
+// The three disabled controls and the one hidden control.
 
 TEST(Window1Layout, OnlyTheListedControlsAreDisabledOrHidden)
 {
@@ -359,7 +358,7 @@ TEST(Window1Layout, OnlyTheListedControlsAreDisabledOrHidden)
 }
 
 // ---------------------------------------------------------------------------
-// Texts and rows as the independent lists give them.
+// Texts and rows against the lists written out by hand.
 
 TEST(Window1Layout, TextsAgreeWithTheLists)
 {
@@ -387,7 +386,7 @@ TEST(Window1Layout, LegendFillsAgreeWithTheStatisticsNotes)
 }
 
 // ---------------------------------------------------------------------------
-// Events: only events that the kind raises (the event table of the main window),
+// Events: only events that the kind raises,
 // and the 86 handlers from TabPanel1_Open to TastoEsportaHTML_Action.
 
 TEST(Window1Layout, EventsAreThoseTheKindRaises)
@@ -449,7 +448,7 @@ struct EventsCase {
     const char* events;
 };
 
-// Events whose binding order the page Parts give, including handlers with no
+// Events in the order the page layouts bind them, including handlers with no
 // effect (they are bound all the same).
 TEST(Window1Layout, EventsInBindingOrder)
 {
@@ -487,7 +486,7 @@ TEST(Window1Layout, EventsInBindingOrder)
 }
 
 // ---------------------------------------------------------------------------
-// Settings that the Parts single out.
+// Settings of single controls that the pages rely on.
 
 TEST(Window1Layout, ScheduleList)
 {
@@ -635,8 +634,7 @@ struct LookCase {
     const char* textColor;
 };
 
-// Where the elements of an array differ in look, and the shared looks that
-// the control-array table gives.
+// Where the elements of an array differ in look, and the looks they share.
 TEST(Window1Layout, LooksThatTheArrayTableGives)
 {
     const LookCase cases[] = {
@@ -677,7 +675,7 @@ struct FillCase {
     const char* fill;
 };
 
-// edge cases: the header bars' colours; Sfondo grey until it opens.
+// The header bars' colours; Sfondo grey until it opens.
 TEST(Window1Layout, BracketFills)
 {
     const FillCase cases[] = {
@@ -694,7 +692,7 @@ TEST(Window1Layout, BracketFills)
     }
 }
 
-// edge cases: the dashes and score fields are not on a grid.
+// The dashes and score fields are not on a grid.
 TEST(Window1Layout, GroupsPageIrregularities)
 {
     for (int k = 0; k < 6; ++k) {

@@ -1,5 +1,5 @@
 // The built main window: its controls' places, pages, stacking, states and
-// texts against the design's own lists, the handlers its open
+// texts against the lists written out by hand, the handlers its open
 // event runs and the events that reach each handler, the flag paint handlers,
 // and captions that must fit their boxes in the English edition.
 #include "core/app.h"
@@ -67,7 +67,7 @@ std::string Describe(const fw::Control& control)
 // The text a control shows: captions and rows joined by CR, as the lists write them.
 QString TextOf(const fw::Control& control)
 {
-    QStringList parts;
+    QStringList lines;
     if (auto* text = dynamic_cast<const fw::StaticText*>(&control))
         return text->text();
     if (auto* box = dynamic_cast<const fw::GroupBox*>(&control))
@@ -78,15 +78,15 @@ QString TextOf(const fw::Control& control)
         return field->text();
     if (auto* tabs = dynamic_cast<const fw::TabPanel*>(&control)) {
         for (int page = 0; page < tabs->pageCount(); ++page)
-            parts << tabs->caption(page);
+            lines << tabs->caption(page);
     } else if (auto* popup = dynamic_cast<const fw::PopupMenu*>(&control)) {
         for (int row = 0; row < popup->listCount(); ++row)
-            parts << popup->list(row);
+            lines << popup->list(row);
     } else if (auto* list = dynamic_cast<const fw::ListBox*>(&control)) {
         for (int column = 0; column < list->columnCount(); ++column)
-            parts << list->heading(column);
+            lines << list->heading(column);
     }
-    return parts.join('\r');
+    return lines.join('\r');
 }
 
 // Two controls show together when either lies on the window itself or both
@@ -96,7 +96,7 @@ bool ShowTogether(const fw::Control& a, const fw::Control& b)
     return a.page() == fw::OnWindow || b.page() == fw::OnWindow || a.page() == b.page();
 }
 
-// The part of a widget its parents let show, in the content area's coordinates.
+// The area of a widget its parents let show, in the content area's coordinates.
 QRect ShownPart(const QWidget* widget, const QWidget* content)
 {
     QRect shown = InContent(widget, content);

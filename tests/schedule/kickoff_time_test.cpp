@@ -7,13 +7,22 @@
 #include <limits>
 #include <ostream>
 
+// In the kick-off's own namespace, where GoogleTest looks for it: a failing
+// case prints the date, not the struct's bytes.
+namespace kickoff {
+static void PrintTo(const KickOff& k, std::ostream* out)
+{
+    *out << k.day << "/" << k.month << "/" << k.year << " " << k.hour << ":" << k.minute;
+}
+} // namespace kickoff
+
 namespace {
 
 using kickoff::KickOff;
 
-void PrintTo(const KickOff& k, std::ostream* out)
+TEST(KickOffTime, FailuresPrintTheDate)
 {
-    *out << k.day << "/" << k.month << "/" << k.year << " " << k.hour << ":" << k.minute;
+    EXPECT_EQ(testing::PrintToString(KickOff{7, 6, 2008, 18, 5}), "7/6/2008 18:5");
 }
 
 struct ParseCase {
@@ -60,7 +69,7 @@ TEST(KickOffTime, KnockoutLabelForm)
     }
 }
 
-// The date is built from all its parts at once, whatever today's date is,
+// The date is built from all its fields at once, whatever today's date is,
 // then moved by the difference.
 TEST(KickOffTime, ShiftedKickOff)
 {
@@ -107,7 +116,7 @@ TEST(KickOffTime, UnboundedDifferences)
         EXPECT_TRUE(kickoff::GroupLabel(row, diff).endsWith(" - Basel")) << diff;
         EXPECT_TRUE(kickoff::KnockoutLabel("19/6/2008 - Ore 20,45 - Basel", diff).endsWith(" - Basel")) << diff;
     }
-    // Parts that name no date still give a label.
+    // Texts that name no date still give a label.
     EXPECT_TRUE(kickoff::GroupLabel("", 0).contains(" - "));
     EXPECT_TRUE(kickoff::KnockoutLabel("0/0/0", 7200).endsWith("0/0")); // no comma: no " - " before it
 }

@@ -1,9 +1,10 @@
-#include "online/base64.h"
+#include "framework/base64.h"
 
+#include <QByteArray>
 #include <QList>
 #include <algorithm>
 
-namespace FunctionModule {
+namespace fw {
 
 QString Base64(const QString& text)
 {
@@ -29,4 +30,9 @@ QString Base64(const QString& text)
     return result;
 }
 
-} // namespace FunctionModule
+QString DecodeBase64(const QString& text)
+{
+    return QString::fromLatin1(QByteArray::fromBase64(text.toLatin1()));
+}
+
+} // namespace fw

@@ -1,6 +1,5 @@
-// The program's Base64 encoder.
-#include "framework/text.h"
-#include "online/base64.h"
+// Base64 both ways.
+#include "framework/base64.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@ namespace {
 
 std::string encode(const QString& text)
 {
-    return FunctionModule::Base64(text).toStdString();
+    return fw::Base64(text).toStdString();
 }
 
 } // namespace
@@ -53,7 +52,7 @@ TEST(Base64, LengthAndAlphabet)
     // the settings row's separator characters.
     QString text;
     for (int n = 0; n <= 300; ++n) {
-        const QString encoded = FunctionModule::Base64(text);
+        const QString encoded = fw::Base64(text);
         SCOPED_TRACE(n);
         EXPECT_EQ(encoded.size(), 4 * ((n + 2) / 3));
         for (QChar c : encoded) {
@@ -71,7 +70,7 @@ TEST(Base64, AgreesWithQtOverLatin1)
     QString text;
     for (int n = 0; n < 512; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(FunctionModule::Base64(text), QString::fromLatin1(text.toLatin1().toBase64()));
+        EXPECT_EQ(fw::Base64(text), QString::fromLatin1(text.toLatin1().toBase64()));
         text += QChar((n * 37 + 11) % 256);
     }
 }
@@ -96,7 +95,7 @@ TEST(Base64, RoundTripThroughTheDecoder)
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        const QString encoded = FunctionModule::Base64(text);
+        const QString encoded = fw::Base64(text);
         EXPECT_EQ(fw::DecodeBase64(encoded), text);
         // The settings row's reader also takes the field without "=".
         QString unpadded = encoded;
@@ -104,4 +103,14 @@ TEST(Base64, RoundTripThroughTheDecoder)
             unpadded.chop(1);
         EXPECT_EQ(fw::DecodeBase64(unpadded), text);
     }
+}
+
+TEST(Base64, DecodingAcceptsMissingPadding)
+{
+    EXPECT_EQ(fw::DecodeBase64("YQ=="), "a");
+    EXPECT_EQ(fw::DecodeBase64("YQ"), "a");
+    EXPECT_EQ(fw::DecodeBase64("YWI"), "ab");
+    EXPECT_EQ(fw::DecodeBase64("YWJj"), "abc");
+    EXPECT_EQ(fw::DecodeBase64("6Q=="), QString::fromUtf8("é"));
+    EXPECT_EQ(fw::DecodeBase64(""), "");
 }

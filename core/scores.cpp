@@ -1,4 +1,4 @@
-#include "groups_bracket/scores.h"
+#include "core/scores.h"
 
 #include "framework/text.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Score texts as the rows store them and as a knockout result is judged.
+// Score texts as the rows store them and as a knockout result is judged: the
+// one rule that the bracket and the statistics both follow.
 #include <QString>
 
 namespace scores {
