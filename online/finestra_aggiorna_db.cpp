@@ -212,7 +212,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     if (isClosed())
         return;
     App& app = TheApp();
-    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(status, content, app.DocType);
+    const online::OnlineDatabasePage page =
+        online::ReadOnlineDatabase(status, content, app.DocType, core::FixedCaptions(app.AppLanguage));
     DownloadValido = page.accepted;
     if (!DownloadValido) {
         online::ShowFailure(roles(), status);
