@@ -138,7 +138,7 @@ public:
     fw::MenuBar* Menu() const;
 
 private:
-    void proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& oldKeys);
+    void proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& keysLeft);
     void proxyPasswordLookupEnded(quint64 lookup);
 
     fw::MenuBar* menu_ = nullptr;
