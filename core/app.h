@@ -5,6 +5,9 @@
 #include "framework/application.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -95,10 +98,27 @@ public:
     // read once at start-up.
     void ScriviRigaImpostazioni();
     void LeggiRigaImpostazioni();
-    // True while the desktop's credential store keeps ProxyPassword: field 5
-    // of the settings row is then written empty. Set where the store is
-    // read (start-up) and written (every save).
-    bool ProxyPasswordInStore = false;
+
+    // ---- The proxy password in the desktop's credential store (core/).
+    // What the store is known to keep for this results file (empty: nothing);
+    // none until a store has answered.
+    std::optional<QString> ProxyPasswordKept;
+    // True while the store keeps ProxyPassword: field 5 of the settings row
+    // is then written empty.
+    bool ProxyPasswordInStore() const;
+    // Start-up: asks the store for the password, which arrives later. Until
+    // then the window works as usual and the password is empty.
+    void AskStoreForProxyPassword();
+    // True until the start-up lookup has ended.
+    bool ProxyPasswordAwaited() const { return passwordLookup_.awaited; }
+    // Runs then once the start-up lookup has ended, at once when none is
+    // under way.
+    void WhenProxyPasswordKnown(std::function<void()> then);
+    // Save: hands a password the store does not keep yet (or the clearing of
+    // one it keeps) to the store, and returns at once. The save writes the
+    // password into field 5 meanwhile; once the store has it, the file is
+    // written again without it, if nothing has changed since.
+    void KeepProxyPasswordInStore();
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;
@@ -118,7 +138,20 @@ public:
     fw::MenuBar* Menu() const;
 
 private:
+    void proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& keysLeft);
+    void proxyPasswordLookupEnded(quint64 lookup);
+
     fw::MenuBar* menu_ = nullptr;
+    struct {
+        quint64 number = 0; // of the latest lookup: an earlier one's answers are dropped
+        bool awaited = false;
+        std::vector<std::function<void()>> waiters;
+        bool missingTold = false;
+    } passwordLookup_;
+    struct {
+        bool underWay = false;
+        bool again = false; // a save came while the store was busy
+    } passwordWrite_;
 };
 
 // The application object, reached from anywhere.

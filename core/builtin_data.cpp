@@ -139,4 +139,16 @@ QStringList BuiltInDatabaseRows(const BuiltInContext& context)
     return rows;
 }
 
+QList<RowCaption> FixedCaptions(const QString& appLanguage)
+{
+    QList<RowCaption> captions;
+    const bool italian = fw::TextEqual(appLanguage, "IT");
+    if (!italian && !fw::TextEqual(appLanguage, "EN"))
+        return captions;
+    for (const Caption& caption : kCaptions)
+        if (caption.row > 0)
+            captions.append({caption.row, pick(caption.text, italian ? Language::Italian : Language::English)});
+    return captions;
+}
+
 } // namespace core

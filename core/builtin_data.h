@@ -21,4 +21,15 @@ struct BuiltInContext {
 // reads back as 165 empty rows).
 QStringList BuiltInDatabaseRows(const BuiltInContext& context);
 
+// A fixed caption of the results database and the row it stands in.
+struct RowCaption {
+    int row;
+    QString text;
+};
+
+// The captions that stand in their rows of every results database in the
+// language ("Active group:" in row 2, ...): Italian for "IT", English for
+// "EN", none for any other language.
+QList<RowCaption> FixedCaptions(const QString& appLanguage);
+
 } // namespace core

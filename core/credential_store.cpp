@@ -1,73 +1,108 @@
 #include "core/credential_store.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <memory>
 #include <qt6keychain/keychain.h>
+#include <utility>
 
 namespace core {
 
 namespace {
 
-// The store's names for the program's entries, in one place: one entry per
-// results database file, so that two copies of the program never read or
-// clear each other's password. The service is what keyring managers show.
+// The store's name for the program's entries: what keyring managers show.
 const char* const kService = "Brisko 2008 proxy password";
-
-QString entryKey(const QString& databasePath)
-{
-    return QFileInfo(databasePath).absoluteFilePath();
-}
 
 // A store that has not answered by then counts as none: long enough for the
 // user to unlock a locked keyring at its prompt.
 constexpr int kAnswerTimeoutMs = 60000;
 
-struct Answer {
+struct Outcome {
     QKeychain::Error error = QKeychain::OtherError;
     QString text;
 };
 
-// Runs the job and waits for its end. The job deletes itself once finished,
-// also when its answer comes too late to be waited for.
-Answer run(QKeychain::Job* job)
+using Answer = std::function<void(std::optional<Outcome>)>;
+
+// Answers later, never inside the call that asked.
+void answerLater(const Answer& answer)
 {
-    Answer answer;
-    bool finished = false;
-    QEventLoop loop;
+    QTimer::singleShot(0, QCoreApplication::instance(), [answer] { answer(std::nullopt); });
+}
+
+// Runs the job and answers once: with its outcome, or with none when the
+// store has not answered by the deadline. The job deletes itself once
+// finished, also when its answer comes too late to be used; it is never
+// deleted before, since the store's answer would then reach a deleted job.
+void run(QKeychain::Job* job, Answer answer)
+{
+    auto pending = std::make_shared<Answer>(std::move(answer));
+    auto finish = [pending](std::optional<Outcome> outcome) {
+        if (!*pending)
+            return;
+        const Answer answer = std::exchange(*pending, {});
+        answer(std::move(outcome));
+    };
     job->setAutoDelete(true);
     // Never a plain-text file of the library's own in place of the store.
     job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        finished = true;
-        answer.error = done->error();
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && answer.error == QKeychain::NoError)
-            answer.text = read->textData();
-        loop.quit();
+    QObject::connect(job, &QKeychain::Job::finished, job, [finish](QKeychain::Job* done) {
+        Outcome outcome{done->error(), {}};
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && outcome.error == QKeychain::NoError)
+            outcome.text = read->textData();
+        finish(outcome);
     });
-    QTimer::singleShot(kAnswerTimeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kAnswerTimeoutMs, QCoreApplication::instance(), [finish] { finish(std::nullopt); });
     job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return answer;
 }
 
 } // namespace
 
-std::optional<QString> ReadProxyPassword(const QString& databasePath)
+QString ProxyPasswordKey(const QString& fileName)
 {
-    auto* job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(entryKey(databasePath));
-    const Answer answer = run(job);
-    if (answer.error == QKeychain::NoError)
-        return answer.text;
-    if (answer.error == QKeychain::EntryNotFound)
-        return QString();
-    return std::nullopt;
+    return fileName;
 }
 
-bool WriteProxyPassword(const QString& databasePath, const QString& password)
+bool SessionBusReachable()
 {
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return !address.startsWith("autolaunch:");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
+}
+
+void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer)
+{
+    Answer take = [answer = std::move(answer)](std::optional<Outcome> outcome) {
+        if (outcome && outcome->error == QKeychain::NoError)
+            answer(outcome->text);
+        else if (outcome && outcome->error == QKeychain::EntryNotFound)
+            answer(QString());
+        else
+            answer(std::nullopt);
+    };
+    if (!SessionBusReachable()) {
+        answerLater(take);
+        return;
+    }
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(key);
+    run(job, std::move(take));
+}
+
+void WriteProxyPassword(const QString& key, const QString& password, std::function<void(bool)> answer)
+{
+    // Forgetting what was never kept is done too.
+    Answer take = [answer = std::move(answer), forget = password.isEmpty()](std::optional<Outcome> outcome) {
+        answer(outcome
+               && (outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound)));
+    };
+    if (!SessionBusReachable()) {
+        answerLater(take);
+        return;
+    }
     QKeychain::Job* job = nullptr;
     if (password.isEmpty()) {
         job = new QKeychain::DeletePasswordJob(kService);
@@ -76,10 +111,8 @@ bool WriteProxyPassword(const QString& databasePath, const QString& password)
         write->setTextData(password);
         job = write;
     }
-    job->setKey(entryKey(databasePath));
-    const QKeychain::Error error = run(job).error;
-    // Forgetting what was never kept is done too.
-    return error == QKeychain::NoError || (password.isEmpty() && error == QKeychain::EntryNotFound);
+    job->setKey(key);
+    run(job, std::move(take));
 }
 
 } // namespace core

@@ -2,7 +2,6 @@
 #include "core/app.h"
 
 #include "core/builtin_data.h"
-#include "core/credential_store.h"
 #include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/text.h"
@@ -96,7 +95,7 @@ void App::ScriviRigaImpostazioni()
 {
     const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
-    const QString password = ProxyPasswordInStore ? QString() : fw::Base64(ProxyPassword);
+    const QString password = ProxyPasswordInStore() ? QString() : fw::Base64(ProxyPassword);
     Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
         + separator + ProxyUserName + separator + password;
 }
@@ -112,32 +111,23 @@ void App::LeggiRigaImpostazioni()
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
     // A password in the row was written where no store answered, or before
-    // the store was used: it holds, and the next save moves it to the store.
+    // the store took it: it holds, and the next save hands it to the store.
     const QString stored = fw::NthField(row, "<->", kPasswordField);
-    if (!stored.isEmpty()) {
-        ProxyPassword = fw::DecodeBase64(stored);
-        ProxyPasswordInStore = false;
-        return;
-    }
+    ProxyPasswordKept.reset();
+    ProxyPassword = fw::DecodeBase64(stored);
     // Without a proxy there is no password to ask for: a locked keyring
-    // would otherwise prompt every user at every start.
-    if (ProxyServer.isEmpty()) {
-        ProxyPassword.clear();
-        ProxyPasswordInStore = false;
-        return;
-    }
-    const std::optional<QString> kept = core::ReadProxyPassword(fw::ApplicationFile(NomeDB));
-    ProxyPassword = kept.value_or(QString());
-    ProxyPasswordInStore = kept.has_value();
+    // would otherwise prompt every user at every start. The answer comes
+    // after start-up, which does not wait for it.
+    if (stored.isEmpty() && !ProxyServer.isEmpty())
+        AskStoreForProxyPassword();
 }
 
 bool App::SalvaDatabase()
 {
-    // The password goes to the credential store first; where none answers,
-    // the settings row keeps it in an owner-only file.
-    // Only a password, or the clearing of one kept there, goes to the store.
-    if (!ProxyPassword.isEmpty() || ProxyPasswordInStore)
-        ProxyPasswordInStore = core::WriteProxyPassword(fw::ApplicationFile(NomeDB), ProxyPassword);
+    // The password goes to the credential store without waiting for it;
+    // until the store has taken it, the settings row keeps it in an
+    // owner-only file, so a store that fails or never answers loses nothing.
+    KeepProxyPasswordInStore();
     ScriviRigaImpostazioni();
     AggiornaDatiGruppo(GruppoAttivo);
     AggiornaRisultatiTabellone();

@@ -1,6 +1,7 @@
 #include "framework/http.h"
 
 #include "framework/guard.h"
+#include "framework/seams.h"
 #include "framework/text.h"
 
 #include <QNetworkAccessManager>
@@ -69,10 +70,18 @@ bool IsWebAddress(const QString& address)
         && (TextEqual(url.scheme(), "http") || TextEqual(url.scheme(), "https"));
 }
 
-HttpClient::HttpClient(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this))
+HttpClient::HttpClient(QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)), idle_(new QTimer(this))
 {
     manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    idle_->setSingleShot(true);
+    // A server that accepts and never answers, or stops in mid-body, would
+    // otherwise keep the request open until the user gives up.
+    connect(idle_, &QTimer::timeout, this, [this] {
+        if (reply_)
+            fail(forwarded_ ? HttpProxyTimeout : HttpTimeout);
+    });
 }
 
 HttpClient::~HttpClient()
@@ -93,6 +102,7 @@ void HttpClient::abort()
 
 void HttpClient::release()
 {
+    idle_->stop();
     if (reply_) {
         QNetworkReply* reply = reply_;
         reply_ = nullptr;
@@ -169,6 +179,12 @@ void HttpClient::startReply(const QString& url, const std::optional<HttpProxy>& 
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpClient::replyHeaders);
     connect(reply, &QNetworkReply::readyRead, this, &HttpClient::replyData);
     connect(reply, &QNetworkReply::finished, this, &HttpClient::replyFinished);
+    awaitNextByte();
+}
+
+void HttpClient::awaitNextByte()
+{
+    idle_->start(Period(IdlePeriodName, IdleTimeoutMs));
 }
 
 void HttpClient::replyConnected()
@@ -183,6 +199,7 @@ void HttpClient::replyHeaders()
 {
     if (!reply_)
         return;
+    awaitNextByte();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     announced_ = length.isValid() ? length.toLongLong() : -1;
     if (announced_ > MaxBodyBytes)
@@ -204,6 +221,7 @@ void HttpClient::replyData()
     const QByteArray data = reply_->readAll();
     if (data.isEmpty())
         return;
+    awaitNextByte();
     if (body_.size() + data.size() > MaxBodyBytes) {
         fail(HttpTooLarge);
         return;

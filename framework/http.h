@@ -10,6 +10,9 @@
 // - Redirects are not followed: a 3xx answer is a page like any other.
 // - Every HTTP answer, 404 included, is a page (onPageReceived). A transport
 //   failure is an error (onError) with one of the codes below.
+// - A request that receives nothing for IdleTimeoutMs (no answer at all, or
+//   a body that stops coming) fails with HttpTimeout, or HttpProxyTimeout
+//   when it went whole to a proxy.
 // - A new GET, abort() or destroying the client abandons the running request:
 //   none of its events is delivered afterwards.
 #include <QByteArray>
@@ -23,6 +26,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 namespace fw {
 
@@ -33,7 +37,7 @@ namespace fw {
 // |---|---|
 // |  1 | the server refused the connection (nothing listens at its port) |
 // |  2 | the server's host name could not be resolved |
-// |  3 | the connection to the server timed out |
+// |  3 | the connection to the server timed out, or it sent nothing for IdleTimeoutMs |
 // |  4 | the server closed the connection before the whole reply |
 // |  5 | the body ended before the length the reply announced |
 // |  6 | the reply is larger than HttpClient::MaxBodyBytes |
@@ -43,7 +47,7 @@ namespace fw {
 // | 10 | the proxy has no host name or a port outside 0-65535 (nothing sent) |
 // | 11 | the proxy refused the connection |
 // | 12 | the proxy's host name could not be resolved |
-// | 13 | the connection to the proxy timed out |
+// | 13 | the connection to the proxy timed out, or it sent nothing for IdleTimeoutMs |
 // | 14 | the proxy closed the connection |
 // | 15 | the proxy refused the credentials (407) |
 // | 16 | any other failure reported by the proxy |
@@ -83,6 +87,10 @@ class HttpClient : public QObject {
 public:
     // Replies larger than this are abandoned with HttpTooLarge.
     static constexpr qint64 MaxBodyBytes = 4 * 1024 * 1024;
+    // A request that receives no byte for this long has failed; tests may
+    // shorten it with fw::SetPeriod(IdlePeriodName, ...).
+    static constexpr int IdleTimeoutMs = 30000;
+    static constexpr const char* IdlePeriodName = "http idle";
 
     explicit HttpClient(QObject* parent = nullptr);
     ~HttpClient() override;
@@ -118,8 +126,10 @@ private:
     int failureCode(int networkError) const;
     void fail(int code);
     void release();
+    void awaitNextByte();
 
     QNetworkAccessManager* manager_;
+    QTimer* idle_;            // runs while a request waits for its next byte
     QPointer<QNetworkReply> reply_;
     QString url_;
     QByteArray body_;

@@ -97,6 +97,12 @@ int PopupMenu::listCount() const { return combo_->count(); }
 QString PopupMenu::list(int row) const { return combo_->itemText(row); }
 QVariant PopupMenu::rowTag(int row) const { return combo_->itemData(row); }
 
+void PopupMenu::setList(int row, const QString& text)
+{
+    QSignalBlocker block(combo_);
+    combo_->setItemText(row, text);
+}
+
 void PopupMenu::setRowTag(int row, const QVariant& tag)
 {
     combo_->setItemData(row, tag);

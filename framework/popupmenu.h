@@ -17,6 +17,8 @@ public:
     void deleteAllRows();
     int listCount() const;
     QString list(int row) const;
+    // Replaces a row's text; the selected row stays and nothing is raised.
+    void setList(int row, const QString& text);
     QVariant rowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
     int listIndex() const;

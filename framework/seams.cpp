@@ -14,6 +14,7 @@ struct State {
     QString language = "EN";
     std::function<double()> random;
     QHash<QString, QString> serverBases;
+    QHash<QString, int> periods;
     std::function<void(const QString&)> urlOpener;
     std::optional<bool> nextYesNo;
     std::optional<QString> nextSavePath;
@@ -153,6 +154,19 @@ QString AskSavePath(const QString& proposedName)
 void SetNextSavePath(std::optional<QString> path)
 {
     state().nextSavePath = std::move(path);
+}
+
+int Period(const QString& name, int builtIn)
+{
+    return state().periods.value(name, builtIn);
+}
+
+void SetPeriod(const QString& name, std::optional<int> milliseconds)
+{
+    if (milliseconds)
+        state().periods.insert(name, *milliseconds);
+    else
+        state().periods.remove(name);
 }
 
 void SetClipboardText(const QString& text)

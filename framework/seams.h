@@ -48,6 +48,11 @@ QStringList& ShownMessages(); // texts of every message box, newest last
 QString AskSavePath(const QString& proposedName);
 void SetNextSavePath(std::optional<QString> path);
 
+// A period the program waits, in milliseconds: builtIn unless a test has
+// set another for that name, so tests need not wait out the real one.
+int Period(const QString& name, int builtIn);
+void SetPeriod(const QString& name, std::optional<int> milliseconds); // none: the built-in period
+
 // Clipboard text.
 void SetClipboardText(const QString& text);
 QString ClipboardText();

@@ -1,6 +1,8 @@
 // Reading a downloaded online database from any bytes: the line-end choice
-// and split, the document-type check, the rows and the version check. A
-// broken promise aborts, which the fuzzer reports like a crash.
+// and split, the document-type check, the rows the results file needs with
+// their captions, and the version check. A broken promise aborts, which the
+// fuzzer reports like a crash.
+#include "core/builtin_data.h"
 #include "framework/text.h"
 #include "online/online_database.h"
 
@@ -22,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString docType = "brisko2008onlinedb";
-    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(200, content, docType);
-    check(!online::ReadOnlineDatabase(404, content, docType).accepted);
+    static const QList<core::RowCaption> captions = core::FixedCaptions("EN");
+    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(200, content, docType, captions);
+    check(!online::ReadOnlineDatabase(404, content, docType, captions).accepted);
     if (!page.accepted) {
         check(page.rows.isEmpty());
         return 0;
@@ -33,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString lineEnd = online::LineEndOf(text);
     check(!content.isEmpty());
     check(page.rows.size() == online::kOnlineRows);
+    check(online::LineCount(text) >= online::kRequiredRows);
     check(fw::TextEqual(fw::NthField(page.rows[0], "<->", 3), docType));
+    for (const core::RowCaption& caption : captions)
+        check(fw::TextEqual(page.rows[caption.row - 1], caption.text));
     // The rows, joined again up to the last one that holds text, begin the text.
     qsizetype used = 0;
     for (qsizetype i = 0; i < page.rows.size(); ++i) {

@@ -17,9 +17,6 @@ void check(bool promise)
         std::abort();
 }
 
-// Years 1 to 9999 apart at most.
-constexpr double kWidestDifference = 10000.0 * 366 * 86400;
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -42,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     check(fw::InStr(text, "<TITLE>Time Zone Converter") > 0);
-    check(std::isfinite(*seconds) && std::fabs(*seconds) < kWidestDifference);
+    check(std::isfinite(*seconds) && std::fabs(*seconds) <= online::kWidestDifferenceHours * 3600);
     check(*seconds == std::trunc(*seconds));
     // What the dialog writes into its field passes the field's own test.
     const QString hours = fw::Str(*seconds / 3600);

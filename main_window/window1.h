@@ -287,6 +287,10 @@ public:
     void StatisticsComputed(int request, const StatisticsFigures& figures);
     void ConvertiOrarioIncontri();
     void GeneraCalendario(const QString& caption, const QString& tag);
+    // The schedule filter's team rows from the rows as they are now (after
+    // an online update); the selected row stays selected, and follows its
+    // team's name when that name has moved to another row.
+    void RefreshScheduleFilterTeams();
 
 protected:
     void Layout(fw::WindowSettings& settings) override;

@@ -213,7 +213,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     if (isClosed())
         return;
     App& app = TheApp();
-    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(status, content, app.DocType);
+    const online::OnlineDatabasePage page =
+        online::ReadOnlineDatabase(status, content, app.DocType, core::FixedCaptions(app.AppLanguage));
     DownloadValido = page.accepted;
     if (!DownloadValido) {
         online::ShowFailure(roles(), status);
@@ -244,8 +245,11 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
         app.LeggiRisultatiTabellone();
     }
 
-    if (Window1* main = fw::Windows::find<Window1>())
+    if (Window1* main = fw::Windows::find<Window1>()) {
+        // The filter's team rows name the teams of the new rows on every page.
+        main->RefreshScheduleFilterTeams();
         RefreshShownPage(*main);
+    }
 
     // The notice waits for the user's answer in a nested event loop.
     QPointer<FinestraAggiornaDB> self(this);
@@ -273,6 +277,9 @@ void FinestraAggiornaDB::RefreshShownPage(Window1& main)
         main.ConvertiOrarioIncontri();
         break;
     case 2:
+        // The team column first: the computation finds each team by its
+        // name there, and would leave out a team the update renamed.
+        app.DisegnaTabellaSquadreStat();
         main.AggiornaStatistiche();
         break;
     case 3:

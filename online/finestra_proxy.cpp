@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -192,7 +193,17 @@ void FinestraProxy::UsernameField_Open()
 
 void FinestraProxy::PasswordField_Open()
 {
-    const App& app = TheApp();
+    App& app = TheApp();
+    // A password still on its way from the credential store fills the field
+    // when it comes, unless the user has typed one or turned the proxy off
+    // meanwhile: OK would otherwise store the empty field over it.
+    if (app.ProxyPasswordAwaited()) {
+        QPointer<FinestraProxy> self(this);
+        app.WhenProxyPasswordKnown([self] {
+            if (self && !self->isClosed() && self->ProxyChk()->value() && self->PasswordField()->text().isEmpty())
+                self->PasswordField_Open();
+        });
+    }
     if (app.ProxyPassword.isEmpty())
         return;
     PasswordField()->setText(app.ProxyPassword);

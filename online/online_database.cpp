@@ -35,17 +35,30 @@ QStringList FirstLines(const QString& content, int count)
     return lines;
 }
 
-OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType)
+qsizetype LineCount(const QString& content)
+{
+    const QString lineEnd = LineEndOf(content);
+    const qsizetype ends = content.count(lineEnd);
+    return content.endsWith(lineEnd) || content.isEmpty() ? ends : ends + 1;
+}
+
+OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType,
+                                      const QList<core::RowCaption>& captions)
 {
     OnlineDatabasePage page;
     if (status != 200 || content.isEmpty())
         return page;
     const QString text = QString::fromUtf8(content);
-    const QString firstLine = FirstLines(text, 1).constFirst();
-    if (!fw::TextEqual(fw::NthField(firstLine, "<->", 3), docType))
+    if (LineCount(text) < kRequiredRows)
         return page;
+    const QStringList rows = FirstLines(text, kOnlineRows);
+    if (!fw::TextEqual(fw::NthField(rows[0], "<->", 3), docType))
+        return page;
+    for (const core::RowCaption& caption : captions)
+        if (caption.row < 1 || caption.row > kRequiredRows || !fw::TextEqual(rows[caption.row - 1], caption.text))
+            return page;
     page.accepted = true;
-    page.rows = FirstLines(text, kOnlineRows);
+    page.rows = rows;
     return page;
 }
 

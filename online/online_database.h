@@ -1,7 +1,10 @@
 #pragma once
 // Reading the online database the update downloads: pure functions of the
 // received page, so they can be tested and fuzzed without windows.
+#include "core/builtin_data.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +12,8 @@ namespace online {
 
 // Rows 1 to 329 are taken from the online database.
 constexpr int kOnlineRows = 329;
+// A page must hold at least the rows of the results file.
+constexpr int kRequiredRows = 165;
 
 // The one line end that splits a downloaded text: CR LF when it holds one
 // anywhere, otherwise LF when it holds one, otherwise CR.
@@ -19,15 +24,23 @@ QString LineEndOf(const QString& content);
 // of the content are empty.
 QStringList FirstLines(const QString& content, int count);
 
+// How many lines content holds: one per line end, and one more for text
+// after the last line end.
+qsizetype LineCount(const QString& content);
+
 struct OnlineDatabasePage {
     bool accepted = false;
     QStringList rows; // when accepted: rows 1 to 329, rows[0] being row 1
 };
 
-// A page is accepted when its status is 200, its content is not empty and
-// field 3 of its first line (fields joined by "<->") is the document marker.
-// The content is UTF-8, taken as it arrived.
-OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType);
+// A page is accepted when its status is 200, field 3 of its first line
+// (fields joined by "<->") is the document marker, and it holds every row of
+// the results file with each fixed caption in its row (compared without
+// case): a page cut short by a dropped connection, which no length told
+// apart, would otherwise empty every row from the cut on. The content is
+// UTF-8, taken as it arrived.
+OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType,
+                                      const QList<core::RowCaption>& captions);
 
 // True when the online version is newer than the local one: each is read as
 // the number at its start once its first "." is removed, so "1.0" counts as

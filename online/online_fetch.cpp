@@ -3,8 +3,11 @@
 #include "core/app.h"
 #include "framework/base64.h"
 #include "framework/controls.h"
+#include "framework/seams.h"
 #include "framework/text.h"
+#include "framework/window.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <limits>
 
@@ -27,16 +30,29 @@ void BeginFetch(const FetchRoles& roles, fw::Timer& timer)
     roles.status->setVisible(true);
     roles.bar->setMaximum(-1);
     roles.bar->setVisible(true);
-    timer.setPeriod(kRequestDelayMs);
+    timer.setPeriod(fw::Period(kRequestDelayName, kRequestDelayMs));
     timer.setMode(1);
 }
 
 void IssueRequest(const FetchRoles& roles, fw::Timer& timer, fw::HttpClient& client, const QString& url)
 {
     timer.setMode(0);
-    const App& app = TheApp();
+    App& app = TheApp();
     roles.status->setText(app.MsgConnessioneinCorso);
-    client.get(url, ProxyForSettings(app.ProxyServer, app.ProxyUserName, app.ProxyPassword));
+    auto get = [&client, url] {
+        const App& settings = TheApp();
+        client.get(url, ProxyForSettings(settings.ProxyServer, settings.ProxyUserName, settings.ProxyPassword));
+    };
+    if (app.ProxyServer.isEmpty() || !app.ProxyPasswordAwaited()) {
+        get();
+        return;
+    }
+    // The client belongs to the dialog: a closed dialog sends nothing.
+    QPointer<fw::Window> dialog(roles.status->window());
+    app.WhenProxyPasswordKnown([dialog, get] {
+        if (dialog && !dialog->isClosed())
+            get();
+    });
 }
 
 void ShowConnected(const FetchRoles& roles)

@@ -30,8 +30,10 @@ struct FetchRoles {
     bool* downloadIniziato = nullptr;
 };
 
-// The period of the one-shot timer between the start and the request.
+// The period of the one-shot timer between the start and the request, and
+// the name under which a test may shorten it (fw::SetPeriod).
 constexpr int kRequestDelayMs = 200;
+constexpr const char* kRequestDelayName = "online request delay";
 
 // Start, after the dialog has disabled its start button (and whatever else it
 // disables): DownloadIniziato true and the picture repainted, the prompt
@@ -40,7 +42,9 @@ constexpr int kRequestDelayMs = 200;
 void BeginFetch(const FetchRoles& roles, fw::Timer& timer);
 
 // The timer's action: timer off, the connecting text, the GET of url through
-// the proxy of the current settings.
+// the proxy of the current settings. While the proxy password is still on
+// its way from the credential store, the GET waits for it (the dialog stays
+// usable meanwhile) and is dropped if the dialog has closed by then.
 void IssueRequest(const FetchRoles& roles, fw::Timer& timer, fw::HttpClient& client, const QString& url);
 
 // Connected: the host-contacted text, the bar indeterminate.

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace online {
 
@@ -85,7 +86,10 @@ std::optional<double> ReadTimeZoneDifference(int status, const QByteArray& conte
     const std::optional<fw::Date> reference = ReadingDate(readings->reference);
     if (!chosen || !reference)
         return std::nullopt;
-    return chosen->totalSeconds() - reference->totalSeconds();
+    const double seconds = chosen->totalSeconds() - reference->totalSeconds();
+    if (std::fabs(seconds) > kWidestDifferenceHours * 3600)
+        return std::nullopt;
+    return seconds;
 }
 
 } // namespace online

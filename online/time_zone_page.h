@@ -29,10 +29,17 @@ std::optional<TimeZoneReadings> CutReadings(const QString& text, const QString& 
 // name, and together they name a valid date and time of the years 1 to 9999.
 std::optional<fw::Date> ReadingDate(const QString& reading);
 
+// The widest difference a page may give, in hours. No real zone's clock is
+// more than 14 hours from the venues' (UTC-12 against summer's UTC+2); an
+// hour more leaves room for an odd offset. The lookup is plain HTTP: a page
+// beyond it is someone's mistake or mischief, not a zone.
+constexpr double kWidestDifferenceHours = 15;
+
 // The chosen zone's clock minus the reference zone's, in seconds, both
 // counted as plain calendar times (no zones, no daylight saving); none when
-// the page is refused (a status other than 200, no title marker) or does not
-// have the shape above. The content is taken as UTF-8.
+// the page is refused (a status other than 200, no title marker), does not
+// have the shape above, or gives a difference wider than any real zone's.
+// The content is taken as UTF-8.
 std::optional<double> ReadTimeZoneDifference(int status, const QByteArray& content, const QString& referenceZone);
 
 } // namespace online

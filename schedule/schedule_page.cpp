@@ -8,6 +8,22 @@
 
 #include <QColor>
 
+namespace {
+
+// The filter's team rows: the first two matches of a group name its four
+// teams.
+QStringList FilterTeams()
+{
+    const std::vector<QString>& rows = TheApp().Riga;
+    QStringList teams;
+    for (int g = 1; g <= 4; ++g)
+        for (int row : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
+            teams << rows[row];
+    return teams;
+}
+
+} // namespace
+
 void Window1::StaticText4_Open()
 {
     if (InEnglish())
@@ -37,11 +53,29 @@ void Window1::PopupMenuFiltroCalendario_Open()
     add("- Semi Finale", "- Semi-Finals", "SEMI");
     add("- Finale", "- Final", "FINAL");
     filter->addSeparator();
-    // The first two matches of a group name its four teams.
-    const std::vector<QString>& rows = TheApp().Riga;
-    for (int g = 1; g <= 4; ++g)
-        for (int row : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
-            add(rows[row], rows[row], "TEAM");
+    for (const QString& team : FilterTeams())
+        add(team, team, "TEAM");
+}
+
+void Window1::RefreshScheduleFilterTeams()
+{
+    fw::PopupMenu* filter = PopupMenuFiltroCalendario();
+    const QStringList teams = FilterTeams();
+    const int first = filter->listCount() - teams.size();
+    if (first < 0)
+        return;
+    const int selected = filter->listIndex();
+    const QString selectedTeam = selected >= first ? filter->list(selected) : QString();
+    for (int i = 0; i < teams.size(); ++i)
+        filter->setList(first + i, teams[i]);
+    if (selected < first || fw::TextEqual(filter->list(selected), selectedTeam))
+        return;
+    for (int i = 0; i < teams.size(); ++i) {
+        if (fw::TextEqual(teams[i], selectedTeam)) {
+            filter->setListIndex(first + i);
+            return;
+        }
+    }
 }
 
 void Window1::ListBoxCalendario_Open()

@@ -4,6 +4,7 @@
 // are abandoned without a trace.
 #include "framework/guard.h"
 #include "framework/http.h"
+#include "framework/seams.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
 
@@ -228,6 +229,71 @@ INSTANTIATE_TEST_SUITE_P(
                         client.get(QString("ftp://127.0.0.1:%1/x").arg(server.port()), std::nullopt);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A server that goes silent.
+
+// The idle period shortened for the test (the real one is 30 s).
+class HttpIdle : public ::testing::Test {
+protected:
+    static constexpr int kIdleMs = 300;
+    void SetUp() override { fw::SetPeriod(fw::HttpClient::IdlePeriodName, kIdleMs); }
+    void TearDown() override { fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt); }
+};
+
+TEST_F(HttpIdle, ARequestThatHearsNothingFailsWithTheTimeoutCode)
+{
+    struct Case {
+        const char* name;
+        ScriptedAnswer answer;
+        bool viaProxy;
+        int code;
+    };
+    const Case cases[] = {
+        {"NoAnswerAtAll", {.delivery = Delivery::Hang}, false, fw::HttpTimeout},
+        {"HeadButNoBody", {.body = QByteArray(500, 'x'), .delivery = Delivery::HoldBody}, false, fw::HttpTimeout},
+        {"BodyStopsHalfway", {.body = QByteArray(500, 'x'), .delivery = Delivery::Stall, .dripBytes = 200}, false,
+         fw::HttpTimeout},
+        {"BodyWithoutALengthStops",
+         {.body = QByteArray(500, 'x'), .announceLength = false, .delivery = Delivery::Stall, .dripBytes = 200}, false,
+         fw::HttpTimeout},
+        {"ProxyAnswersNothing", {.delivery = Delivery::Hang}, true, fw::HttpProxyTimeout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpTestServer server;
+        server.setAnswer(c.answer);
+        fw::HttpClient client;
+        Recorder recorder;
+        recorder.attach(client);
+        client.get(c.viaProxy ? "http://www.zuva.example" + kPath : server.url(kPath),
+                   c.viaProxy ? std::optional(proxyAt(server.port())) : std::nullopt);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.ended(); }));
+        EXPECT_EQ(recorder.errorCode(), c.code);
+        EXPECT_EQ(recorder.count('E'), 1);
+        EXPECT_EQ(recorder.count('P'), 0);
+        EXPECT_FALSE(client.busy());
+        // The connection is given up, not left open.
+        EXPECT_TRUE(testsupport::waitUntil([&] { return server.openConnections() == 0; }));
+    }
+}
+
+// The period counts from the last byte, not from the start: a slow body
+// that keeps coming arrives whole, however long it takes.
+TEST_F(HttpIdle, ABodyThatKeepsComingIsNeverCutOff)
+{
+    HttpTestServer server;
+    const QByteArray body(24, 'y');
+    server.setAnswer({.body = body, .announceLength = false, .delivery = Delivery::Drip, .dripBytes = 6,
+                      .dripIntervalMs = kIdleMs / 3});
+    fw::HttpClient client;
+    Recorder recorder;
+    recorder.attach(client);
+    client.get(server.url(kPath), std::nullopt);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.ended(); }));
+    EXPECT_EQ(recorder.errorCode(), 0);
+    EXPECT_EQ(recorder.content, body);
+}
 
 // ---------------------------------------------------------------------------
 // The proxy.

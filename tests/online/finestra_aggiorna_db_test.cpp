@@ -8,6 +8,7 @@
 #include "framework/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
+#include "online/online_fetch.h"
 #include "support/http_test_server.h"
 #include "support/started_app.h"
 #include "support/tinyproxy.h"
@@ -39,10 +40,18 @@ QByteArray readFile(const QString& path)
 
 class OnlineUpdate : public testsupport::StartedApp {
 protected:
+    // The pause between OK and the request is the real one in one test only.
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        fw::SetPeriod(online::kRequestDelayName, 1);
+    }
     void TearDown() override
     {
         StartedApp::TearDown();
         fw::SetServerBase("update", {});
+        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
+        fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt);
     }
 
     // Start-up with the update address on the test's server.
@@ -213,6 +222,7 @@ TEST_F(OnlineUpdate, ProxyLabelsShowTheSettingAndWhetherItAuthenticates)
 
 TEST_F(OnlineUpdate, StartsFetchingAndSendsNothingBeforeTheTimer)
 {
+    fw::SetPeriod(online::kRequestDelayName, std::nullopt);
     server().setAnswer({.body = QByteArray(100, 'x'), .delivery = Delivery::HoldBody});
     start("EN");
     FinestraAggiornaDB& d = openDialog();
@@ -362,6 +372,72 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPage{"ErrorPageOfTheServer", {.body = "<html><title>Oops</title></html>\r\n"}, 200},
         RefusedPage{"OtherDocument", {.body = "a<->1.0<->otherdocument\r\nrow 2\r\n"}, 200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A connection that drops mid-page with no length announced looks like a
+// whole page to the transfer: the page itself must hold every row of the
+// results file, with the captions in their rows.
+TEST_F(OnlineUpdate, APageThatDoesNotHoldEveryRowIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> cut;
+        Delivery delivery;
+    };
+    const auto linesUpTo = [](const QByteArray& page, int count) {
+        qsizetype end = -1;
+        for (int i = 0; i < count; ++i)
+            end = page.indexOf("\r\n", end + 1);
+        return page.left(end + 2);
+    };
+    const Case cases[] = {
+        {"DroppedHalfway", [](const QByteArray& page) { return page.left(page.size() / 2); }, Delivery::Whole},
+        {"DroppedWhileDripping", [](const QByteArray& page) { return page.left(page.size() / 3); }, Delivery::Drip},
+        {"DroppedAfterLine164", [&](const QByteArray& page) { return linesUpTo(page, 164); }, Delivery::Whole},
+        {"CaptionMissing",
+         [](const QByteArray& page) { return QByteArray(page).replace("\r\nCLASSIFICATION\r\n", "\r\n\r\n"); },
+         Delivery::Whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextCase();
+        start("EN");
+        server().setAnswer({.body = c.cut(onlineDatabase()), .announceLength = false, .delivery = c.delivery,
+                            .dripBytes = 2048, .dripIntervalMs = 1});
+        ASSERT_TRUE(runUpdate());
+        expectIdleAfterFailure("A connection error occurred. Retry ? (cod. 200)");
+        expectNothingChanged();
+        EXPECT_FALSE(dialog->DownloadValido);
+        EXPECT_EQ(fw::Windows::find<FinestraAggiornaDB>(), dialog);
+    }
+
+    // Exactly the rows of the file, the last one unended, is a whole page.
+    nextCase();
+    start("EN");
+    QStringList lines = onlineLines();
+    lines[164] = "1";
+    server().setAnswer({.body = linesUpTo(testsupport::JoinLines(lines, "\r\n"), 165).chopped(2),
+                        .announceLength = false});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    EXPECT_EQ(app->Riga[165], "1");
+    EXPECT_EQ(app->Riga[166], "");
+}
+
+// A server that accepts and then goes silent fails the request after the
+// idle period (shortened here from its 30 seconds), like any failure.
+TEST_F(OnlineUpdate, ASilentServerFailsTheRequestWithTheTimeoutCode)
+{
+    for (Delivery delivery : {Delivery::Hang, Delivery::Stall}) {
+        nextCase();
+        fw::SetPeriod(fw::HttpClient::IdlePeriodName, 300);
+        start("EN");
+        server().setAnswer({.body = onlineDatabase(), .delivery = delivery, .dripBytes = 1000});
+        ASSERT_TRUE(runUpdate());
+        expectIdleAfterFailure(QString("A connection error occurred. Retry ? (cod. %1)").arg(fw::HttpTimeout));
+        expectNothingChanged();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return server().openConnections() == 0; }));
+    }
+}
 
 TEST_F(OnlineUpdate, AcceptsEveryLineEndAndBodiesWithoutALength)
 {
@@ -753,5 +829,72 @@ TEST_P(OnlineUpdatePage, RefreshesThePageShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OnlineUpdatePage, ::testing::Values(0, 1, 2, 3));
+
+// An update that renames a team: the statistics page shown names it and
+// counts its matches at once, and the schedule filter offers the new name
+// in the row the old one stood in.
+TEST_F(OnlineUpdate, ARenamedTeamReachesTheStatisticsAndTheScheduleFilterAtOnce)
+{
+    Window1& main = start("EN");
+    fw::PopupMenu& filter = *main.PopupMenuFiltroCalendario();
+    const int portugal = 13 + 2; // the filter's team rows follow rows 6, 7, 11, 12, ...
+    filter.setListIndex(portugal);
+    ASSERT_EQ(filter.text(), "Portugal");
+    main.TabPanel1()->setValue(2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !main.FrecceRotanti()->visible(); }));
+    ASSERT_EQ(main.TestoSquadraStat(2)->text(), "Portugal");
+
+    // Portugal, renamed, wins its three group matches 2-0, 3-1 and 2-0.
+    QStringList lines = onlineLines();
+    const std::pair<int, const char*> rows[] = {{11, "Portugal FC"}, {13, "2"}, {14, "0"},
+                                                {17, "Portugal FC"}, {18, "1"}, {19, "3"},
+                                                {27, "Portugal FC"}, {28, "0"}, {29, "2"}};
+    for (const auto& [row, text] : rows)
+        lines[row - 1] = text;
+    server().setAnswer({.body = testsupport::JoinLines(lines, "\r\n")});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog && !main.FrecceRotanti()->visible(); }));
+
+    EXPECT_EQ(main.TestoSquadraStat(2)->text(), "Portugal FC");
+    EXPECT_EQ(main.TestoPuntiStat(2)->text(), "9");
+    EXPECT_EQ(main.TestoGiocateStat(2)->text(), "3");
+    EXPECT_EQ(main.TestoRetiFatteStat(2)->text(), "7");
+    EXPECT_EQ(main.TestoRetiSubiteStat(2)->text(), "1");
+
+    EXPECT_EQ(filter.listIndex(), portugal);
+    EXPECT_EQ(filter.text(), "Portugal FC");
+    for (int row = 0; row < filter.listCount(); ++row)
+        EXPECT_NE(filter.list(row), "Portugal") << row;
+    main.TabPanel1()->setValue(3);
+    const fw::ListBox& list = *main.ListBoxCalendario();
+    ASSERT_EQ(list.listCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(list.cell(row, 2) == "Portugal FC" || list.cell(row, 5) == "Portugal FC") << row;
+}
+
+// The filter keeps its team where that team is still offered, in whatever
+// row it now stands; the list shown follows at once.
+TEST_F(OnlineUpdate, TheScheduleFilterKeepsItsTeamWhereItStillExists)
+{
+    Window1& main = start("EN");
+    fw::PopupMenu& filter = *main.PopupMenuFiltroCalendario();
+    main.TabPanel1()->setValue(3);
+    filter.setListIndex(14);
+    ASSERT_EQ(filter.text(), "Czech Republic");
+
+    // The first match's teams change places: the filter's rows 13 and 14 swap.
+    QStringList lines = onlineLines();
+    std::swap(lines[5], lines[6]);
+    server().setAnswer({.body = testsupport::JoinLines(lines, "\r\n")});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    EXPECT_EQ(filter.list(13), "Czech Republic");
+    EXPECT_EQ(filter.list(14), "Switzerland");
+    EXPECT_EQ(filter.listIndex(), 13);
+    const fw::ListBox& list = *main.ListBoxCalendario();
+    ASSERT_EQ(list.listCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(list.cell(row, 2) == "Czech Republic" || list.cell(row, 5) == "Czech Republic") << row;
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_imposta_fuso.h"
+#include "online/online_fetch.h"
 #include "schedule/kickoff_time.h"
 #include "support/http_test_server.h"
 #include "support/started_app.h"
@@ -43,10 +44,18 @@ QByteArray readFile(const QString& path)
 
 class TimeZoneDialog : public testsupport::StartedApp {
 protected:
+    // The pause between Compute and the request is the real one in one test only.
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        fw::SetPeriod(online::kRequestDelayName, 1);
+    }
     void TearDown() override
     {
         StartedApp::TearDown();
         fw::SetServerBase("timezone", {});
+        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
+        fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt);
     }
 
     // Start-up with the conversion site on the test's server, and a stored
@@ -342,6 +351,7 @@ TEST_F(TimeZoneDialog, ComputeOnTheVenuesZoneWritesZeroAndSendsNothing)
 
 TEST_F(TimeZoneDialog, ALookupFillsTheFieldAndStoresNothing)
 {
+    fw::SetPeriod(online::kRequestDelayName, std::nullopt);
     server.setAnswer({.body = testsupport::TokyoPage(), .delivery = Delivery::Drip, .dripBytes = 40});
     start("EN", "1");
     openDialog();
@@ -360,6 +370,8 @@ TEST_F(TimeZoneDialog, ALookupFillsTheFieldAndStoresNothing)
     EXPECT_EQ(dialog->BarraStato()->maximum(), 0); // indeterminate
     EXPECT_EQ(dialog->Timer1()->mode(), 1);
     EXPECT_EQ(server.connectionsAccepted(), 0);
+
+    EXPECT_EQ(dialog->Timer1()->period(), 200);
 
     bool receivingShown = false;
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -460,6 +472,59 @@ TEST_F(TimeZoneDialog, RefusedAndUnreadablePagesLeaveTheFieldAndOkAsTheyWere)
         dialog->BottoneAnnulla()->push();
         ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
     }
+}
+
+// The lookup is plain HTTP: a page that claims a difference no real zone
+// has is refused like a page of the wrong shape, and the field keeps its
+// value. A difference the user types keeps its own rule.
+TEST_F(TimeZoneDialog, ADifferenceNoRealZoneHasIsRefused)
+{
+    struct Case {
+        const char* name;
+        QByteArray page;
+        const char* field; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"YearsApart", testsupport::ZonePage("12:00:00 Fri Dec 31, 9999 X", "12:00:00 Mon Jan 1, 0001 Y"), nullptr},
+        {"ADayApart", testsupport::ZonePage("18:30:00 Mon Jun 2, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"), nullptr},
+        {"SixteenHoursBehind", testsupport::ZonePage("02:30:00 Sun Jun 1, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"),
+         nullptr},
+        // The widest real ones: UTC-12 against summer's UTC+2, UTC+14 against winter's UTC+1.
+        {"FourteenHoursBehind", testsupport::ZonePage("04:30:00 Sun Jun 1, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"),
+         "-14"},
+        {"ThirteenHoursAhead", testsupport::ZonePage("01:00:00 Tue Jan 1, 2008 X", "12:00:00 Mon Dec 31, 2007 Y"),
+         "13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        server.setAnswer({.body = c.page});
+        start("EN", "1.5");
+        ASSERT_TRUE(compute("Pacific/Kiritimati"));
+        if (c.field) {
+            EXPECT_EQ(dialog->EditFieldDiff()->text(), c.field);
+            EXPECT_TRUE(dialog->BottoneOK()->enabled());
+            continue;
+        }
+        expectIdleAfterFailure(200, "1.5");
+        expectNothingStored();
+    }
+
+    type("87649416");
+    EXPECT_TRUE(dialog->BottoneOK()->enabled());
+}
+
+// A site that accepts and then goes silent fails the lookup after the idle
+// period (shortened here from its 30 seconds).
+TEST_F(TimeZoneDialog, ASilentSiteFailsTheLookupWithTheTimeoutCode)
+{
+    fw::SetPeriod(fw::HttpClient::IdlePeriodName, 300);
+    server.setAnswer({.delivery = Delivery::Hang});
+    start("EN", "2");
+    ASSERT_TRUE(compute("Asia/Tokyo"));
+    expectIdleAfterFailure(fw::HttpTimeout, "2");
+    expectNothingStored();
 }
 
 TEST_F(TimeZoneDialog, AfterAFailureTypingEnablesOkAgain)

@@ -8,6 +8,7 @@
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_proxy.h"
+#include "online/online_fetch.h"
 #include "support/http_test_server.h"
 #include "support/started_app.h"
 #include "support/tinyproxy.h"
@@ -34,6 +35,7 @@ protected:
     {
         StartedApp::TearDown();
         fw::SetServerBase("update", {});
+        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
     }
     FinestraProxy& openDialog()
     {
@@ -310,6 +312,7 @@ TEST_F(ProxyDialog, TypedSettingsGoThroughTinyproxyBeforeAndAfterARestart)
     ASSERT_TRUE(tinyproxy.start("user", "pw")) << tinyproxy.log().toStdString();
     testsupport::HttpTestServer server;
     fw::SetServerBase("update", server.base());
+    fw::SetPeriod(online::kRequestDelayName, 1);
 
     start("EN");
     // The online database: this file's rows, with the document marker.

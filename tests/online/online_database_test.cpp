@@ -1,5 +1,6 @@
 // Reading a downloaded online database, the version check, the progress
 // share and the proxy taken from the settings: pure functions, by tables.
+#include "core/builtin_data.h"
 #include "framework/text.h"
 #include "online/online_database.h"
 #include "online/online_fetch.h"
@@ -14,11 +15,22 @@ namespace {
 const QString kDocType = "brisko2008onlinedb";
 const QString kFirstLine = "http://www.zuva.example/brisko2008/<->1.0<->brisko2008onlinedb";
 
-QStringList numberedLines(int count)
+// The English results file's rows with the given first line, then count
+// further lines.
+QStringList databaseLines(int count = 165, const QString& firstLine = kFirstLine)
 {
-    QStringList lines{kFirstLine};
-    for (int i = 2; i <= count; ++i)
+    QStringList lines = core::BuiltInDatabaseRows(
+        {.appLanguage = "EN", .daStabilireTxt = "(not fixed)", .webSiteURL = {}, .appVersion = "1.0",
+         .docType = kDocType});
+    lines[0] = firstLine;
+    for (int i = 166; i <= count; ++i)
         lines << QString("line %1").arg(i);
+    return lines.mid(0, count);
+}
+
+QStringList with(QStringList lines, int row, const QString& text)
+{
+    lines[row - 1] = text;
     return lines;
 }
 
@@ -39,7 +51,8 @@ class OnlinePages : public ::testing::TestWithParam<PageCase> {};
 TEST_P(OnlinePages, AreAcceptedOrRefused)
 {
     const PageCase& c = GetParam();
-    const online::OnlineDatabasePage page = online::ReadOnlineDatabase(c.status, c.content, kDocType);
+    const online::OnlineDatabasePage page =
+        online::ReadOnlineDatabase(c.status, c.content, kDocType, core::FixedCaptions("EN"));
     EXPECT_EQ(page.accepted, c.accepted);
     if (!c.accepted) {
         EXPECT_TRUE(page.rows.isEmpty());
@@ -50,44 +63,87 @@ TEST_P(OnlinePages, AreAcceptedOrRefused)
         EXPECT_EQ(page.rows[row - 1], text) << "row " << row;
 }
 
-QByteArray joined(const QStringList& lines, const char* lineEnd)
+// The lines, each ended by the line end, or the last one not when unended.
+QByteArray joined(const QStringList& lines, const char* lineEnd, bool ended = true)
 {
-    return lines.join(QString::fromLatin1(lineEnd)).toUtf8();
+    const QString end = QString::fromLatin1(lineEnd);
+    return (lines.join(end) + (ended ? end : QString())).toUtf8();
 }
+
+const QByteArray kDatabase = joined(databaseLines(), "\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, OnlinePages,
     ::testing::Values(
-        PageCase{"NotFoundWithABody", 404, joined(numberedLines(165), "\n"), false},
-        PageCase{"ServerError", 500, joined(numberedLines(165), "\n"), false},
-        PageCase{"Redirect", 301, joined(numberedLines(165), "\n"), false},
+        PageCase{"NotFoundWithABody", 404, kDatabase, false},
+        PageCase{"ServerError", 500, kDatabase, false},
+        PageCase{"Redirect", 301, kDatabase, false},
         PageCase{"EmptyBody", 200, "", false},
         PageCase{"NoMarker", 200, "<html><body>Not here</body></html>\n", false},
-        PageCase{"MarkerInTheWrongField", 200, "brisko2008onlinedb<->1.0<->x\nrow 2\n", false},
-        PageCase{"MarkerOnLineTwo", 200, "a<->b<->c\nx<->1.0<->brisko2008onlinedb\n", false},
-        PageCase{"MarkerWithTrailingBlank", 200, "a<->1.0<->brisko2008onlinedb \nrow\n", false},
-        PageCase{"MarkerInCapitals", 200, "a<->1.1<->BRISKO2008ONLINEDB\nrow 2", true,
-                 {{1, "a<->1.1<->BRISKO2008ONLINEDB"}, {2, "row 2"}, {3, ""}}},
-        PageCase{"CrLf", 200, joined(numberedLines(165), "\r\n"), true,
-                 {{1, kFirstLine}, {2, "line 2"}, {165, "line 165"}, {166, ""}, {329, ""}}},
-        PageCase{"Lf", 200, joined(numberedLines(165), "\n"), true, {{2, "line 2"}, {165, "line 165"}}},
-        PageCase{"Cr", 200, joined(numberedLines(165), "\r"), true, {{2, "line 2"}, {165, "line 165"}}},
+        PageCase{"MarkerInTheWrongField", 200,
+                 joined(databaseLines(165, "brisko2008onlinedb<->1.0<->x"), "\n"), false},
+        PageCase{"MarkerOnLineTwo", 200, joined(with(databaseLines(165, "a<->b<->c"), 2, kFirstLine), "\n"), false},
+        PageCase{"MarkerWithTrailingBlank", 200, joined(databaseLines(165, kFirstLine + " "), "\n"), false},
+        PageCase{"MarkerInCapitals", 200, joined(databaseLines(165, "a<->1.1<->BRISKO2008ONLINEDB"), "\n"), true,
+                 {{1, "a<->1.1<->BRISKO2008ONLINEDB"}, {2, "Active group:"}}},
+        PageCase{"CrLf", 200, joined(databaseLines(), "\r\n"), true,
+                 {{1, kFirstLine}, {2, "Active group:"}, {163, "Finals Results:"}, {165, ""}, {166, ""}, {329, ""}}},
+        PageCase{"Lf", 200, kDatabase, true, {{2, "Active group:"}, {128, "CLASSIFICATION"}}},
+        PageCase{"Cr", 200, joined(databaseLines(), "\r"), true, {{2, "Active group:"}, {149, "Quarter Finals Results:"}}},
+        // The last line need not be ended, so long as it is there.
+        PageCase{"LastLineUnended", 200, joined(with(databaseLines(), 165, "2"), "\n", false), true, {{165, "2"}}},
+        PageCase{"CaptionsInOtherCapitals", 200, joined(with(databaseLines(), 128, "Classification"), "\n"), true,
+                 {{128, "Classification"}}},
         // One CR LF anywhere splits the whole text at CR LF only.
-        PageCase{"OneCrLfAmongLoneLfs", 200, (kFirstLine + "\r\nsecond\nthird\nfourth").toUtf8(), true,
-                 {{1, kFirstLine}, {2, "second\nthird\nfourth"}, {3, ""}}},
+        PageCase{"LoneLfsAmongCrLfs", 200, joined(with(databaseLines(), 6, "Switzer\nland"), "\r\n"), true,
+                 {{6, "Switzer\nland"}, {7, "Czech Republic"}}},
+        PageCase{"OneCrLfAmongLoneLfs", 200, (kFirstLine + "\r\n").toUtf8() + joined(databaseLines().mid(1), "\n"),
+                 false},
         // LF wins over CR when there is no CR LF; the CRs stay in the rows.
-        PageCase{"LfAmongLoneCrs", 200, (kFirstLine + "\nx\ry\nz").toUtf8(), true,
-                 {{1, kFirstLine}, {2, "x\ry"}, {3, "z"}}},
-        PageCase{"NoLineBreak", 200, kFirstLine.toUtf8(), true, {{1, kFirstLine}, {2, ""}, {329, ""}}},
-        PageCase{"EndsWithALineEnd", 200, (kFirstLine + "\nlast\n").toUtf8(), true,
-                 {{2, "last"}, {3, ""}}},
-        PageCase{"FourHundredLines", 200, joined(numberedLines(400), "\n"), true,
-                 {{329, "line 329"}}},
-        PageCase{"HundredLines", 200, joined(numberedLines(100), "\r\n"), true,
-                 {{100, "line 100"}, {101, ""}, {329, ""}}},
-        PageCase{"Utf8TeamNames", 200, (kFirstLine + "\nTürkei\nČesko").toUtf8(), true,
-                 {{2, QString::fromUtf8("Türkei")}, {3, QString::fromUtf8("Česko")}}}),
+        PageCase{"LoneCrsAmongLfs", 200, joined(with(databaseLines(), 6, "Switzer\rland"), "\n"), true,
+                 {{6, "Switzer\rland"}}},
+        PageCase{"FourHundredLines", 200, joined(databaseLines(400), "\n"), true,
+                 {{165, ""}, {166, "line 166"}, {329, "line 329"}}},
+        PageCase{"Utf8TeamNames", 200, joined(with(with(databaseLines(), 6, "Türkei"), 7, "Česko"), "\n"), true,
+                 {{6, QString::fromUtf8("Türkei")}, {7, QString::fromUtf8("Česko")}}},
+        // Pages that do not hold every row of the results file: a transfer
+        // cut short that no length told apart, or a file of another kind.
+        PageCase{"NoLineBreak", 200, kFirstLine.toUtf8(), false},
+        PageCase{"HundredLines", 200, joined(databaseLines(100), "\r\n"), false},
+        PageCase{"CutInTheMiddle", 200, kDatabase.left(kDatabase.size() / 2), false},
+        PageCase{"CutAfterLine164", 200, joined(databaseLines(164), "\n"), false},
+        PageCase{"CutInsideACaption", 200, joined(databaseLines(163), "\n").chopped(5), false},
+        PageCase{"CaptionMissing", 200, joined(with(databaseLines(), 128, ""), "\n"), false},
+        PageCase{"CaptionOnAnotherRow", 200,
+                 joined(with(with(databaseLines(), 158, ""), 159, "Semifinals Results:"), "\n"), false},
+        PageCase{"CaptionsOfTheOtherLanguage", 200, joined(with(databaseLines(), 2, "Gruppo attivo:"), "\n"), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OnlinePages, CaptionsAreThoseOfTheLanguage)
+{
+    const QStringList italian =
+        with(core::BuiltInDatabaseRows({.appLanguage = "IT", .daStabilireTxt = "(da stabilire)", .webSiteURL = {},
+                                        .appVersion = "1.0", .docType = kDocType}),
+             1, kFirstLine);
+    EXPECT_TRUE(online::ReadOnlineDatabase(200, joined(italian, "\n"), kDocType, core::FixedCaptions("IT")).accepted);
+    EXPECT_FALSE(online::ReadOnlineDatabase(200, joined(italian, "\n"), kDocType, core::FixedCaptions("EN")).accepted);
+    EXPECT_FALSE(online::ReadOnlineDatabase(200, kDatabase, kDocType, core::FixedCaptions("IT")).accepted);
+    EXPECT_EQ(core::FixedCaptions("IT").size(), 13);
+    EXPECT_EQ(core::FixedCaptions("EN").constFirst().row, 2);
+    EXPECT_EQ(core::FixedCaptions("EN").constLast().text, "Finals Results:");
+    EXPECT_TRUE(core::FixedCaptions("FR").isEmpty());
+}
+
+TEST(OnlineLineEnds, CountTheLinesAPageHolds)
+{
+    EXPECT_EQ(online::LineCount(""), 0);
+    EXPECT_EQ(online::LineCount("a"), 1);
+    EXPECT_EQ(online::LineCount("a\n"), 1);
+    EXPECT_EQ(online::LineCount("a\nb"), 2);
+    EXPECT_EQ(online::LineCount("a\r\n\r\n"), 2);
+    EXPECT_EQ(online::LineCount("a\r\nb\nc"), 2); // split at CR LF only
+    EXPECT_EQ(online::LineCount("\r\r"), 2);
+}
 
 TEST(OnlineLineEnds, AreChosenByPriority)
 {

@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "<title>time zone converter</title>"),
                  "7"},
         PageCase{"LoneCrs", ZonePage("20:30:00 Sun Jun 1, 2008 JST", "13:30:00 Sun Jun 1, 2008 CEST", "\r"), "7"},
+        // The widest difference taken: no real zone is 15 hours from the venues.
+        PageCase{"FifteenHoursAhead", ZonePage("09:30:00 Mon Jun 2, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"), "15"},
+        PageCase{"FifteenHoursBehind", ZonePage("03:30:00 Sun Jun 1, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"), "-15"},
+        PageCase{"JustBeyondFifteenHours", ZonePage("09:30:01 Mon Jun 2, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"),
+                 nullptr},
+        PageCase{"ADayApart", ZonePage("18:30:00 Mon Jun 2, 2008 X", "18:30:00 Sun Jun 1, 2008 Y"), nullptr},
+        PageCase{"YearsApart", ZonePage("12:00:00 Fri Dec 31, 9999 X", "12:00:00 Mon Jan 1, 0001 Y"), nullptr},
         // Refused pages.
         PageCase{"NotFound", samplePage(), nullptr, 404},
         PageCase{"ServerError", samplePage(), nullptr, 500},

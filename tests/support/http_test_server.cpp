@@ -138,6 +138,10 @@ void HttpTestServer::answer(QTcpSocket* socket, const ScriptedAnswer& answer)
     socket->write(head);
     if (answer.delivery == Delivery::HoldBody)
         return;
+    if (answer.delivery == Delivery::Stall) {
+        socket->write(answer.body.left(answer.dripBytes));
+        return;
+    }
     if (answer.delivery == Delivery::Whole) {
         socket->write(answer.body);
         socket->disconnectFromHost();

@@ -34,6 +34,7 @@ struct ScriptedAnswer {
         Whole,    // head and body at once, then close
         Drip,     // head, then dripBytes of body every dripIntervalMs, then close
         HoldBody, // head only; the body never comes and the connection stays open
+        Stall,    // head and the first dripBytes of the body; then nothing, the connection open
         Hang,     // nothing at all; the connection stays open
     };
 

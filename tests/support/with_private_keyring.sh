@@ -18,6 +18,8 @@ home=$(mktemp -d)
 bus_pid=""
 keyring_pid=""
 stop_daemons() {
+  # A test may have stopped the keyring to play a store that never answers.
+  if [ -n "$keyring_pid" ]; then kill -CONT "$keyring_pid" 2>/dev/null || true; fi
   if [ -n "$keyring_pid" ]; then kill "$keyring_pid" 2>/dev/null || true; fi
   if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ -n "$keyring_pid" ]; then wait "$keyring_pid" 2>/dev/null || true; fi
@@ -56,6 +58,8 @@ if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
 fi
 
 export BRISKO_TEST_PRIVATE_KEYRING=1
+# Tests stop and continue the daemon by this id to play a store that never answers.
+export BRISKO_TEST_KEYRING_PID="$keyring_pid"
 status=0
 "$@" || status=$?
 exit "$status"
