@@ -77,6 +77,21 @@ bool ReadAll(int handle, QByteArray* bytes)
     }
 }
 
+// Writes the bytes at the handle's position. 0 on success, else the
+// system's error code.
+int WriteAll(int handle, const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t put = ::write(handle, bytes.constData() + at, size_t(bytes.size() - at));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : ENOSPC;
+        at += put;
+    }
+    return 0;
+}
+
 // Writes the bytes from the file's start and cuts the file to their length.
 // 0 on success, else the system's error code.
 int PutAll(int handle, const QByteArray& bytes)
@@ -320,14 +335,8 @@ void TextOutput::writeLineBytes(const QByteArray& bytes)
 {
     if (failed_ || closed_)
         return;
-    QByteArray line = bytes;
-    line.append('\n');
-    if (inPlaceHandle_ >= 0) {
-        inPlaceContent_ += line;
-        return;
-    }
-    if (file_->write(line) != line.size())
-        fail(Problem(FileProblem::Kind::System, file_->errorString()));
+    content_ += bytes;
+    content_ += '\n';
 }
 
 bool TextOutput::close()
@@ -341,10 +350,15 @@ bool TextOutput::close()
     }
     if (inPlaceHandle_ >= 0)
         return closeInPlace();
-    // A full disk shows only when the buffered lines are flushed: a commit
-    // after a failed flush would rename a short file over the old one.
-    if (!file_->flush() || file_->error() != QFileDevice::NoError) {
-        fail(Problem(FileProblem::Kind::System, file_->errorString()));
+    // Written straight to the new file's handle, so a failure keeps the
+    // system's reason; a commit after a failed write or sync would rename a
+    // short file over the old one.
+    const int handle = file_->handle();
+    int error = WriteAll(handle, content_);
+    if (error == 0 && ::fsync(handle) != 0)
+        error = errno;
+    if (error != 0) {
+        fail(SystemProblem(error));
         cancel();
         return false;
     }
@@ -374,7 +388,7 @@ bool TextOutput::closeInPlace()
         ::close(handle);
         return false;
     }
-    if (const int error = PutAll(handle, inPlaceContent_)) {
+    if (const int error = PutAll(handle, content_)) {
         PutAll(handle, old);
         fail(SystemProblem(error));
     }

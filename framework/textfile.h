@@ -108,9 +108,9 @@ private:
     bool closeInPlace();
     void cancel();
     std::unique_ptr<QSaveFile> file_;
+    QByteArray content_; // written whole on close
     int inPlaceHandle_ = -1;
     QString inPlaceBackup_;
-    QByteArray inPlaceContent_;
     FileProblem problem_;
     bool failed_ = false;
     bool closed_ = false;
