@@ -4,8 +4,13 @@
 // notifications.
 #include "framework/application.h"
 
+#include <QByteArray>
 #include <QString>
+#include <map>
+#include <memory>
 #include <vector>
+
+class QLockFile;
 
 namespace fw {
 class MenuBar;
@@ -80,8 +85,17 @@ public:
     void DisegnaBandiereGruppo();
     void LeggiRisultatiTabellone();
     void AggiornaRisultatiTabellone();
+    // Brings every stored group order to the value its popup shows: the
+    // group's own team as the group rows spell it, or the placeholder. True
+    // when a row changed; the change is then marked unsaved.
+    bool CorreggiClassifiche();
 
     // ---- Results database (core/).
+    // Takes the results file for this run, before it is read: false when
+    // another window of the program has it, and then the user has been told
+    // and nothing was touched. A lock left by a run that crashed is taken
+    // over.
+    bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.
     bool ScriviDatabase();
@@ -99,6 +113,10 @@ public:
     // of the settings row is then written empty. Set where the store is
     // read (start-up) and written (every save).
     bool ProxyPasswordInStore = false;
+    // True while something stands at the results file's path that start-up
+    // could not read (the rows then hold the built-in data): no save
+    // replaces it unless the user answers a question that says so.
+    bool DatabaseUnread = false;
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;
@@ -118,7 +136,17 @@ public:
     fw::MenuBar* Menu() const;
 
 private:
+    // Whether a save may write over what is now at the file's path; asks the
+    // user when that is a file not read, or changed since read or saved.
+    bool SostituzioneConsentita();
+
     fw::MenuBar* menu_ = nullptr;
+    std::unique_ptr<QLockFile> databaseLock_;
+    // The file's content when last read or written, to tell another's edit.
+    QByteArray databaseFingerprint_;
+    // Rows read from bytes that are not UTF-8, as they stood in the file: a
+    // row still holding what was read is written back as those bytes.
+    std::map<int, QByteArray> rowBytes_;
 };
 
 // The application object, reached from anywhere.
