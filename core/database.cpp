@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cmath>
 
 namespace {
 
@@ -284,6 +285,9 @@ bool App::SostituzioneConsentita()
 
 void App::ScriviRigaImpostazioni()
 {
+    // A difference no number holds counts as none, here as everywhere else.
+    if (!std::isfinite(TimeZoneSecondsDiff))
+        TimeZoneSecondsDiff = 0;
     const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
     const QString password = ProxyPasswordInStore ? QString() : FunctionModule::Base64(ProxyPassword);
@@ -299,6 +303,8 @@ void App::LeggiRigaImpostazioni()
     if (GruppoAttivo < 1 || GruppoAttivo > 4)
         GruppoAttivo = 1;
     TimeZoneSecondsDiff = fw::Val(fw::NthField(row, "<->", 2)) * 3600;
+    if (!std::isfinite(TimeZoneSecondsDiff))
+        TimeZoneSecondsDiff = 0;
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
     // A password in the row was written where no store answered, or before

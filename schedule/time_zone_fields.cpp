@@ -6,6 +6,8 @@
 #include "core/app.h"
 #include "framework/text.h"
 
+#include <cmath>
+
 void Window1::TestoDifferenzaFuso_Open(int index)
 {
     if (InEnglish())
@@ -32,6 +34,10 @@ void Window1::CampoDiffFuso_TextChange(int index)
         return;
     const QString typed = CampoDiffFuso(index)->text();
     app.TimeZoneSecondsDiff = fw::Val(typed) * 3600;
+    // "9e999" hours: a difference no number holds counts as none, in the
+    // shown times as in the saved row.
+    if (!std::isfinite(app.TimeZoneSecondsDiff))
+        app.TimeZoneSecondsDiff = 0;
     app.DatiModificati = true;
     app.SospendiSensibilitaCampoFuso = true;
     CampoDiffFuso(index == 0 ? 1 : 0)->setText(typed);
