@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -224,8 +225,12 @@ TEST_F(StoredDifference, ADifferenceNoNumberHoldsIsNoneWhereverItGoes)
     Window1& window = start();
     EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
     EXPECT_EQ(window.CampoDiffFuso(0)->text(), "0");
+    // Set so by any other writer (the time-zone dialog's "1e+306" hours),
+    // the settings row's rebuild takes it as none, property and row alike.
+    app->TimeZoneSecondsDiff = std::numeric_limits<double>::infinity();
     app->ScriviRigaImpostazioni();
     EXPECT_EQ(app->Riga[3], "1<->0<-><-><->");
+    EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
 }
 
 } // namespace
