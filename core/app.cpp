@@ -5,6 +5,8 @@
 #include "framework/seams.h"
 #include "framework/text.h"
 
+#include <QLockFile>
+
 namespace {
 App* theApp = nullptr;
 }

@@ -4,11 +4,16 @@
 // notifications.
 #include "framework/application.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QLockFile;
 
 namespace fw {
 class MenuBar;
@@ -83,8 +88,17 @@ public:
     void DisegnaBandiereGruppo();
     void LeggiRisultatiTabellone();
     void AggiornaRisultatiTabellone();
+    // Brings every stored group order to the value its popup shows: the
+    // group's own team as the group rows spell it, or the placeholder. True
+    // when a row changed; the change is then marked unsaved.
+    bool CorreggiClassifiche();
 
     // ---- Results database (core/).
+    // Takes the results file for this run, before it is read: false when
+    // another window of the program has it, and then the user has been told
+    // and nothing was touched. A lock left by a run that crashed is taken
+    // over.
+    bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.
     bool ScriviDatabase();
@@ -119,6 +133,10 @@ public:
     // password into field 5 meanwhile; once the store has it, the file is
     // written again without it, if nothing has changed since.
     void KeepProxyPasswordInStore();
+    // True while something stands at the results file's path that start-up
+    // could not read (the rows then hold the built-in data): no save
+    // replaces it unless the user answers a question that says so.
+    bool DatabaseUnread = false;
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;
@@ -141,7 +159,19 @@ private:
     void proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& keysLeft);
     void proxyPasswordLookupEnded(quint64 lookup);
 
+    // Whether a save may write over what is now at the file's path; asks the
+    // user when that is a file not read, or changed since read or saved.
+    bool SostituzioneConsentita();
+    // True when the file is the one this window read or last wrote.
+    bool fileUnchangedSinceSeen() const;
+
     fw::MenuBar* menu_ = nullptr;
+    std::unique_ptr<QLockFile> databaseLock_;
+    // The file's content when last read or written, to tell another's edit.
+    QByteArray databaseFingerprint_;
+    // Rows read from bytes that are not UTF-8, as they stood in the file: a
+    // row still holding what was read is written back as those bytes.
+    std::map<int, QByteArray> rowBytes_;
     struct {
         quint64 number = 0; // of the latest lookup: an earlier one's answers are dropped
         bool awaited = false;

@@ -119,6 +119,13 @@ void Dialog1::Timer1_Action()
 void Dialog1::Inizializzazione()
 {
     App& app = TheApp();
+    // One window at a time works on a results file: a second start on the
+    // same file leaves it untouched and ends.
+    if (!app.BloccaDatabase()) {
+        fw::Windows::closeAll();
+        app.quit(1);
+        return;
+    }
     app.LeggiDatabase();
 
     app.DatiModificati = false;

@@ -144,9 +144,10 @@ void App::KeepProxyPasswordInStore()
         if (kept) {
             self->ProxyPasswordKept = password;
             // The file saved meanwhile holds the password in field 5. With
-            // nothing changed since, the rows are what it holds: write them
-            // again without it. Otherwise the next save leaves it out.
-            if (self->ProxyPasswordInStore() && !self->DatiModificati) {
+            // nothing changed since, here or on disk, the rows are what it
+            // holds: write them again without it. Otherwise the next save
+            // leaves it out.
+            if (self->ProxyPasswordInStore() && !self->DatiModificati && self->fileUnchangedSinceSeen()) {
                 self->ScriviRigaImpostazioni();
                 self->ScriviDatabase();
             }

@@ -6,7 +6,7 @@
 
 namespace fw::desktop {
 
-bool AskYesNo(const QString& text);
+bool AskYesNo(const QString& text, bool yesIsDefault = true);
 void ShowMessage(const QString& text);
 QString AskSavePath(const QString& proposedName);
 void OpenInBrowser(const QString& url);

@@ -103,7 +103,9 @@ void SetUrlOpener(std::function<void(const QString&)> opener)
     state().urlOpener = std::move(opener);
 }
 
-bool AskYesNo(const QString& text)
+namespace {
+
+bool ask(const QString& text, bool yesIsDefault)
 {
     state().shownMessages.append(text);
     if (state().nextYesNo) {
@@ -113,7 +115,19 @@ bool AskYesNo(const QString& text)
     }
     if (unanswerable(text))
         return false;
-    return desktop::AskYesNo(text);
+    return desktop::AskYesNo(text, yesIsDefault);
+}
+
+} // namespace
+
+bool AskYesNo(const QString& text)
+{
+    return ask(text, true);
+}
+
+bool AskYesNoDefaultNo(const QString& text)
+{
+    return ask(text, false);
 }
 
 void SetNextYesNoAnswer(std::optional<bool> answer)

@@ -33,6 +33,9 @@ void SetUrlOpener(std::function<void(const QString&)> opener); // empty: the bro
 // without showing anything; the texts shown are recorded for tests.
 bool AskYesNo(const QString& text);
 void SetNextYesNoAnswer(std::optional<bool> answer);
+// The same question with No as the default button, for a Yes that loses
+// something; the scripted answer above answers it too.
+bool AskYesNoDefaultNo(const QString& text);
 
 // Under the offscreen platform nobody can answer a dialog: a Yes/No question
 // or a save dialog without a scripted answer is answered No or cancelled at

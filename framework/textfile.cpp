@@ -2,16 +2,114 @@
 
 #include "framework/seams.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fw {
 
 namespace {
+
 constexpr qint64 kReadBlock = 64 * 1024;
+
+FileProblem Problem(FileProblem::Kind kind, const QString& systemReason = {})
+{
+    return {.kind = kind, .systemReason = systemReason};
 }
+
+FileProblem SystemProblem(int error)
+{
+    return Problem(FileProblem::Kind::System, qt_error_string(error));
+}
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Opens without waiting on a pipe or a device: the caller checks the kind
+// with fstat before any read or write. -1 with errno set on failure.
+int OpenNoWait(const QString& path, int access)
+{
+    return ::open(Native(path).constData(), access | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool IsRegular(int handle, struct stat* info)
+{
+    return ::fstat(handle, info) == 0 && S_ISREG(info->st_mode);
+}
+
+// Whether the folder takes a new file: 0 when it does, else the system's
+// error code.
+int FolderRefusal(const QString& folder)
+{
+    QByteArray name = Native(QDir(folder).filePath(".brisko-probe-XXXXXX"));
+    const int handle = ::mkstemp(name.data());
+    if (handle < 0)
+        return errno;
+    ::close(handle);
+    ::unlink(name.constData());
+    return 0;
+}
+
+// Reads a whole open regular file from its start.
+bool ReadAll(int handle, QByteArray* bytes)
+{
+    bytes->clear();
+    char block[kReadBlock];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(handle, block, sizeof block, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes->append(block, got);
+        at += got;
+    }
+}
+
+// Writes the bytes at the handle's position. 0 on success, else the
+// system's error code.
+int WriteAll(int handle, const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t put = ::write(handle, bytes.constData() + at, size_t(bytes.size() - at));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : ENOSPC;
+        at += put;
+    }
+    return 0;
+}
+
+// Writes the bytes from the file's start and cuts the file to their length.
+// 0 on success, else the system's error code.
+int PutAll(int handle, const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t put = ::pwrite(handle, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : ENOSPC;
+        at += put;
+    }
+    if (::ftruncate(handle, off_t(bytes.size())) != 0 || ::fsync(handle) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
 
 QString ApplicationFile(const QString& name)
 {
@@ -23,12 +121,62 @@ bool FileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+bool PathTaken(const QString& path)
+{
+    struct stat info;
+    return ::lstat(Native(path).constData(), &info) == 0;
+}
+
+QByteArray FileFingerprint(const QString& path, qint64 maxBytes)
+{
+    const int handle = OpenNoWait(path, O_RDONLY);
+    if (handle < 0)
+        return errno == ENOENT ? QByteArray() : "unreadable";
+    struct stat info;
+    QByteArray fingerprint;
+    if (!IsRegular(handle, &info)) {
+        fingerprint = "not a regular file";
+    } else if (info.st_size > maxBytes) {
+        fingerprint = "size " + QByteArray::number(qint64(info.st_size));
+    } else {
+        QByteArray bytes;
+        fingerprint = ReadAll(handle, &bytes)
+            ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) + QByteArray::number(bytes.size())
+            : QByteArray("unreadable");
+    }
+    ::close(handle);
+    return fingerprint;
+}
+
 // ---------------------------------------------------------------- TextInput
 
-TextInput::TextInput(const QString& path) : file_(std::make_unique<QFile>(path))
+TextInput::TextInput(const QString& path, ReadLimits limits) : limits_(limits)
 {
-    if (!file_->open(QIODevice::ReadOnly))
-        file_.reset();
+    const int handle = OpenNoWait(path, O_RDONLY);
+    if (handle < 0) {
+        const int error = errno;
+        fail(error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error))
+                             : SystemProblem(error));
+        return;
+    }
+    struct stat info;
+    if (!IsRegular(handle, &info)) {
+        ::close(handle);
+        fail(Problem(FileProblem::Kind::NotRegular));
+        return;
+    }
+    if (limits_.fileBytes > 0 && info.st_size > limits_.fileBytes) {
+        ::close(handle);
+        fail(Problem(FileProblem::Kind::TooLarge));
+        return;
+    }
+    // A regular file never makes a read wait: back to ordinary reads.
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    file_ = std::make_unique<QFile>();
+    if (!file_->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        fail(SystemProblem(EIO));
+    }
 }
 
 TextInput::~TextInput() = default;
@@ -38,12 +186,36 @@ bool TextInput::isOpen() const
     return file_ != nullptr;
 }
 
+const FileProblem& TextInput::problem() const
+{
+    return problem_;
+}
+
+void TextInput::fail(FileProblem problem) const
+{
+    if (!problem_)
+        problem_ = std::move(problem);
+    file_.reset();
+    buffer_.clear();
+    next_ = 0;
+}
+
 bool TextInput::readMore() const
 {
     if (!file_)
         return false;
     buffer_ = file_->read(kReadBlock);
     next_ = 0;
+    if (buffer_.isEmpty() && file_->error() != QFileDevice::NoError) {
+        fail(Problem(FileProblem::Kind::System, file_->errorString()));
+        return false;
+    }
+    consumed_ += buffer_.size();
+    // A file that grows while it is read is held to the same bound.
+    if (limits_.fileBytes > 0 && consumed_ > limits_.fileBytes) {
+        fail(Problem(FileProblem::Kind::TooLarge));
+        return false;
+    }
     return !buffer_.isEmpty();
 }
 
@@ -52,7 +224,7 @@ bool TextInput::atEnd() const
     return next_ >= buffer_.size() && !readMore();
 }
 
-QString TextInput::readLine()
+QByteArray TextInput::readLineBytes()
 {
     QByteArray line;
     while (!atEnd()) {
@@ -61,6 +233,10 @@ QString TextInput::readLine()
             ++end;
         line += buffer_.mid(next_, end - next_);
         next_ = end;
+        if (limits_.lineBytes > 0 && line.size() > limits_.lineBytes) {
+            fail(Problem(FileProblem::Kind::LineTooLong));
+            return {};
+        }
         if (end == buffer_.size())
             continue; // the line goes on in the next block
         const char lineEnd = buffer_[next_++];
@@ -68,21 +244,58 @@ QString TextInput::readLine()
             ++next_;
         break;
     }
-    return QString::fromUtf8(line);
+    return line;
+}
+
+QString TextInput::readLine()
+{
+    return QString::fromUtf8(readLineBytes());
 }
 
 // ---------------------------------------------------------------- TextOutput
 
-TextOutput::TextOutput(const QString& path)
+TextOutput::TextOutput(const QString& path, const QString& inPlaceBackup)
 {
-    // Renaming a new file over a device would replace the device itself.
-    const QFileInfo existing(path);
-    inPlace_ = existing.exists() && !existing.isFile() && !existing.isDir();
-    if (inPlace_)
-        file_ = std::make_unique<QFile>(path);
-    else
-        file_ = std::make_unique<QSaveFile>(path);
-    failed_ = !file_->open(QIODevice::WriteOnly);
+    // Renaming a new file over a device would replace the device itself, and
+    // writing into it in place reaches whatever it stands for.
+    struct stat info;
+    if (::stat(Native(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        fail(Problem(FileProblem::Kind::NotRegular));
+        return;
+    }
+    file_ = std::make_unique<QSaveFile>(path);
+    if (file_->open(QIODevice::WriteOnly))
+        return;
+    const QString reason = file_->errorString();
+    file_.reset();
+
+    // The replacement is made beside the file: a folder that takes no new
+    // file leaves only the file itself to write, when it may be written.
+    const int refusal = FolderRefusal(QFileInfo(path).absolutePath());
+    if (!inPlaceBackup.isEmpty() && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
+        const int handle = OpenNoWait(path, O_RDWR);
+        if (handle >= 0 && IsRegular(handle, &info)) {
+            ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+            inPlaceHandle_ = handle;
+            inPlaceBackup_ = inPlaceBackup;
+            return;
+        }
+        if (handle >= 0)
+            ::close(handle);
+    }
+    if (refusal != 0) {
+        fail(SystemProblem(refusal));
+        return;
+    }
+    // The folder would take it: the file itself refuses, in the system's words.
+    const int handle = OpenNoWait(path, O_WRONLY);
+    if (handle < 0 && errno != ENOENT) {
+        fail(SystemProblem(errno));
+        return;
+    }
+    if (handle >= 0)
+        ::close(handle);
+    fail(Problem(FileProblem::Kind::System, reason));
 }
 
 TextOutput::~TextOutput()
@@ -96,14 +309,34 @@ bool TextOutput::isOpen() const
     return !failed_;
 }
 
+bool TextOutput::inPlace() const
+{
+    return inPlaceHandle_ >= 0 || !inPlaceBackup_.isEmpty();
+}
+
+const FileProblem& TextOutput::problem() const
+{
+    return problem_;
+}
+
+void TextOutput::fail(FileProblem problem)
+{
+    if (!failed_)
+        problem_ = std::move(problem);
+    failed_ = true;
+}
+
 void TextOutput::writeLine(const QString& line)
+{
+    writeLineBytes(line.toUtf8());
+}
+
+void TextOutput::writeLineBytes(const QByteArray& bytes)
 {
     if (failed_ || closed_)
         return;
-    QByteArray bytes = line.toUtf8();
-    bytes.append('\n');
-    if (file_->write(bytes) != bytes.size())
-        failed_ = true;
+    content_ += bytes;
+    content_ += '\n';
 }
 
 bool TextOutput::close()
@@ -111,29 +344,66 @@ bool TextOutput::close()
     if (closed_)
         return !failed_;
     closed_ = true;
-    // A full disk shows only when the buffered lines are flushed: a commit
-    // after a failed flush would rename a short file over the old one.
-    if (!failed_ && (!file_->flush() || file_->error() != QFileDevice::NoError))
-        failed_ = true;
     if (failed_) {
         cancel();
         return false;
     }
-    if (inPlace_) {
-        file_->close();
-        failed_ = file_->error() != QFileDevice::NoError;
-    } else {
-        failed_ = !static_cast<QSaveFile*>(file_.get())->commit();
+    if (inPlaceHandle_ >= 0)
+        return closeInPlace();
+    // Written straight to the new file's handle, so a failure keeps the
+    // system's reason; a commit after a failed write or sync would rename a
+    // short file over the old one.
+    const int handle = file_->handle();
+    int error = WriteAll(handle, content_);
+    if (error == 0 && ::fsync(handle) != 0)
+        error = errno;
+    if (error != 0) {
+        fail(SystemProblem(error));
+        cancel();
+        return false;
     }
+    if (!file_->commit())
+        fail(Problem(FileProblem::Kind::System, file_->errorString()));
+    return !failed_;
+}
+
+// The old content is read and kept at the backup path before a byte of the
+// file changes; a write that fails part way puts the old content back, in
+// the room it took before.
+bool TextOutput::closeInPlace()
+{
+    const int handle = inPlaceHandle_;
+    inPlaceHandle_ = -1;
+    QByteArray old;
+    if (!ReadAll(handle, &old)) {
+        fail(SystemProblem(errno));
+        ::close(handle);
+        return false;
+    }
+    const QFileInfo backup(inPlaceBackup_);
+    QDir().mkpath(backup.absolutePath());
+    QSaveFile copy(backup.absoluteFilePath());
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
+        fail(Problem(FileProblem::Kind::System, copy.errorString()));
+        ::close(handle);
+        return false;
+    }
+    if (const int error = PutAll(handle, content_)) {
+        PutAll(handle, old);
+        fail(SystemProblem(error));
+    }
+    ::close(handle);
     return !failed_;
 }
 
 void TextOutput::cancel()
 {
-    if (auto* save = dynamic_cast<QSaveFile*>(file_.get()))
-        save->cancelWriting();
-    else
-        file_->close();
+    if (file_)
+        file_->cancelWriting();
+    if (inPlaceHandle_ >= 0) {
+        ::close(inPlaceHandle_);
+        inPlaceHandle_ = -1;
+    }
 }
 
 } // namespace fw

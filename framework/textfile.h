@@ -2,44 +2,90 @@
 // Text files (UTF-8), the one reader and the one line writer of the program.
 // Reading goes line by line and reads no further than the lines asked for.
 // Writing replaces the file whole when closed, so a failed write leaves the
-// old file intact.
+// old file intact. Only a regular file is read or written (and, for writing,
+// a missing one created): a pipe, a device or a folder at the path is
+// refused at once, never waited on or written.
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
 class QFile;
-class QFileDevice;
+class QSaveFile;
 
 namespace fw {
 
 // A file by name in the application's folder.
 QString ApplicationFile(const QString& name);
+// True for a regular file (through symbolic links).
 bool FileExists(const QString& path);
+// True when anything at all is at the path, a dangling symbolic link too.
+bool PathTaken(const QString& path);
+
+// Why a file could not be read or written.
+struct FileProblem {
+    enum class Kind {
+        None,
+        Missing,     // nothing at the path
+        NotRegular,  // a folder, a pipe, a device
+        TooLarge,    // over the reader's bound on the file
+        LineTooLong, // a line over the reader's bound on a line
+        System,      // the system refused: systemReason says why
+    };
+    Kind kind = Kind::None;
+    QString systemReason; // the system's own words ("Permission denied", ...)
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+// The content of the file at the path in a few bytes: two files give the
+// same fingerprint only with the same content. Empty when nothing is at the
+// path; a file over maxBytes, or anything but a regular file, is told by its
+// size and kind alone.
+QByteArray FileFingerprint(const QString& path, qint64 maxBytes);
+
+// Bounds of a read that no real file of the caller reaches; 0 is no bound.
+struct ReadLimits {
+    qint64 fileBytes = 0;
+    qint64 lineBytes = 0;
+};
 
 class TextInput {
 public:
-    // Opens the file; isOpen() tells whether that worked.
-    explicit TextInput(const QString& path);
+    // Opens the file; isOpen() tells whether that worked, problem() why not.
+    explicit TextInput(const QString& path, ReadLimits limits = {});
     ~TextInput();
     TextInput(const TextInput&) = delete;
     TextInput& operator=(const TextInput&) = delete;
     bool isOpen() const;
     bool atEnd() const;
-    // The next line without its line end (LF, CR LF or CR); empty past the end.
+    // The next line without its line end (LF, CR LF or CR); empty past the
+    // end. A line over the bound ends the reading: it and every later line
+    // read as empty, and problem() says so.
     QString readLine();
+    // The same line as the bytes that stand in the file.
+    QByteArray readLineBytes();
+    // Set when the file could not be opened or a read failed or went past a
+    // bound.
+    const FileProblem& problem() const;
 
 private:
     bool readMore() const;
-    std::unique_ptr<QFile> file_;
+    void fail(FileProblem problem) const;
+    mutable std::unique_ptr<QFile> file_; // closed by a failed read
+    ReadLimits limits_;
     mutable QByteArray buffer_;
     mutable qsizetype next_ = 0;
+    mutable qint64 consumed_ = 0;
+    mutable FileProblem problem_;
 };
 
 class TextOutput {
 public:
-    // Creates the file, replacing one of that name when closed successfully.
-    // A device or pipe of that name is written in place.
-    explicit TextOutput(const QString& path);
+    // Creates the file, replacing one of that name when closed
+    // successfully. When the folder takes no new file but the file itself
+    // may be written, and a backup path is given, the file is rewritten in
+    // place instead, after a copy of it has been kept at the backup path;
+    // a failed write in place puts the old content back.
+    explicit TextOutput(const QString& path, const QString& inPlaceBackup = {});
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
@@ -47,14 +93,25 @@ public:
     // Every line, the last one too, ends with one line feed. The text goes
     // as given: a CR or LF inside it is written too.
     void writeLine(const QString& line);
+    // A line of bytes as given, then its line feed.
+    void writeLineBytes(const QByteArray& bytes);
     // Commits the file; false when any write, the flush or the commit
     // failed, and then the old file stays as it was.
     bool close();
+    // Why opening, a write or the commit failed.
+    const FileProblem& problem() const;
+    // True when the file was (or is being) rewritten in place.
+    bool inPlace() const;
 
 private:
+    void fail(FileProblem problem);
+    bool closeInPlace();
     void cancel();
-    std::unique_ptr<QFileDevice> file_;
-    bool inPlace_ = false;
+    std::unique_ptr<QSaveFile> file_;
+    QByteArray content_; // written whole on close
+    int inPlaceHandle_ = -1;
+    QString inPlaceBackup_;
+    FileProblem problem_;
     bool failed_ = false;
     bool closed_ = false;
 };

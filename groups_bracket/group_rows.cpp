@@ -15,6 +15,8 @@ namespace {
 int InfoRow(int n, int k) { return 31 * n - 26 + 5 * k; }
 int HomeGoalsRow(int n, int k) { return 31 * n - 23 + 5 * k; }
 int PlaceRow(int n, int p) { return 130 + 5 * (n - 1) + p; }
+// The rows of the four teams a group's popups list, in their order.
+constexpr int kTeamRowsFromInfo[] = {1, 2, 6, 7};
 
 constexpr int kPlaces = 4;
 constexpr int kPopupRows = 5;
@@ -34,8 +36,36 @@ void SelectStoredPlace(fw::PopupMenu& popup, const QString& stored)
 
 } // namespace
 
+bool App::CorreggiClassifiche()
+{
+    bool changed = false;
+    for (int n = 1; n <= 4; ++n) {
+        for (int p = 0; p < kPlaces; ++p) {
+            const QString stored = RigaAt(PlaceRow(n, p));
+            QString value = DaStabilireTxt;
+            for (int offset : kTeamRowsFromInfo) {
+                const QString team = RigaAt(InfoRow(n, 0) + offset);
+                if (fw::TextEqual(team, stored)) {
+                    value = team;
+                    break;
+                }
+            }
+            if (value != stored) {
+                SetRigaAt(PlaceRow(n, p), value);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        DatiModificati = true;
+    return changed;
+}
+
 void App::LeggiDatiGruppo(int gruppo)
 {
+    // Every reader of the group orders (the popups, the bracket, the
+    // schedule, the copy, the file) takes the same value from the start.
+    CorreggiClassifiche();
     Window1* window = fw::Windows::find<Window1>();
     if (!window)
         return;

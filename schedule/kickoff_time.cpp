@@ -65,7 +65,9 @@ fw::Date Shifted(const KickOff& k, double secondsDiff)
     const fw::Date local(k.year, k.month, k.day, k.hour, k.minute, 0);
     // Copied rather than made new: a new date reads the clock and the zone.
     fw::Date shifted = local;
-    shifted.setTotalSeconds(local.totalSeconds() + Clamped(secondsDiff, kLargestShift));
+    // A difference no number holds counts as none, as the settings row saves it.
+    const double shift = std::isfinite(secondsDiff) ? Clamped(secondsDiff, kLargestShift) : 0;
+    shifted.setTotalSeconds(local.totalSeconds() + shift);
     return shifted;
 }
 

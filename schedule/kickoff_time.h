@@ -34,7 +34,8 @@ KickOff ParseKnockoutLabel(const QString& text);
 QString VenuePart(const QString& text);
 
 // The kick-off moved by the difference in seconds. The date is built from
-// all its fields at once; a non-finite or huge difference is clamped.
+// all its fields at once; a huge difference is clamped, a non-finite one
+// moves nothing.
 fw::Date Shifted(const KickOff& kickOff, double secondsDiff);
 
 // Label texts in the user's short date and time forms, followed by the

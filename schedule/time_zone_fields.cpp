@@ -7,6 +7,7 @@
 #include "framework/text.h"
 
 #include <QScopedValueRollback>
+#include <cmath>
 
 void Window1::TestoDifferenzaFuso_Open(int index)
 {
@@ -33,6 +34,10 @@ void Window1::CampoDiffFuso_TextChange(int index)
         return;
     const QString typed = CampoDiffFuso(index)->text();
     app.TimeZoneSecondsDiff = fw::Val(typed) * 3600;
+    // "9e999" hours: a difference no number holds counts as none, in the
+    // shown times as in the saved row.
+    if (!std::isfinite(app.TimeZoneSecondsDiff))
+        app.TimeZoneSecondsDiff = 0;
     app.DatiModificati = true;
     {
         const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaCampoFuso, true);

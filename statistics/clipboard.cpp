@@ -41,10 +41,12 @@ private:
 };
 
 // Date, the two teams, and the results field: a blank, then the goals.
+// Each text keeps to its own field.
 QString MatchLine(const QString& date, const QString& home, const QString& away, const QString& homeGoals,
                   const QString& awayGoals)
 {
-    return date + "\t" + home + " - " + away + "\t" + " " + homeGoals + " - " + awayGoals;
+    return OneField(date) + "\t" + OneField(home) + " - " + OneField(away) + "\t" + " " + OneField(homeGoals)
+        + " - " + OneField(awayGoals);
 }
 
 void CopyGroupsPage(const Window1& w, const App& app, CopyText& copy)
@@ -73,8 +75,8 @@ void CopyBracketPage(const Window1& w, CopyText& copy)
     copy.add(MatchLine(w.TestoDatatabellone(6)->text(), w.FinaleSquadra(0)->text(), w.FinaleSquadra(1)->text(),
                        w.RisultatoFinale(0)->text(), w.RisultatoFinale(1)->text()));
     copy.label("Classifica Finale", "Final Rank");
-    copy.add(QString::fromUtf8("1° ") + w.ClassificaSquadra(0)->text());
-    copy.add(QString::fromUtf8("2° ") + w.ClassificaSquadra(1)->text());
+    copy.add(QString::fromUtf8("1° ") + OneField(w.ClassificaSquadra(0)->text()));
+    copy.add(QString::fromUtf8("2° ") + OneField(w.ClassificaSquadra(1)->text()));
 }
 
 // The statistics table the exports write, its header line included.
@@ -93,7 +95,7 @@ void CopySchedulePage(const Window1& w, CopyText& copy)
     for (int row = 0; row < list->listCount(); ++row)
         copy.add(MatchLine(list->cell(row, 1), list->cell(row, 2), list->cell(row, 5), list->cell(row, 3),
                            list->cell(row, 4))
-                 + "\t" + list->cell(row, 6));
+                 + "\t" + OneField(list->cell(row, 6)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "main_window/window1.h"
 #include "statistics/exports.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void SaveStatisticsExport(const QString& proposedName, const QStringList& lines, const QString& language)
@@ -18,9 +19,17 @@ void SaveStatisticsExport(const QString& proposedName, const QStringList& lines,
         file.writeLine(line);
     if (file.close())
         return;
-    const QString name = QFileInfo(path).fileName();
-    fw::ShowMessage(fw::TextEqual(language, "IT") ? "Impossibile scrivere il file \"" + name + "\"."
-                                                  : "The file \"" + name + "\" could not be written.");
+    // Where and why, in the system's words when the system refused.
+    const bool italian = fw::TextEqual(language, "IT");
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    const QString reason = file.problem().kind == fw::FileProblem::Kind::NotRegular
+        ? (italian ? "non è un file regolare" : "it is not a regular file")
+        : file.problem().systemReason;
+    fw::ShowMessage(italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
+                            : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason
+                                  + ".");
 }
 
 void Window1::EsportaStatTXT()

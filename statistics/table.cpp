@@ -68,13 +68,26 @@ StatisticsTable ReadStatisticsTable(const Window1& window)
     return MakeStatisticsTable(window.MenuTipoStat()->listIndex(), TheApp().AppLanguage, cells);
 }
 
+QString OneField(const QString& text)
+{
+    QString field = text;
+    for (QChar& c : field)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return field;
+}
+
 QStringList TabSeparatedLines(const StatisticsTable& table)
 {
     QStringList lines;
     if (!table.header.isEmpty())
         lines << table.header.join('\t');
-    for (const QStringList& row : table.rows)
-        lines << row.join('\t');
+    for (const QStringList& row : table.rows) {
+        QStringList fields;
+        for (const QString& cell : row)
+            fields << OneField(cell);
+        lines << fields.join('\t');
+    }
     return lines;
 }
 

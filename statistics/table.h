@@ -30,7 +30,13 @@ StatisticsTable MakeStatisticsTable(int tipo, const QString& language, const Sta
 // the application's language, the labels' texts.
 StatisticsTable ReadStatisticsTable(const Window1& window);
 
-// The header line, when there is one, then one line per row: cells joined by TAB.
+// A text as one field of a TAB-separated line: its own TAB, CR and LF
+// (a name from a downloaded database may hold them) become blanks, so the
+// columns and lines stay where they are.
+QString OneField(const QString& text);
+
+// The header line, when there is one, then one line per row: cells joined
+// by TAB, each as one field.
 QStringList TabSeparatedLines(const StatisticsTable& table);
 
 // "(1° Stage)", "(2° Turno)", "(Global)", ...; empty for another language.

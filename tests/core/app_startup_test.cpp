@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <cerrno>
+#include <functional>
 #include <stdexcept>
 
 using testsupport::AppFixture;
@@ -200,8 +202,13 @@ TEST_F(ResultsDatabase, SaveRebuildsTheSettingsRowAndWritesRows1To165)
 TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves)
 {
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(folder.path()).isWritable()) // running as root: permissions do not bind
-        fw::SetApplicationFolder(folder.filePath("missing/subfolder"));
+    QString where = folder.path();
+    int refusal = EACCES;
+    if (QFileInfo(folder.path()).isWritable()) { // running as root: permissions do not bind
+        where = folder.filePath("missing/subfolder");
+        refusal = ENOENT;
+        fw::SetApplicationFolder(where);
+    }
     App& app = openApp("EN");
     app.LeggiDatabase();
     app.LeggiRigaImpostazioni();
@@ -209,14 +216,18 @@ TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves
     EXPECT_EQ(app.Riga[4], "GroupA:");
     EXPECT_EQ(app.GruppoAttivo, 1);
 
-    ASSERT_EQ(fw::ShownMessages().size(), 1); // the user knows the rows are not their file
-    EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be read"));
+    // The user knows the rows are not their file, where and why.
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be created in the "
+                                      "folder " + where + ": " + qt_error_string(refusal)
+                                          + ". The built-in tournament data is shown instead.");
 
     app.DatiModificati = true;
     app.ComandoSalva();
     EXPECT_TRUE(app.DatiModificati); // the failure is not reported as success
     ASSERT_EQ(fw::ShownMessages().size(), 2);
-    EXPECT_TRUE(fw::ShownMessages()[1].contains("could not be saved"));
+    EXPECT_EQ(fw::ShownMessages()[1], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                      "folder " + where + ": " + qt_error_string(refusal) + ".");
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -281,51 +292,85 @@ TEST_F(ResultsDatabase, AFullDiskKeepsTheSavedFileAndTheUnsavedMark)
     EXPECT_EQ(readBytes(disk.filePath(app.NomeDB)), saved);
     EXPECT_EQ(disk.files(), QStringList{app.NomeDB});
     ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be saved"));
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                      "folder " + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
 }
 
 TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
 {
-    App& app = openApp("EN");
-    QStringList lines;
-    for (int i = 1; i <= 165; ++i)
-        lines << QString("the user's line %1").arg(i);
-    writeLines(databasePath(), lines);
-    const QByteArray before = readBytes(databasePath());
+    struct Case { const char* language; const char* message; };
+    const Case cases[] = {
+        {"EN", "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 could not be read: %2. The "
+               "built-in tournament data is shown instead; the file stays as it is unless you confirm replacing it."},
+        {"IT", "Impossibile leggere il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1: %2. "
+               "Sono mostrati i dati del torneo incorporati nel programma; il file resta com'è finché non "
+               "confermi di sostituirlo."},
+    };
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QFile::setPermissions(databasePath(), {});
+    for (const Case& c : cases) {
+        fw::ShownMessages().clear();
+        App& app = openApp(c.language);
+        QStringList lines;
+        for (int i = 1; i <= 165; ++i)
+            lines << QString("the user's line %1").arg(i);
+        writeLines(databasePath(), lines);
+        const QByteArray before = readBytes(databasePath());
+        QFile::setPermissions(databasePath(), {});
 
-    testsupport::WithoutRootFileAccess([&] { app.LeggiDatabase(); });
-    app.LeggiRigaImpostazioni();
-    EXPECT_EQ(app.Riga[1], builtIn(app)[0]);
-    EXPECT_EQ(app.Riga[2], "Active group:");
-    EXPECT_EQ(app.GruppoAttivo, 1);
-    ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_EQ(fw::ShownMessages()[0],
-              "The results database (Brisko 2008 DB (EN).tdb) could not be read: the built-in tournament data "
-              "is shown instead.");
-    QFile::setPermissions(databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readBytes(databasePath()), before);
-
-    // The Italian edition says it in Italian.
-    fw::ShownMessages().clear();
-    App& italian = openApp("IT");
-    fw::SetApplicationFolder(folder.filePath("missing"));
-    italian.LeggiDatabase();
-    ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_TRUE(fw::ShownMessages()[0].startsWith("Impossibile leggere il database dei risultati"));
+        testsupport::WithoutRootFileAccess([&] { app.LeggiDatabase(); });
+        app.LeggiRigaImpostazioni();
+        EXPECT_EQ(app.Riga[1], builtIn(app)[0]);
+        EXPECT_EQ(app.Riga[4], builtIn(app)[3]);
+        EXPECT_EQ(app.GruppoAttivo, 1);
+        EXPECT_TRUE(app.DatabaseUnread);
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], QString::fromUtf8(c.message).arg(folder.path(), qt_error_string(EACCES)));
+        QFile::setPermissions(databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(readBytes(databasePath()), before);
+    }
 }
 
-TEST_F(ResultsDatabase, AHugeFileIsReadNoFurtherThanRow165)
+TEST_F(ResultsDatabase, AHugeFileOrRowIsReportedLikeAnUnreadableFile)
 {
-    App& app = openApp("EN");
-    ASSERT_TRUE(testsupport::WriteHugeFile(databasePath(), 165, qint64(64) << 20));
-    const qint64 before = testsupport::BytesReadSoFar();
-    app.LeggiDatabase();
-    EXPECT_LT(testsupport::BytesReadSoFar() - before, qint64(1) << 20);
-    EXPECT_EQ(app.Riga[165], "line 165");
-    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    struct Case { const char* what; std::function<bool(const QString&)> write; const char* reason; };
+    const Case cases[] = {
+        {"a file of 64 MB",
+         [](const QString& path) { return testsupport::WriteHugeFile(path, 165, qint64(64) << 20); },
+         "it is larger than any results database (over 4 MB)"},
+        {"a team name of 100 KB",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly))
+                 return false;
+             for (int i = 1; i <= 165; ++i)
+                 file.write(i == 6 ? QByteArray(100 << 10, 'x') + "\n" : QByteArray("row\n"));
+             return true;
+         },
+         "a row is longer than any results database holds (over 64 KB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::ShownMessages().clear();
+        App& app = openApp("EN");
+        ASSERT_TRUE(c.write(databasePath()));
+        const QByteArray fingerprint = fw::FileFingerprint(databasePath(), qint64(1) << 30);
+        const qint64 before = testsupport::BytesReadSoFar();
+        app.LeggiDatabase();
+        EXPECT_LT(testsupport::BytesReadSoFar() - before, qint64(1) << 20);
+        EXPECT_EQ(app.Riga[6], builtIn(app)[5]);
+        EXPECT_EQ(app.Riga[165], builtIn(app)[164]);
+        EXPECT_TRUE(app.DatabaseUnread);
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].contains(QString("could not be read: ") + c.reason + ".")) << c.what;
+
+        // Kept as the unread file it is.
+        app.DatiModificati = true;
+        fw::SetNextYesNoAnswer(false);
+        app.ComandoSalva();
+        EXPECT_TRUE(app.DatiModificati);
+        EXPECT_EQ(fw::FileFingerprint(databasePath(), qint64(1) << 30), fingerprint);
+    }
 }
 
 // The start-up follows the splash at once: one test waits the real period.

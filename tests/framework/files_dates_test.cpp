@@ -5,13 +5,18 @@
 #include "support/qt_print.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fw;
 
@@ -86,17 +91,8 @@ TEST(TextFiles, FailedWriteLeavesTheOldFile)
 TEST(TextFiles, AFullDiskKeepsTheOldFileAndReportsTheFailure)
 {
     testsupport::SmallFileSystem disk;
-    if (!disk.mounted()) {
-        // Without a mount, a device that is always full: written in place.
-        if (!QFileInfo::exists("/dev/full"))
-            GTEST_SKIP() << qPrintable(disk.reason()) << ", and there is no /dev/full";
-        TextOutput full("/dev/full");
-        ASSERT_TRUE(full.isOpen());
-        full.writeLine("lost");
-        EXPECT_FALSE(full.close());
-        EXPECT_TRUE(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
-        return;
-    }
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.reason());
     const QString path = disk.filePath("keep.tdb");
     {
         TextOutput out(path);
@@ -109,6 +105,8 @@ TEST(TextFiles, AFullDiskKeepsTheOldFileAndReportsTheFailure)
     for (int i = 0; i < 165; ++i)
         out.writeLine(QString("row %1 of a file that no longer fits").arg(i));
     EXPECT_FALSE(out.close());
+    EXPECT_EQ(out.problem().kind, FileProblem::Kind::System);
+    EXPECT_EQ(out.problem().systemReason, qt_error_string(ENOSPC));
     TextInput in(path);
     EXPECT_EQ(in.readLine(), "old");
     EXPECT_TRUE(in.atEnd());
@@ -156,6 +154,246 @@ TEST(TextFiles, LineEndsSplitAcrossReadsStayOneLineEnd)
     while (!in.atEnd())
         lines << in.readLine();
     EXPECT_EQ(lines, expected);
+}
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(TextFiles, OnlyARegularFileIsReadOrWritten)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"link to dev-zero", [](const QString& p) { return ::symlink("/dev/zero", QFile::encodeName(p).constData()) == 0; }},
+        {"link to dev-full", [](const QString& p) { return ::symlink("/dev/full", QFile::encodeName(p).constData()) == 0; }},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(c.make(path)) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TextInput in(path, {.fileBytes = 1 << 20, .lineBytes = 1 << 16});
+            EXPECT_FALSE(in.isOpen()) << c.name;
+            EXPECT_EQ(in.problem().kind, FileProblem::Kind::NotRegular) << c.name;
+            EXPECT_TRUE(in.atEnd()) << c.name;
+            EXPECT_EQ(in.readLine(), "") << c.name;
+        }
+        {
+            TextOutput out(path);
+            EXPECT_FALSE(out.isOpen()) << c.name;
+            out.writeLine("never written");
+            EXPECT_FALSE(out.close()) << c.name;
+            EXPECT_EQ(out.problem().kind, FileProblem::Kind::NotRegular) << c.name;
+        }
+        EXPECT_LT(clock.elapsed(), 5000) << c.name; // a pipe is never waited on
+        const QFileInfo after(path);
+        EXPECT_TRUE(after.exists() && !after.isFile()) << c.name << ": replaced";
+        EXPECT_FALSE(FileExists(path)) << c.name;
+        EXPECT_TRUE(PathTaken(path)) << c.name;
+        EXPECT_FALSE(FileFingerprint(path, 1 << 20).isEmpty()) << c.name;
+    }
+    EXPECT_FALSE(PathTaken(dir.filePath("nothing")));
+    QFile::link(dir.filePath("nothing"), dir.filePath("dangling"));
+    EXPECT_TRUE(PathTaken(dir.filePath("dangling")));
+}
+
+TEST(TextFiles, AReadStopsAtItsBounds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rows.txt");
+    struct Case {
+        QByteArray bytes;
+        FileProblem::Kind problem;
+        QStringList lines; // read before the problem showed
+    };
+    const QByteArray longest(16, 'x');
+    const Case cases[] = {
+        {"a\n" + longest + "\nb\n", FileProblem::Kind::None, {"a", QString(longest), "b"}},
+        {"a\n" + longest + "y\nb\n", FileProblem::Kind::LineTooLong, {"a"}},
+        {"a\r" + longest + longest, FileProblem::Kind::LineTooLong, {"a"}},
+        {QByteArray(64, '\n'), FileProblem::Kind::None, QStringList(64, "")},
+        {QByteArray(65, '\n'), FileProblem::Kind::TooLarge, {}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, c.bytes);
+        TextInput in(path, {.fileBytes = 64, .lineBytes = 16});
+        QStringList lines;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (in.problem())
+                break;
+            lines << line;
+        }
+        EXPECT_EQ(in.problem().kind, c.problem) << c.bytes.size();
+        EXPECT_EQ(lines, c.lines) << c.bytes.size();
+        EXPECT_EQ(in.readLine(), "");
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
+TEST(TextFiles, LinesKeepTheBytesThatStandInTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("latin1.txt");
+    const QByteArray latin1 = "T\xFCrkei";
+    const QByteArray broken = "ab\xE2\x82";
+    WriteBytes(path, latin1 + "\n" + broken + "\r\n");
+    {
+        TextInput in(path);
+        EXPECT_EQ(in.readLineBytes(), latin1);
+        EXPECT_EQ(in.readLine(), QString::fromUtf8(broken));
+    }
+    TextOutput out(path);
+    out.writeLineBytes(latin1);
+    out.writeLine(QString::fromUtf8(latin1));
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(ReadBytes(path), latin1 + "\n" + QString::fromUtf8(latin1).toUtf8() + "\n");
+}
+
+TEST(TextFiles, FingerprintsFollowTheContent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.tdb");
+    EXPECT_TRUE(FileFingerprint(path, 1024).isEmpty());
+    WriteBytes(path, "one\ntwo\n");
+    const QByteArray first = FileFingerprint(path, 1024);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(FileFingerprint(path, 1024), first);
+    WriteBytes(path, "one\ntwo\n"); // written again, the same content
+    EXPECT_EQ(FileFingerprint(path, 1024), first);
+    WriteBytes(path, "one\ntwO\n"); // the same size
+    EXPECT_NE(FileFingerprint(path, 1024), first);
+    WriteBytes(path, QByteArray(2048, 'x'));
+    const QByteArray large = FileFingerprint(path, 1024);
+    EXPECT_FALSE(large.isEmpty());
+    EXPECT_NE(large, first);
+}
+
+TEST(TextFiles, ProblemsSayWhyInTheSystemsWords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("private.tdb");
+    WriteBytes(path, "mine\n");
+    QFile::setPermissions(path, {});
+    testsupport::WithoutRootFileAccess([&] {
+        TextInput in(path);
+        EXPECT_FALSE(in.isOpen());
+        EXPECT_EQ(in.problem().kind, FileProblem::Kind::System);
+        EXPECT_EQ(in.problem().systemReason, qt_error_string(EACCES));
+    });
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const TextInput missing(dir.filePath("missing.tdb"));
+    EXPECT_EQ(missing.problem().kind, FileProblem::Kind::Missing);
+
+    // A folder that takes no new file and a file it may not write.
+    QTemporaryDir shut;
+    QFile::setPermissions(shut.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                           | QFileDevice::ExeOther);
+    testsupport::WithoutRootFileAccess([&] {
+        TextOutput out(shut.filePath("new.tdb"));
+        EXPECT_FALSE(out.isOpen());
+        EXPECT_FALSE(out.close());
+        EXPECT_EQ(out.problem().kind, FileProblem::Kind::System);
+        EXPECT_EQ(out.problem().systemReason, qt_error_string(EACCES));
+    });
+    QFile::setPermissions(shut.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A shared install: the folder grants nothing, the file grants writing.
+class SharedInstall : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        QFile::setPermissions(dataFolder.path(), QFileDevice::Permissions(0x7777));
+    }
+    // The folder and its file, as an ordinary user sees them.
+    void share(const QString& folder, const QString& file)
+    {
+        QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
+    }
+    void unshare(const QString& folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString backupPath() const { return dataFolder.filePath("kept/results.tdb.backup"); }
+
+    QTemporaryDir dataFolder;
+};
+
+TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsRewrittenInPlaceAfterACopyIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.tdb");
+    WriteBytes(path, "old 1\nold 2\nold 3\n");
+    share(dir.path(), path);
+    testsupport::WithoutRootFileAccess([&] {
+        {
+            // Without a place for the copy the file is left alone.
+            TextOutput out(path);
+            out.writeLine("new");
+            EXPECT_FALSE(out.close());
+            EXPECT_EQ(out.problem().systemReason, qt_error_string(EACCES));
+        }
+        TextOutput out(path, backupPath());
+        ASSERT_TRUE(out.isOpen()) << qPrintable(out.problem().systemReason);
+        EXPECT_TRUE(out.inPlace());
+        out.writeLine("new");
+        EXPECT_TRUE(out.close());
+    });
+    unshare(dir.path());
+    EXPECT_EQ(ReadBytes(path), "new\n");
+    EXPECT_EQ(ReadBytes(backupPath()), "old 1\nold 2\nold 3\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"results.tdb"});
+}
+
+TEST_F(SharedInstall, AWriteInPlaceThatFailsPutsTheOldContentBack)
+{
+    testsupport::SmallFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.reason());
+    const QString path = disk.filePath("results.tdb");
+    QByteArray old;
+    for (int i = 1; i <= 165; ++i)
+        old += "the user's row " + QByteArray::number(i) + "\n";
+    WriteBytes(path, old);
+    share(disk.path(), path);
+    disk.fill();
+    testsupport::WithoutRootFileAccess([&] {
+        TextOutput out(path, backupPath());
+        ASSERT_TRUE(out.isOpen());
+        EXPECT_TRUE(out.inPlace());
+        for (int i = 1; i <= 400; ++i)
+            out.writeLine(QString("a longer row %1 that no longer fits on the disk").arg(i));
+        EXPECT_FALSE(out.close());
+        EXPECT_EQ(out.problem().systemReason, qt_error_string(ENOSPC));
+    });
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadBytes(backupPath()), old);
+    EXPECT_EQ(disk.files(), QStringList{"results.tdb"});
 }
 
 TEST(Dates, FieldsRollOverLikeAClock)

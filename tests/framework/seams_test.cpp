@@ -1,11 +1,16 @@
 // The test seams and the pictures cache.
+#include "framework/desktop.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "support/dialogs.h"
 #include "support/qt_print.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace fw;
@@ -30,6 +35,28 @@ TEST(Seams, DialogsNobodyCanAnswerReturnAtOnceAndAreReported)
     EXPECT_EQ(AskSavePath("x.txt"), "/tmp/out.txt");
     EXPECT_EQ(unanswered.size(), 2);
     SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
+    ShownMessages().clear();
+}
+
+TEST(Seams, ReturnAnswersAQuestionWithItsDefaultButton)
+{
+    // The question whose Yes loses something keeps it on Return.
+    for (const bool yesIsDefault : {true, false}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(desktop::AskYesNo("Replace the file?", yesIsDefault), yesIsDefault);
+        EXPECT_EQ(shown, "Replace the file?");
+    }
+    // Scripted, the question is answered like any other.
+    ShownMessages().clear();
+    SetNextYesNoAnswer(true);
+    EXPECT_TRUE(AskYesNoDefaultNo("Replace the unread file?"));
+    EXPECT_EQ(ShownMessages(), QStringList{"Replace the unread file?"});
     ShownMessages().clear();
 }
 

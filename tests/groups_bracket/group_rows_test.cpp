@@ -195,7 +195,14 @@ TEST_F(GroupRows, StoredGroupOrderSelectsEachPlaceInItsOwnPopup)
         Window1& window = start();
         EXPECT_EQ(SelectedRows(window), c.selected);
         EXPECT_FALSE(app->DisabilitaSensibilitaMenuQualifiche);
-        EXPECT_FALSE(app->DatiModificati);
+        // From the start the rows hold what the popups show, and a row the
+        // program changed is a change to save.
+        bool mended = false;
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(app->Riga[130 + p], c.writtenBack[p]) << p;
+            mended = mended || c.stored[p] != c.writtenBack[p];
+        }
+        EXPECT_EQ(app->DatiModificati, mended);
 
         app->AggiornaDatiGruppo(1);
         for (int p = 0; p < 4; ++p)

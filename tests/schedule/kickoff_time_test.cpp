@@ -100,18 +100,19 @@ TEST(KickOffTime, ShiftedKickOff)
     }
 }
 
-// A difference that is not finite or far too large is clamped; a label is
-// still written.
+// A difference far too large is clamped; one that is not finite moves
+// nothing, as it is saved (0 hours); a label is still written.
 TEST(KickOffTime, UnboundedDifferences)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const KickOff at{7, 6, 2008, 18, 0};
     const QString row = "Saturday 7 June 2008 - Time 18,00 - Basel";
-    EXPECT_EQ(kickoff::Shifted(at, std::nan("")).sqlDateTime(), "2008-06-07 18:00:00");
-    EXPECT_EQ(kickoff::Shifted(at, 1e300 * 3600).sqlDateTime(), kickoff::Shifted(at, inf).sqlDateTime());
-    EXPECT_EQ(kickoff::Shifted(at, -1e300).sqlDateTime(), kickoff::Shifted(at, -inf).sqlDateTime());
-    EXPECT_GT(kickoff::Shifted(at, inf).year(), 10000);
-    EXPECT_LT(kickoff::Shifted(at, -inf).year(), -10000);
+    for (double diff : {std::nan(""), inf, -inf})
+        EXPECT_EQ(kickoff::Shifted(at, diff).sqlDateTime(), "2008-06-07 18:00:00") << diff;
+    EXPECT_EQ(kickoff::Shifted(at, 1e300 * 3600).sqlDateTime(), kickoff::Shifted(at, 1e299).sqlDateTime());
+    EXPECT_EQ(kickoff::Shifted(at, -1e300).sqlDateTime(), kickoff::Shifted(at, -1e299).sqlDateTime());
+    EXPECT_GT(kickoff::Shifted(at, 1e300).year(), 10000);
+    EXPECT_LT(kickoff::Shifted(at, -1e300).year(), -10000);
     for (double diff : {1e300, -1e300, inf, -inf, std::nan("")}) {
         EXPECT_TRUE(kickoff::GroupLabel(row, diff).endsWith(" - Basel")) << diff;
         EXPECT_TRUE(kickoff::KnockoutLabel("19/6/2008 - Ore 20,45 - Basel", diff).endsWith(" - Basel")) << diff;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -196,6 +197,40 @@ TEST_F(StoredDifference, FieldsOpenOnTheStoredHours)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
     }
+}
+
+// "9e999" hours: what is shown, converted and saved agree on no difference.
+TEST_F(StoredDifference, ADifferenceNoNumberHoldsIsNoneWhereverItGoes)
+{
+    for (const char* typed : {"9e999", "-9e999"}) {
+        SCOPED_TRACE(typed);
+        writeDatabase({{3, "1<->2<->"}});
+        Window1& window = start();
+        window.CampoDiffFuso(0)->setText(typed);
+        EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(window.Testo(3 * k)->text(), kickoff::GroupLabel(app->Riga[5 + 5 * k], 0)) << k;
+        app->_SaveDatabase_Action();
+        EXPECT_EQ(app->Riga[3], "1<->0<-><-><->");
+
+        Window1& next = restart();
+        EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
+        EXPECT_EQ(next.CampoDiffFuso(0)->text(), "0");
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+    // Stored so, it reads as none too.
+    writeDatabase({{3, "1<->1e999<->"}});
+    Window1& window = start();
+    EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
+    EXPECT_EQ(window.CampoDiffFuso(0)->text(), "0");
+    // Set so by any other writer (the time-zone dialog's "1e+306" hours),
+    // the settings row's rebuild takes it as none, property and row alike.
+    app->TimeZoneSecondsDiff = std::numeric_limits<double>::infinity();
+    app->ScriviRigaImpostazioni();
+    EXPECT_EQ(app->Riga[3], "1<->0<-><-><->");
+    EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
 }
 
 } // namespace

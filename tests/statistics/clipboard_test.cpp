@@ -91,6 +91,39 @@ TEST_F(Clipboard, GroupsPageCopiesTheShownGroupAsShownAndTyped)
     EXPECT_EQ(lines[2], "09/06/2008 - 22:45 - Berne\tNetherlands - Italy\t -2 - ");
 }
 
+// A TAB, CR or LF inside a name is a blank in the copy, on every page.
+TEST_F(Clipboard, ABreakInANameStaysInItsField)
+{
+    Window1& w = openWindow("EN", [](App& app) {
+        app.Riga[6] = "Switzer\tland";   // group A, match 0
+        app.Riga[7] = "Czech\rRepublic";
+        app.Riga[130] = "Switzer\tland"; // first of group A
+        app.Riga[135] = "Aus\ntria";     // first of group B
+        app.Riga[37] = "Aus\ntria";     // its own team
+    });
+    QStringList lines = Lines(copy());
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[1], "07/06/2008 - 18:00 - Basel\tSwitzer land - Czech Republic\t 2 - 1");
+
+    show(1);
+    lines = Lines(copy());
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[2], "19/06/08 - 20:45 - Basel\tSwitzer land - (not fixed)\t  - ");
+    EXPECT_EQ(lines[3], "20/06/08 - 20:45 - Vienna\tAus tria - (not fixed)\t  - ");
+
+    w.TabPanel1()->setValue(3);
+    w.PopupMenuFiltroCalendario()->setListIndex(3); // group A
+    lines = Lines(copy());
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[1], "07/06/08 - 18:00\tSwitzer land - Czech Republic\t 2 - 1\tBasel");
+
+    w.TabPanel1()->setValue(2);
+    showStatistics(0);
+    lines = Lines(copy());
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[1], "Switzer land\t3\t1\t1\t0\t0\t2\t1");
+}
+
 TEST_F(Clipboard, BracketPageIsAlwaysFourteenLines)
 {
     openWindow();

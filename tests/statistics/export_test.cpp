@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace statisticstest {
 namespace {
@@ -100,6 +103,21 @@ TEST_F(StatisticsExportTest, AHostileNameIsEscapedInTheHtmlOnly)
         ASSERT_GE(static_cast<signed char>(byte), 0) << "a byte above 127 in the HTML document";
 }
 
+// A name from a downloaded database may hold TAB, CR or LF: each is a blank
+// in the text export, so the columns and lines stay; the HTML keeps them.
+TEST_F(StatisticsExportTest, ABreakInANameKeepsTheTextExportsColumnsAndLines)
+{
+    const QString broken = "Switzer\tland\r\nnew";
+    Window1& w = openWindow("EN", [&](App& app) { app.Riga[6] = broken; });
+    showStatistics(0);
+    ASSERT_EQ(team(Switzerland), broken);
+    const std::string text = exportTo(w.TastoEsportaTXT(), "stats.txt");
+    EXPECT_NE(text.find("\nSwitzer land  new\t3\t1\t1\t0\t0\t2\t1\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 0);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 17 * 7);
+}
+
 TEST(StatisticsExportDocument, CellTextsBecomeReferences)
 {
     const struct {
@@ -184,7 +202,7 @@ TEST_F(StatisticsExportTest, AnExistingFileIsReplacedWhole)
     EXPECT_EQ(exportTo(w.TastoEsportaTXT(), "stats.txt"), Expand(expected::kTextEn1));
 }
 
-TEST_F(StatisticsExportTest, ATargetThatCannotBeCreatedShowsOneMessage)
+TEST_F(StatisticsExportTest, ATargetThatCannotBeCreatedShowsOneMessageSayingWhereAndWhy)
 {
     Window1& w = openWindow();
     showStatistics(0);
@@ -195,7 +213,27 @@ TEST_F(StatisticsExportTest, ATargetThatCannotBeCreatedShowsOneMessage)
     w.TastoEsportaHTML()->push();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("plain/stats.html")));
     ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_EQ(fw::ShownMessages().first(), "The file \"stats.html\" could not be written.");
+    EXPECT_EQ(fw::ShownMessages().first(), "The file \"stats.html\" could not be written in the folder "
+                                               + folder.filePath("plain") + ": " + qt_error_string(ENOTDIR) + ".");
+}
+
+TEST_F(StatisticsExportTest, APipeOrADeviceIsNeverWrittenInPlace)
+{
+    Window1& w = openWindow("IT");
+    showStatistics(0);
+    const QString pipe = folder.filePath("stats.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = folder.filePath("stats.html");
+    ASSERT_TRUE(QFile::link("/dev/full", device));
+    fw::SetNextSavePath(pipe);
+    w.TastoEsportaTXT()->push(); // would wait for a reader for good
+    fw::SetNextSavePath(device);
+    w.TastoEsportaHTML()->push();
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(device).isSymLink());
+    const QString where = " nella cartella " + folder.path() + ": non è un file regolare.";
+    EXPECT_EQ(fw::ShownMessages(), (QStringList{"Impossibile scrivere il file \"stats.txt\"" + where,
+                                                "Impossibile scrivere il file \"stats.html\"" + where}));
 }
 
 // Runs work while the process may write no more than `bytes` into any file,
@@ -231,7 +269,8 @@ TEST_F(StatisticsExportTest, AFullDiskLeavesTheOldFileAndShowsOneMessage)
     EXPECT_EQ(ReadFile(path), "old export\n");
     EXPECT_EQ(QDir(folder.path()).entryList({"stats.html*"}, QDir::Files | QDir::Hidden), QStringList{"stats.html"});
     ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_EQ(fw::ShownMessages().first(), "Impossibile scrivere il file \"stats.html\".");
+    EXPECT_EQ(fw::ShownMessages().first(), "Impossibile scrivere il file \"stats.html\" nella cartella " + folder.path()
+                                               + ": " + qt_error_string(EFBIG) + ".");
 }
 
 } // namespace

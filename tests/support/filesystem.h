@@ -71,17 +71,20 @@ private:
     QString reason_;
 };
 
-// Runs code with an ordinary user's file access: as root through setfsuid,
-// which changes this thread's permission checks only.
+// Runs code with an ordinary user's file access: as root through setfsuid
+// and setfsgid (user and group nobody), which change this thread's
+// permission checks only.
 inline void WithoutRootFileAccess(const std::function<void()>& code)
 {
     if (::geteuid() != 0) {
         code();
         return;
     }
+    ::setfsgid(65534);
     ::setfsuid(65534);
     code();
     ::setfsuid(0);
+    ::setfsgid(0);
 }
 
 // A file of `lines` lines "line 1", "line 2", ... followed by zeros up to

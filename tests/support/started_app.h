@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <stdexcept>
 #include <ostream>
 #include <vector>
 
@@ -68,13 +69,21 @@ protected:
 
     Window1& start(const QString& language = "EN")
     {
+        Window1* window = startUp(language);
+        if (!window)
+            throw std::runtime_error("the start-up opened no main window");
+        return *window;
+    }
+    // The same start; nullptr when it opened no main window.
+    Window1* startUp(const QString& language = "EN")
+    {
         language_ = language;
         fw::SetPictureResolver(NamedPicture);
         BindMenuCommands(openApp(language));
         fw::Windows::get<Dialog1>()->Inizializzazione();
         Window1::handlerTrace = [this](const QString& handler, int index) { trace.push_back({handler, index}); };
         trace.clear();
-        return *fw::Windows::find<Window1>();
+        return fw::Windows::find<Window1>();
     }
 
     // Ends this run without saving and starts the next one on the same folder.

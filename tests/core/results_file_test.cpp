@@ -1,0 +1,527 @@
+// The results file is never lost: a file start-up could not read, anything
+// but a regular file at its path, a file without results, a second window
+// on the same file, a hand edit while the program runs, bytes that are not
+// UTF-8, and a shared install whose folder takes no new file.
+#include "core/app.h"
+#include "core/builtin_data.h"
+#include "core/finestra_registra.h"
+#include "framework/seams.h"
+#include "framework/textfile.h"
+#include "main_window/window1.h"
+#include "support/filesystem.h"
+#include "support/started_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::StartedApp;
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ResultsFile : public StartedApp {
+protected:
+    // The built-in file's lines as bytes, with some lines replaced.
+    QByteArray builtInBytes(const std::map<int, QByteArray>& rows)
+    {
+        App& probe = openApp("EN");
+        const QStringList builtIn = core::BuiltInDatabaseRows(
+            {.appLanguage = probe.AppLanguage, .daStabilireTxt = probe.DaStabilireTxt,
+             .webSiteURL = probe.WebSiteURL, .appVersion = probe.AppVersion, .docType = probe.DocType});
+        app.reset();
+        QByteArray bytes;
+        for (int i = 1; i <= builtIn.size(); ++i) {
+            const auto row = rows.find(i);
+            bytes += (row != rows.end() ? row->second : builtIn[i - 1].toUtf8()) + "\n";
+        }
+        return bytes;
+    }
+    QString path() const { return folder.filePath("Brisko 2008 DB (EN).tdb"); }
+
+    // An ordinary change of the user's: a click on a group button.
+    void clickGroupButton(Window1& window, int index = 1)
+    {
+        window.TastoGruppo_MouseDown(index, 0, 0);
+        ASSERT_TRUE(app->DatiModificati);
+    }
+    // Answers the save prompt with Save once its own event loop runs.
+    void answerSavePromptWithSave()
+    {
+        QTimer::singleShot(0, [] {
+            if (FinestraRegistra* prompt = fw::Windows::find<FinestraRegistra>())
+                prompt->find<fw::PushButton>("BottoneSi")->push();
+        });
+    }
+};
+
+// ---------------------------------------------------------------------------
+// A file start-up could not read.
+
+TEST_F(ResultsFile, AnUnreadFileIsReplacedOnlyAfterAYesToAQuestionThatSaysSo)
+{
+    const QByteArray users = builtInBytes({{8, "3"}, {9, "1"}});
+    WriteBytes(path(), users);
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(path(), QFileDevice::WriteOwner); // mode 200
+    Window1* window = nullptr;
+    testsupport::WithoutRootFileAccess([&] { window = &start(); });
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].contains("could not be read"));
+    EXPECT_EQ(window->Risultato(0)->text(), ""); // the built-in data, not the user's 3 - 1
+    clickGroupButton(*window);
+
+    // The save command asks, and No keeps the file and the unsaved mark.
+    fw::ShownMessages().clear();
+    fw::SetNextYesNoAnswer(false);
+    app->_SaveDatabase_Action();
+    EXPECT_EQ(ReadBytes(path()), users);
+    EXPECT_TRUE(app->DatiModificati);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " could not be read when the program started. Saving replaces it with "
+                                            "the data shown, and what it holds is lost. Replace the unread file?");
+
+    // So does quitting through the save prompt's default button: the window
+    // stays open with its changes.
+    fw::SetNextYesNoAnswer(false);
+    answerSavePromptWithSave();
+    window->_FileQuit_Action();
+    EXPECT_NE(fw::Windows::find<Window1>(), nullptr);
+    EXPECT_FALSE(app->quitRequested());
+    EXPECT_EQ(ReadBytes(path()), users);
+    EXPECT_TRUE(app->DatiModificati);
+
+    // Yes replaces it; from then on the file is this window's own.
+    fw::SetNextYesNoAnswer(true);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_EQ(ReadBytes(path()).split('\n').value(2), "2<->0<-><-><->");
+    clickGroupButton(*window, 0);
+    app->_SaveDatabase_Action(); // asks nothing
+    EXPECT_FALSE(app->DatiModificati);
+}
+
+TEST_F(ResultsFile, AnythingButARegularFileIsReportedAndNeverWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"a link to /dev/zero", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        {"a link to /dev/full", [](const QString& p) { return QFile::link("/dev/full", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::ShownMessages().clear();
+        ASSERT_TRUE(c.make(path()));
+        Window1& window = restart();
+        EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].contains(" could not be read: it is not a regular file."))
+            << qPrintable(fw::ShownMessages()[0]);
+
+        // No question: it is never written whatever the answer.
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        EXPECT_TRUE(app->DatiModificati);
+        ASSERT_EQ(fw::ShownMessages().size(), 2);
+        EXPECT_EQ(fw::ShownMessages()[1], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                          "folder " + folder.path() + ": it is not a regular file.");
+        const QFileInfo after(path());
+        EXPECT_TRUE(after.exists() && !after.isFile());
+
+        app->DatiModificati = false;
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        if (after.isDir() && !after.isSymLink())
+            QDir().rmdir(path());
+        else
+            QFile::remove(path());
+    }
+}
+
+TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
+{
+    const QByteArray firstLines = builtInBytes({}).split('\n').mid(0, 3).join('\n') + '\n';
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"0 bytes", {}},
+        {"a few lines", firstLines},
+        {"165 empty lines", QByteArray(165, '\n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::ShownMessages().clear();
+        WriteBytes(path(), c.bytes);
+        Window1& window = restart();
+        EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
+        EXPECT_FALSE(window.Testo(0)->text().contains("-1")); // no blank tournament's dates
+        EXPECT_EQ(app->GruppoAttivo, 1);
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                              + folder.path()
+                                              + " holds no results. The built-in tournament data is shown instead; "
+                                                "the file stays as it is unless you confirm replacing it.");
+        clickGroupButton(window);
+        fw::SetNextYesNoAnswer(false);
+        app->_SaveDatabase_Action();
+        EXPECT_EQ(ReadBytes(path()), c.bytes);
+        app->DatiModificati = false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Two windows on one file, and a hand edit.
+
+// Run only as the second process of the tests below: starts the program on
+// the folder it is given, says so, and holds the file until its input
+// closes, or crashes at once when told to.
+TEST_F(ResultsFile, SecondProcessHoldingTheFile)
+{
+    const QString heldFolder = qEnvironmentVariable("BRISKO_TEST_HOLD_FOLDER");
+    if (heldFolder.isEmpty())
+        GTEST_SKIP() << "run by the tests of a second process only";
+    fw::SetApplicationFolder(heldFolder);
+    start();
+    std::cout << "started" << std::endl;
+    if (qEnvironmentVariableIsSet("BRISKO_TEST_CRASH"))
+        ::raise(SIGKILL);
+    char byte;
+    while (::read(0, &byte, 1) > 0) {
+    }
+}
+
+class SecondProcess {
+public:
+    explicit SecondProcess(const QString& folder, bool crash = false)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("BRISKO_TEST_HOLD_FOLDER", folder);
+        if (crash)
+            environment.insert("BRISKO_TEST_CRASH", "1");
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {"--gtest_filter=ResultsFile.SecondProcessHoldingTheFile"});
+    }
+    ~SecondProcess()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(30000))
+            process_.kill();
+    }
+    // True once it has started on the file.
+    bool started()
+    {
+        while (!output_.contains("started\n") && process_.waitForReadyRead(60000))
+            output_ += process_.readAllStandardOutput();
+        return output_.contains("started\n");
+    }
+    void letGo()
+    {
+        process_.closeWriteChannel();
+        process_.waitForFinished(30000);
+    }
+    bool finished() { return process_.waitForFinished(30000); }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+TEST_F(ResultsFile, ASecondStartOnTheSameFileSaysSoAndQuitsWithoutTouchingIt)
+{
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    SecondProcess other(folder.path());
+    ASSERT_TRUE(other.started());
+    const QDateTime modified = QFileInfo(path()).lastModified();
+    const QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    EXPECT_EQ(startUp(), nullptr);
+    EXPECT_TRUE(app->quitRequested());
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " is open in another window of Brisko 2008. This window closes and "
+                                            "leaves the file untouched.");
+    EXPECT_EQ(ReadBytes(path()), before);
+    EXPECT_EQ(QFileInfo(path()).lastModified(), modified);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
+
+    // Once the other window has ended, the next start takes the file.
+    other.letGo();
+    fw::ShownMessages().clear();
+    Window1& window = restart();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+}
+
+TEST_F(ResultsFile, ALockLeftByACrashedRunIsTakenOver)
+{
+    writeDatabase({{8, "3"}});
+    {
+        SecondProcess crashed(folder.path(), true);
+        ASSERT_TRUE(crashed.started());
+        ASSERT_TRUE(crashed.finished());
+    }
+    EXPECT_TRUE(QFileInfo::exists(path() + ".lock")); // left behind
+    Window1& window = start();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+}
+
+TEST_F(ResultsFile, TwoApplicationObjectsOnOneFile)
+{
+    App& first = openApp("EN");
+    ASSERT_TRUE(first.BloccaDatabase());
+    {
+        App second;
+        second.open();
+        EXPECT_FALSE(second.BloccaDatabase());
+        // Another edition's file is another file.
+        fw::SetEditionLanguage("IT");
+        App italian;
+        italian.open();
+        EXPECT_TRUE(italian.BloccaDatabase());
+    }
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].contains("is open in another window"));
+    app.reset(); // the first ends
+    App third;
+    third.open();
+    EXPECT_TRUE(third.BloccaDatabase());
+}
+
+TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
+{
+    writeDatabase({});
+    Window1& window = start();
+    clickGroupButton(window);
+
+    // A hand edit while the program runs.
+    QByteArray edited = ReadBytes(path());
+    edited.replace("Czech Republic", "Czechia");
+    WriteBytes(path(), edited);
+    fw::SetNextYesNoAnswer(false);
+    app->_SaveDatabase_Action();
+    EXPECT_EQ(ReadBytes(path()), edited);
+    EXPECT_TRUE(app->DatiModificati);
+    ASSERT_FALSE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(fw::ShownMessages().last(), "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                              + folder.path()
+                                              + " was changed outside this window since it was read or last saved. "
+                                                "Saving replaces those changes with the data shown. Replace the "
+                                                "file?");
+    fw::SetNextYesNoAnswer(true);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_FALSE(ReadBytes(path()).contains("Czechia"));
+
+    // Saved by this window, touched without a change, or gone: nothing to ask.
+    fw::ShownMessages().clear();
+    clickGroupButton(window, 2);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2008, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
+    clickGroupButton(window, 3);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    QFile::remove(path());
+    clickGroupButton(window, 0);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Bytes that are not UTF-8.
+
+TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
+{
+    const QByteArray latin1 = "T\xFCrkei";
+    const QByteArray broken = "Schweiz\xE2\x82";
+    WriteBytes(path(), builtInBytes({{12, latin1}, {31, latin1}, {6, broken}, {131, latin1}}));
+    Window1& window = start();
+    EXPECT_EQ(window.Testo(2 + 3)->text(), QString::fromUtf8(latin1)); // shown as the reader decodes it
+    EXPECT_EQ(window.MenuClassifica(1)->listIndex(), 4);
+    EXPECT_FALSE(app->DatiModificati); // the stored order names the group's own team
+
+    // A score typed and a group switched: every row the user left alone
+    // keeps its bytes.
+    window.Risultato(0)->setText("2");
+    clickGroupButton(window);
+    app->_SaveDatabase_Action();
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    ASSERT_EQ(lines.size(), 166);
+    EXPECT_EQ(lines[12 - 1], latin1);
+    EXPECT_EQ(lines[31 - 1], latin1);
+    EXPECT_EQ(lines[6 - 1], broken);
+    EXPECT_EQ(lines[131 - 1], latin1);
+    EXPECT_EQ(lines[8 - 1], "2");
+
+    // A row the program changes is written as it now reads.
+    app->Riga[6] = "Switzerland";
+    clickGroupButton(window, 0);
+    app->_SaveDatabase_Action();
+    EXPECT_EQ(ReadBytes(path()).split('\n')[6 - 1], "Switzerland");
+}
+
+// ---------------------------------------------------------------------------
+// A stored group order naming a team outside its group.
+
+TEST_F(ResultsFile, AStoredGroupOrderHasOneValueEverywhereFromTheStart)
+{
+    writeDatabase({{130, "Portugal"}, {131, "Sweden"}, {135, "Croatia"}, {136, "germany"},
+                   {150, "2"}, {151, "1"}, {152, "0"}, {153, "1"}});
+    Window1& window = start();
+    // Changed by the program, so a change to save.
+    EXPECT_EQ(app->Riga[131], "(not fixed)");
+    EXPECT_EQ(app->Riga[136], "Germany");
+    EXPECT_TRUE(app->DatiModificati);
+    EXPECT_EQ(window.MenuClassifica(1)->text(), "(not fixed)");
+
+    window.TabPanel1()->setValue(1);
+    EXPECT_EQ(window.QuartiSquadra(3)->text(), "(not fixed)");
+    EXPECT_EQ(window.QuartiSquadra(1)->text(), "Germany");
+    EXPECT_EQ(window.SemifinaleSquadra(0)->text(), "Portugal");
+    EXPECT_NE(window.SemifinaleSquadra(1)->text(), "Sweden");
+    window._EditCopiaDati_Action();
+    EXPECT_FALSE(fw::ClipboardText().contains("Sweden"));
+    window.TabPanel1()->setValue(3);
+    const fw::ListBox* list = window.ListBoxCalendario();
+    ASSERT_GT(list->listCount(), 24);
+    for (int row = 24; row < list->listCount(); ++row) // the knockout matches
+        for (int column : {2, 5})
+            EXPECT_NE(list->cell(row, column), "Sweden") << row;
+
+    // The save prompt knows, and the file agrees.
+    answerSavePromptWithSave();
+    window._FileQuit_Action();
+    EXPECT_TRUE(app->quitRequested());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    EXPECT_EQ(lines[131 - 1], "(not fixed)");
+    EXPECT_EQ(lines[136 - 1], "Germany");
+    EXPECT_EQ(lines[130 - 1], "Portugal");
+}
+
+// ---------------------------------------------------------------------------
+// A shared install: the folder takes no new file, the file may be written.
+
+class SharedInstall : public ResultsFile {
+protected:
+    void SetUp() override
+    {
+        ResultsFile::SetUp();
+        ASSERT_TRUE(dataHome.isValid());
+        QFile::setPermissions(dataHome.path(), QFileDevice::Permissions(0x7777));
+        savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", savedDataHome);
+        ResultsFile::TearDown();
+    }
+    // The file as the install leaves it: writable by all, in a folder that
+    // lets no one but its owner add a file.
+    void share(const QString& folderPath, const QString& file)
+    {
+        QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+        QFile::setPermissions(folderPath, QFileDevice::Permissions(0x7555));
+    }
+    QString backupPath() const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath("Brisko 2008 DB (EN).tdb.backup");
+    }
+
+    QTemporaryDir dataHome;
+    QByteArray savedDataHome;
+};
+
+TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsSavedInPlaceWithACopyKept)
+{
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    share(folder.path(), path());
+    testsupport::WithoutRootFileAccess([&] {
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        window.Risultato(1)->setText("1");
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        EXPECT_FALSE(app->DatiModificati);
+    });
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    EXPECT_EQ(lines[3 - 1], "2<->0<-><-><->");
+    EXPECT_EQ(lines[9 - 1], "1");
+    EXPECT_EQ(ReadBytes(backupPath()), before);
+}
+
+TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
+{
+    testsupport::SmallFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.reason());
+    fw::SetApplicationFolder(disk.path());
+    const QString file = disk.filePath("Brisko 2008 DB (EN).tdb");
+    WriteBytes(file, builtInBytes({{8, "3"}}));
+    const QByteArray before = ReadBytes(file);
+    share(disk.path(), file);
+    disk.fill();
+    testsupport::WithoutRootFileAccess([&] {
+        Window1& window = start();
+        // Far longer rows than the file holds.
+        for (int i = 5; i <= 127; ++i)
+            app->Riga[i] = QString(200, 'x');
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        EXPECT_TRUE(app->DatiModificati);
+    });
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(ReadBytes(backupPath()), before);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                      "folder " + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
+    app->DatiModificati = false;
+}
+
+} // namespace
