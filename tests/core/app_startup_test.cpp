@@ -14,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <stdexcept>
 
@@ -402,6 +405,30 @@ TEST_F(Splash, WindowTitlesCarryNoApplicationName)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
     QCoreApplication::setApplicationName(name);
     EXPECT_EQ(name, "Brisko 2008");
+}
+
+TEST_F(Splash, EveryWindowShowsTheApplicationsIcon)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_EQ(QImage(QString(":/resources/icons/%1.png").arg(size)).size(), QSize(size, size)) << size;
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    }
+    // The desktop entry of that name carries the same icon to the launcher.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "example.zuva.brisko2008");
+    Dialog1* splash = fw::Windows::find<Dialog1>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+    splash->Inizializzazione();
+    Window1* main = fw::Windows::find<Window1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+    app->chooseMenuItem("Appleinfosu");
+    ASSERT_FALSE(fw::Windows::all().empty());
+    for (fw::Window* window : fw::Windows::all())
+        EXPECT_EQ(window->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)
