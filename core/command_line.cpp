@@ -1,5 +1,6 @@
 #include "core/command_line.h"
 
+#include "core/startup.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 
@@ -83,7 +84,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             language = arguments[i].mid(int(QString("--language=").size()));
     }
     const bool knownLanguage = fw::TextEqual(language, "IT") || fw::TextEqual(language, "EN");
-    const Texts& texts = textsFor(knownLanguage ? language.toUpper() : fw::EditionLanguage());
+    const QString edition = knownLanguage ? language.toUpper() : fw::EditionLanguage();
+    const Texts& texts = textsFor(edition);
+    UseToolkitTranslations(edition); // the parser's own words ("Usage:", errors)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(texts.description));

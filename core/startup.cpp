@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -81,6 +85,25 @@ bool PrepareApplicationFolder(const App& app, const QString& programFolder)
     return false;
 }
 
+bool UseToolkitTranslations(const QString& language)
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!fw::TextEqual(language, "IT"))
+        return true; // Qt's texts are English
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
 void BindMenuCommands(App& app)
 {
     app.addMenuHandler("OpzioniAggiornaOnline", [&app] { return app._OpzioniAggiornaOnline_Action(); });
@@ -109,6 +132,7 @@ void StartApplication(App& app)
 
     BindMenuCommands(app);
     app.open();
+    UseToolkitTranslations(app.AppLanguage);
     PrepareApplicationFolder(app);
     fw::Windows::get<Dialog1>();
 }

@@ -24,6 +24,11 @@ bool PrepareApplicationFolder(const App& app, const QString& programFolder);
 // splash. The open event runs first: the splash's labels need its texts.
 void StartApplication(App& app);
 
+// Qt's own texts (message box buttons, the save dialog, an edit field's
+// context menu) in the edition's language, where Qt's translations are
+// installed. False when they are not, and then they stay English.
+bool UseToolkitTranslations(const QString& language);
+
 // Binds the six menu commands of the application object by item name.
 void BindMenuCommands(App& app);
 

@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <stdexcept>
 
@@ -429,6 +431,26 @@ TEST_F(Splash, EveryWindowShowsTheApplicationsIcon)
     ASSERT_FALSE(fw::Windows::all().empty());
     for (fw::Window* window : fw::Windows::all())
         EXPECT_EQ(window->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+TEST_F(Splash, QtsOwnTextsFollowTheEdition)
+{
+    // The Yes/No buttons of the new-version notice, among others.
+    auto yes = [] {
+        QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    ASSERT_TRUE(UseToolkitTranslations("IT")) << "Qt's translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(yes(), QString::fromUtf8("&Sì"));
+    ASSERT_TRUE(UseToolkitTranslations("EN"));
+    EXPECT_EQ(yes(), "&Yes");
+
+    fw::SetRandomSource([] { return 0.9; });
+    app = std::make_unique<App>();
+    fw::SetEditionLanguage("IT");
+    StartApplication(*app);
+    EXPECT_EQ(yes(), QString::fromUtf8("&Sì"));
+    UseToolkitTranslations("EN");
 }
 
 TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)
