@@ -64,13 +64,14 @@ CommandLine leave(int exitCode)
     return {.exitCode = exitCode, .language = {}};
 }
 
-} // namespace
-
-bool HasGraphicalSession()
+// True when a window can be shown: a display or a platform is named.
+bool hasGraphicalSession()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+
+} // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
@@ -119,7 +120,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                           + QString::fromUtf8(texts.tryHelp));
         return leave(2);
     }
-    if (!HasGraphicalSession()) {
+    if (!hasGraphicalSession()) {
         print(stderr, QString::fromUtf8(texts.noDisplay).arg(QCoreApplication::applicationName()));
         return leave(1);
     }

@@ -17,6 +17,3 @@ struct CommandLine {
 // Reads the arguments (the program's name first) and the environment's display
 // variables; prints help, version and errors. Needs a QCoreApplication.
 CommandLine ReadCommandLine(const QStringList& arguments);
-
-// True when a window can be shown: a display or a platform is named.
-bool HasGraphicalSession();
