@@ -8,9 +8,18 @@
 #include "framework/text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 namespace {
+
+// Names the desktop entry, the icon and the AppStream metadata.
+const char* const kApplicationId = "example.zuva.brisko2008";
 
 // The system font: Liberation Sans when installed (its metrics fit the
 // fixed boxes of the layouts), else the platform's default.
@@ -22,7 +31,78 @@ void chooseSystemFont()
     QApplication::setFont(font);
 }
 
+// The application's icon: the desktop theme's, as installed with the
+// desktop entry, else the copy compiled into the program.
+QIcon applicationIcon()
+{
+    QIcon builtIn;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QString(":/resources/icons/%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(kApplicationId, builtIn);
+}
+
 } // namespace
+
+void NameApplication()
+{
+    QCoreApplication::setOrganizationName("Brisko");
+    QCoreApplication::setOrganizationDomain("zuva.example");
+    // No display name: the platform would append it to every window title.
+    QCoreApplication::setApplicationName("Brisko 2008");
+    QCoreApplication::setApplicationVersion(BRISKO_VERSION);
+    // The desktop entry's name: the desktop finds its icon and groups the
+    // windows by it.
+    QGuiApplication::setDesktopFileName(kApplicationId);
+}
+
+QStringList ResultsFileNames()
+{
+    return {"Brisko 2008 DB (ITA).tdb", "Brisko 2008 DB (EN).tdb"};
+}
+
+bool PrepareApplicationFolder(const App& app)
+{
+    return PrepareApplicationFolder(app, QCoreApplication::applicationDirPath());
+}
+
+bool PrepareApplicationFolder(const App& app, const QString& programFolder)
+{
+    // A results file of either edition beside the program keeps the copy
+    // portable: both editions then keep their files there.
+    const QString reason = fw::ChooseApplicationFolder(ResultsFileNames(), programFolder);
+    if (reason.isEmpty())
+        return true;
+    const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());
+    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+                        ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
+                                  "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
+                                  "il file dei risultati già presente resta intatto.")
+                              .arg(folder, reason)
+                        : QString("The results cannot be saved in the folder \"%1\": %2. "
+                                  "They can be typed, but not saved until that folder can be written; "
+                                  "a results file already there stays as it is.")
+                              .arg(folder, reason));
+    return false;
+}
+
+bool UseToolkitTranslations(const QString& language)
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (!fw::TextEqual(language, "IT"))
+        return true; // Qt's texts are English
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
 
 void BindMenuCommands(App& app)
 {
@@ -45,12 +125,14 @@ void StartUpFailed(App& app)
 
 void StartApplication(App& app)
 {
-    // No display name: the platform would append it to every window title.
-    QApplication::setApplicationName("Brisko 2008");
+    NameApplication();
+    QApplication::setWindowIcon(applicationIcon());
     chooseSystemFont();
     fw::SetPictureResolver(NamedPicture);
 
     BindMenuCommands(app);
     app.open();
+    UseToolkitTranslations(app.AppLanguage);
+    PrepareApplicationFolder(app);
     fw::Windows::get<Dialog1>();
 }

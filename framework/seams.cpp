@@ -2,8 +2,18 @@
 
 #include "framework/desktop.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace fw {
 
@@ -11,7 +21,9 @@ namespace {
 
 struct State {
     QString applicationFolder;
-    QString language = "EN";
+    QString chosenFolder;
+    QString language;
+    QString systemLanguage; // the user's, worked out once
     std::function<double()> random;
     QHash<QString, QString> serverBases;
     QHash<QString, int> periods;
@@ -40,13 +52,44 @@ bool unanswerable(const QString& text)
     return true;
 }
 
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// Empty when a new file can be made in the folder (made and removed again),
+// else the system's reason. Trying is the only test that also holds for
+// read-only mounts, access lists and the like.
+QString whyNotWritable(const QString& folder)
+{
+    QByteArray probe = QFile::encodeName(QDir(folder).filePath(".write-test-XXXXXX"));
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
+
+// Creates the folder and its parents; empty text, or the system's reason.
+QString whyNotCreated(const QString& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (!error && !QFileInfo(folder).isDir())
+        error = std::make_error_code(std::errc::not_a_directory);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
+}
+
 } // namespace
 
 QString ApplicationFolder()
 {
     if (!state().applicationFolder.isEmpty())
         return state().applicationFolder;
-    return QCoreApplication::applicationDirPath();
+    if (!state().chosenFolder.isEmpty())
+        return state().chosenFolder;
+    return UserDataFolder();
 }
 
 void SetApplicationFolder(const QString& folder)
@@ -54,9 +97,39 @@ void SetApplicationFolder(const QString& folder)
     state().applicationFolder = folder;
 }
 
+QString ChooseApplicationFolder(const QStringList& portableFiles)
+{
+    return ChooseApplicationFolder(portableFiles, QCoreApplication::applicationDirPath());
+}
+
+QString ChooseApplicationFolder(const QStringList& portableFiles, const QString& programFolder)
+{
+    state().chosenFolder = UserDataFolder();
+    for (const QString& name : portableFiles) {
+        if (QFileInfo(QDir(programFolder).filePath(name)).isFile()) {
+            state().chosenFolder = programFolder;
+            break;
+        }
+    }
+    const QString folder = ApplicationFolder();
+    const QString notCreated = whyNotCreated(folder);
+    return notCreated.isEmpty() ? whyNotWritable(folder) : notCreated;
+}
+
+QString EditionLanguageFor(const QStringList& uiLanguages)
+{
+    if (!uiLanguages.isEmpty() && QLocale(uiLanguages.first()).language() == QLocale::Italian)
+        return "IT";
+    return "EN";
+}
+
 QString EditionLanguage()
 {
-    return state().language;
+    if (!state().language.isEmpty())
+        return state().language;
+    if (state().systemLanguage.isEmpty())
+        state().systemLanguage = EditionLanguageFor(QLocale::system().uiLanguages());
+    return state().systemLanguage;
 }
 
 void SetEditionLanguage(const QString& language)

@@ -8,13 +8,29 @@
 
 namespace fw {
 
-// Folder that holds the results database (the executable's folder by default).
+// Folder that holds the application's own files (the results database).
+// Decided once per run by ChooseApplicationFolder; until then, and when no
+// choice was made, the user's data folder. A folder set here wins over both.
 QString ApplicationFolder();
-void SetApplicationFolder(const QString& folder);
+void SetApplicationFolder(const QString& folder); // empty: the rule above
 
-// Language of this edition: "EN" unless set otherwise.
+// Decides ApplicationFolder() for the run: the program's own folder when one
+// of the given files already stands there (a portable copy, or a file from
+// before the data folder was used), else the user's data folder
+// (QStandardPaths::AppDataLocation, named after the application and its
+// organisation). Creates the folder when missing. Returns empty text when the
+// folder can be written, else the system's reason why not.
+QString ChooseApplicationFolder(const QStringList& portableFiles);
+// The same with the program's folder given, for tests.
+QString ChooseApplicationFolder(const QStringList& portableFiles, const QString& programFolder);
+
+// Language of this edition, fixed for the run: the one set (by the command
+// line, or by a test); otherwise "IT" when the user's first interface
+// language is Italian, else "EN".
 QString EditionLanguage();
-void SetEditionLanguage(const QString& language);
+void SetEditionLanguage(const QString& language); // empty: the user's language
+// The edition for a list of interface languages, most preferred first.
+QString EditionLanguageFor(const QStringList& uiLanguages);
 
 // Uniform random number in [0, 1).
 double RandomNumber();

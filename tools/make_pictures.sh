@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates resources/<number>.png, the program's 68 named pictures,
-# and resources/LICENSE-flags.txt.
+# resources/icons/ (the application icon at each size of the desktop's icon
+# theme, and its scalable drawing) and resources/LICENSE-flags.txt.
 #
 #   tools/make_pictures.sh [OUTDIR]        (OUTDIR defaults to resources/)
 #
@@ -93,8 +94,11 @@ done <"$here/flags.tsv"
 # 2. Our own pictures.
 python3 "$here/picgen.py" "$work/svg" >"$work/manifest"
 while read -r number w h kind name; do
+  mkdir -p "$(dirname "$out/$number.png")"
   picture "$work/svg/$number.svg" "$w" "$h" "$kind" "$out/$number.png"
   count=$((count + 1))
 done <"$work/manifest"
+# The application icon's drawing, for the icon theme's scalable size.
+cp "$work/svg/icons/256.svg" "$out/icons/scalable.svg"
 
 echo "make_pictures: $count pictures in $out"

@@ -564,6 +564,40 @@ def splash():
     return w, h, "plain", svg(w, h, body, defs)
 
 
+# ------------------------------------------------------ the application icon
+# The splash's night sky, pitch and ball on a rounded square, drawn on a
+# 256-unit grid and rendered at every size of the desktop's icon theme.
+
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
+def application_icon(size):
+    bd, bb = football(128, 112, 74, "ball")
+    defs = bd + (
+        '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="#0b1d5c"/><stop offset="1" stop-color="#2a4fc9"/></linearGradient>'
+        '<linearGradient id="pitch" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="#2f9a3c"/><stop offset="1" stop-color="#16642a"/></linearGradient>'
+        '<clipPath id="tile"><rect x="8" y="8" width="240" height="240" rx="44"/></clipPath>'
+    )
+    # Thin lines vanish at the small sizes: they get wider as the icon shrinks.
+    line = max(3.0, 256 / size * 1.1)
+    body = f"""
+<g clip-path="url(#tile)">
+  <rect x="8" y="8" width="240" height="240" fill="url(#sky)"/>
+  <rect x="8" y="168" width="240" height="80" fill="url(#pitch)"/>
+  <path d="M8,168 H248" stroke="#ffffff" stroke-opacity="0.85" stroke-width="{line:.2f}"/>
+  <ellipse cx="128" cy="208" rx="84" ry="22" fill="none" stroke="#ffffff" stroke-opacity="0.85"
+           stroke-width="{line:.2f}"/>
+  <ellipse cx="128" cy="190" rx="62" ry="10" fill="#000000" fill-opacity="0.3"/>
+</g>
+{bb}
+<rect x="9" y="9" width="238" height="238" rx="43" fill="none" stroke="#08103a" stroke-width="{max(2.0, line * 0.7):.2f}"/>
+"""
+    return size, size, "alpha", svg(256, 256, body, defs).replace(
+        'width="256" height="256"', f'width="{size}" height="{size}"', 1)
+
+
 PICTURES = [
     (169, "CoppadelMondo", coppa_del_mondo),
     (170, "GrigliaStatistiche", griglia_statistiche),
@@ -587,7 +621,7 @@ PICTURES = [
     (238, "BN", lambda: group_button("B", False)),
     (239, "CN", lambda: group_button("C", False)),
     (240, "DN", lambda: group_button("D", False)),
-]
+] + [(f"icons/{size}", "ApplicationIcon", lambda size=size: application_icon(size)) for size in ICON_SIZES]
 
 
 def main():
@@ -597,7 +631,9 @@ def main():
     os.makedirs(out, exist_ok=True)
     for number, name, make in PICTURES:
         w, h, kind, text = make()
-        with open(os.path.join(out, f"{number}.svg"), "w", encoding="utf-8") as f:
+        path = os.path.join(out, f"{number}.svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         print(number, w, h, kind, name)
 

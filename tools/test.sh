@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test offscreen, then runs each fuzz
-# target for a minute (BRISKO_FUZZ_SECONDS to change it).
+# UndefinedBehaviorSanitizer, runs every test offscreen, builds the Debian
+# package and checks it (tools/package.sh), then runs each fuzz target for a
+# minute (BRISKO_FUZZ_SECONDS to change it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
+bash tools/package.sh
 bash tools/fuzz.sh "${BRISKO_FUZZ_SECONDS:-60}"

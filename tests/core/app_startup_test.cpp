@@ -14,7 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <cerrno>
 #include <functional>
@@ -461,6 +466,50 @@ TEST_F(Splash, WindowTitlesCarryNoApplicationName)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
     QCoreApplication::setApplicationName(name);
     EXPECT_EQ(name, "Brisko 2008");
+}
+
+TEST_F(Splash, EveryWindowShowsTheApplicationsIcon)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_EQ(QImage(QString(":/resources/icons/%1.png").arg(size)).size(), QSize(size, size)) << size;
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    }
+    // The desktop entry of that name carries the same icon to the launcher.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "example.zuva.brisko2008");
+    Dialog1* splash = fw::Windows::find<Dialog1>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+    splash->Inizializzazione();
+    Window1* main = fw::Windows::find<Window1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+    app->chooseMenuItem("Appleinfosu");
+    ASSERT_FALSE(fw::Windows::all().empty());
+    for (fw::Window* window : fw::Windows::all())
+        EXPECT_EQ(window->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+TEST_F(Splash, QtsOwnTextsFollowTheEdition)
+{
+    // The Yes/No buttons of the new-version notice, among others.
+    auto yes = [] {
+        QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    ASSERT_TRUE(UseToolkitTranslations("IT")) << "Qt's translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(yes(), QString::fromUtf8("&Sì"));
+    ASSERT_TRUE(UseToolkitTranslations("EN"));
+    EXPECT_EQ(yes(), "&Yes");
+
+    fw::SetRandomSource([] { return 0.9; });
+    app = std::make_unique<App>();
+    fw::SetEditionLanguage("IT");
+    StartApplication(*app);
+    EXPECT_EQ(yes(), QString::fromUtf8("&Sì"));
+    UseToolkitTranslations("EN");
 }
 
 TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)

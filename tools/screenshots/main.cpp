@@ -2,7 +2,7 @@
 // application folder, waits for the main window, then saves one PNG of the
 // whole window per page of its tab panel.
 //
-//     brisko_screenshots <output folder>
+//     brisko_screenshots <output folder> [IT|EN]   (English by default)
 #include "core/app.h"
 #include "core/startup.h"
 #include "framework/seams.h"
@@ -41,10 +41,12 @@ bool SavePages(Window1& window, const QDir& folder)
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]).toUpper() : QString("EN");
+    if (argc < 2 || argc > 3 || (language != "IT" && language != "EN")) {
+        std::fprintf(stderr, "usage: %s <output folder> [IT|EN]\n", argv[0]);
         return 2;
     }
+    fw::SetEditionLanguage(language);
     const QDir output(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(output.path())) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);

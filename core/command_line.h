@@ -1,0 +1,19 @@
+#pragma once
+// The program's command line, read before any window can be made: --help and
+// --version work without a display, and a missing display is said plainly
+// instead of as the toolkit's platform-plugin failure.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CommandLine {
+    // Set: leave at once with this exit code (help or version shown, a wrong
+    // option, no display).
+    std::optional<int> exitCode;
+    // "IT" or "EN" as asked by --language; empty: the user's own language.
+    QString language;
+};
+
+// Reads the arguments (the program's name first) and the environment's display
+// variables; prints help, version and errors. Needs a QCoreApplication.
+CommandLine ReadCommandLine(const QStringList& arguments);

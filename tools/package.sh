@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Builds the Debian package (a Release build in build-package, cpack -G DEB)
+# and checks it:
+#  - it holds the program, the desktop entry, the icon at every size and the
+#    AppStream metadata, and the last two pass their validators;
+#  - it depends on the runtime libraries' packages only;
+#  - the program extracted from it (dpkg-deb -x) answers --version, and says
+#    in one line that it needs a graphical session when there is none;
+#  - installed with cmake --install into a prefix and started with a fresh
+#    HOME from another folder, it creates its results file in that home's
+#    data folder, in the edition of the user's language, and nowhere else.
+# Needs: dpkg-dev, file, desktop-file-utils, appstream (tools/setup.sh test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+id=example.zuva.brisko2008
+
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBRISKO_TESTS=OFF -DBRISKO_BENCH=OFF -DBRISKO_TOOLS=OFF
+cmake --build build-package -j"$(nproc)"
+rm -f build-package/*.deb
+(cd build-package && cpack -G DEB)
+deb=$(ls build-package/*.deb)
+
+work=$(mktemp -d)
+program_pid=""
+cleanup() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "package: $*" >&2; exit 1; }
+
+echo "== contents of $deb"
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's#^\./#/#' >"$work/contents"
+expected=(/usr/bin/brisko2008 "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml"
+          "/usr/share/icons/hicolor/scalable/apps/$id.svg")
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" "$work/contents" || fail "$path is missing"
+done
+if grep -E '\.tdb$|/tests?/|bench|fuzz|screenshots' "$work/contents"; then
+  fail "holds files that are not the program's"
+fi
+
+echo "== dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+for needed in libqt6widgets6 libqt6network6 libqt6keychain1 libsecret-1-0; do
+  [[ "$depends" == *"$needed"* ]] || fail "does not depend on $needed"
+done
+for unwanted in gtest benchmark tinyproxy clang asan ubsan keyring dbus xvfb; do
+  [[ "$depends" != *"$unwanted"* ]] || fail "depends on $unwanted, a test tool"
+done
+
+echo "== extracted"
+dpkg-deb -x "$deb" "$work/extracted"
+x="$work/extracted"
+file -b "$x/usr/bin/brisko2008" | grep -q 'ELF 64-bit' || fail "the program is not an executable"
+for size in 16 22 24 32 48 64 128 256; do
+  file -b "$x/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x${size} icon is not a PNG of that size"
+done
+# Validators: errors and warnings fail; hints and infos are shown only.
+desktop-file-validate "$x/usr/share/applications/$id.desktop" | tee "$work/desktop-check"
+! grep -qE ': (error|warning):' "$work/desktop-check" || fail "the desktop entry does not validate"
+grep -qx "Exec=/usr/bin/brisko2008" "$x/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry does not start /usr/bin/brisko2008"
+grep -q '^Comment\[it\]=' "$x/usr/share/applications/$id.desktop" || fail "the desktop entry has no Italian comment"
+appstreamcli validate --no-net "$x/usr/share/metainfo/$id.metainfo.xml"
+
+# Started as anyone would, without a display.
+bare=(env -i PATH=/usr/bin:/bin HOME="$work/bare-home" ASAN_OPTIONS=detect_leaks=0)
+version=$("${bare[@]}" "$x/usr/bin/brisko2008" --version)
+[ "$version" = "Brisko 2008 1.0" ] || fail "--version answered \"$version\""
+set +e
+no_display=$("${bare[@]}" "$x/usr/bin/brisko2008" 2>&1)
+status=$?
+set -e
+[ $status -eq 1 ] && [ "$(printf '%s\n' "$no_display" | wc -l)" -eq 1 ] && [[ "$no_display" == *"graphical session"* ]] ||
+  fail "without a display it answered ($status) \"$no_display\""
+[ ! -e "$work/bare-home" ] || fail "--version or a refused start wrote into the home folder"
+
+echo "== installed into a prefix"
+prefix="$work/prefix"
+cmake --install build-package --prefix "$prefix" >/dev/null
+find "$prefix" -type f | sort >"$work/installed-before"
+grep -qx "Exec=$prefix/bin/brisko2008" "$prefix/share/applications/$id.desktop" ||
+  fail "the installed desktop entry does not start $prefix/bin/brisko2008"
+
+# start LANG FILE: the installed program, with a fresh HOME, from an empty
+# folder, until its results file appears in that home's data folder.
+start() {
+  local lang=$1 name=$2 home="$work/home-$1" here="$work/here-$1"
+  mkdir -p "$home" "$here"
+  (cd "$here" && exec env -i PATH=/usr/bin:/bin HOME="$home" LANG="$lang" QT_QPA_PLATFORM=offscreen \
+     "$prefix/bin/brisko2008" >"$work/out-$lang" 2>&1) &
+  program_pid=$!
+  local results="$home/.local/share/Brisko/Brisko 2008/$name"
+  for _ in $(seq 300); do
+    [ -s "$results" ] && break
+    kill -0 "$program_pid" 2>/dev/null || { cat "$work/out-$lang" >&2; fail "the program ended early ($lang)"; }
+    sleep 0.1
+  done
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+  [ -s "$results" ] || fail "no results file in the data folder ($lang)"
+  [ "$(wc -l <"$results")" -eq 165 ] || fail "the new results file does not hold 165 rows ($lang)"
+  [ -z "$(ls -A "$here")" ] || fail "the program wrote into its working folder ($lang)"
+  [ "$(find "$home" -name '*.tdb' | wc -l)" -eq 1 ] || { find "$home" -type f >&2; fail "other results files in HOME ($lang)"; }
+  echo "created: $results"
+}
+start C.UTF-8 "Brisko 2008 DB (EN).tdb"
+start it_IT.UTF-8 "Brisko 2008 DB (ITA).tdb"
+find "$prefix" -type f | sort | diff "$work/installed-before" - || fail "the program wrote beside itself"
+
+echo "package: $deb checked"
