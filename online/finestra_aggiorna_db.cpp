@@ -1,14 +1,13 @@
 #include "online/finestra_aggiorna_db.h"
 
 #include "core/app.h"
+#include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
-#include "online/dialog_events.h"
 #include "online/online_database.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -50,7 +49,7 @@ bool english()
 
 } // namespace
 
-FinestraAggiornaDB::FinestraAggiornaDB() = default;
+FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate") {}
 
 void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 {
@@ -71,33 +70,26 @@ void FinestraAggiornaDB::CreateControls()
     BarraStato()->setValue(0);
     BottoneOK()->setDefault(true);
     BottoneAnnulla()->button()->setAutoDefault(false);
-
-    // The HTTP client is no control: its events are bound here.
-    using F = FinestraAggiornaDB;
-    online::BindHttpEvents(HttpSocketUpdate, *this, &F::HttpSocketUpdate_Connected,
-                           &F::HttpSocketUpdate_ReceiveProgress, &F::HttpSocketUpdate_Error,
-                           &F::HttpSocketUpdate_PageReceived);
 }
 
-void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraAggiornaDB::EventHandlers() const
 {
-    using Handler = void (FinestraAggiornaDB::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"Messaggio_Open", &FinestraAggiornaDB::Messaggio_Open},
-        {"TestoProgressione_Open", &FinestraAggiornaDB::TestoProgressione_Open},
-        {"StaticText1_Open", &FinestraAggiornaDB::StaticText1_Open},
-        {"StaticText2_Open", &FinestraAggiornaDB::StaticText2_Open},
-        {"BottoneAnnulla_Open", &FinestraAggiornaDB::BottoneAnnulla_Open},
-        {"BottoneAnnulla_Action", &FinestraAggiornaDB::BottoneAnnulla_Action},
-        {"BottoneOK_Action", &FinestraAggiornaDB::BottoneOK_Action},
-        {"Timer1_Action", &FinestraAggiornaDB::Timer1_Action},
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraAggiornaDB, Canvas1_Paint),
+        FW_HANDLER(FinestraAggiornaDB, Messaggio_Open),
+        FW_HANDLER(FinestraAggiornaDB, TestoProgressione_Open),
+        FW_HANDLER(FinestraAggiornaDB, StaticText1_Open),
+        FW_HANDLER(FinestraAggiornaDB, StaticText2_Open),
+        FW_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraAggiornaDB, BottoneOK_Action),
+        FW_HANDLER(FinestraAggiornaDB, Timer1_Action),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_Connected),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_ReceiveProgress),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_Error),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_PageReceived),
     };
-    if (control.name() == "Canvas1" && event == "Paint") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-        return;
-    }
-    if (!online::BindNamedHandler(*this, control, event, handlers))
-        fw::Window::bindEvent(control, event);
+    return handlers;
 }
 
 online::FetchRoles FinestraAggiornaDB::roles()

@@ -1,15 +1,14 @@
 #include "online/finestra_imposta_fuso.h"
 
 #include "core/app.h"
+#include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
-#include "online/dialog_events.h"
 #include "online/time_zone_page.h"
 #include "online/time_zone_rows.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -76,7 +75,7 @@ bool english()
 
 } // namespace
 
-FinestraImpostaFuso::FinestraImpostaFuso() = default;
+FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso") {}
 
 void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 {
@@ -98,40 +97,34 @@ void FinestraImpostaFuso::CreateControls()
     BottoneOK()->setDefault(true);
     BottoneAnnulla()->button()->setAutoDefault(false);
     BottoneCalcola()->button()->setAutoDefault(false);
-
-    // The HTTP client is no control: its events are bound here.
-    using F = FinestraImpostaFuso;
-    online::BindHttpEvents(HttpSocketFuso, *this, &F::HttpSocketFuso_Connected, &F::HttpSocketFuso_ReceiveProgress,
-                           &F::HttpSocketFuso_Error, &F::HttpSocketFuso_PageReceived);
 }
 
-void FinestraImpostaFuso::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
 {
-    using Handler = void (FinestraImpostaFuso::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"GroupBox1_Open", &FinestraImpostaFuso::GroupBox1_Open},
-        {"TestoProgressione_Open", &FinestraImpostaFuso::TestoProgressione_Open},
-        {"Timer1_Action", &FinestraImpostaFuso::Timer1_Action},
-        {"BottoneAnnulla_Open", &FinestraImpostaFuso::BottoneAnnulla_Open},
-        {"BottoneAnnulla_Action", &FinestraImpostaFuso::BottoneAnnulla_Action},
-        {"BottoneCalcola_Open", &FinestraImpostaFuso::BottoneCalcola_Open},
-        {"BottoneCalcola_Action", &FinestraImpostaFuso::BottoneCalcola_Action},
-        {"Messaggio_Open", &FinestraImpostaFuso::Messaggio_Open},
-        {"MenuTimeZones_Open", &FinestraImpostaFuso::MenuTimeZones_Open},
-        {"MenuTimeZones_Change", &FinestraImpostaFuso::MenuTimeZones_Change},
-        {"StaticText1_Open", &FinestraImpostaFuso::StaticText1_Open},
-        {"EditFieldDiff_TextChange", &FinestraImpostaFuso::EditFieldDiff_TextChange},
-        {"EditFieldDiff_Open", &FinestraImpostaFuso::EditFieldDiff_Open},
-        {"BottoneOK_Action", &FinestraImpostaFuso::BottoneOK_Action},
-        {"StaticText2_Open", &FinestraImpostaFuso::StaticText2_Open},
-        {"StaticText3_Open", &FinestraImpostaFuso::StaticText3_Open},
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraImpostaFuso, GroupBox1_Open),
+        FW_HANDLER(FinestraImpostaFuso, TestoProgressione_Open),
+        FW_HANDLER(FinestraImpostaFuso, Timer1_Action),
+        FW_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraImpostaFuso, BottoneCalcola_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneCalcola_Action),
+        FW_HANDLER(FinestraImpostaFuso, Canvas1_Paint),
+        FW_HANDLER(FinestraImpostaFuso, Messaggio_Open),
+        FW_HANDLER(FinestraImpostaFuso, MenuTimeZones_Open),
+        FW_HANDLER(FinestraImpostaFuso, MenuTimeZones_Change),
+        FW_HANDLER(FinestraImpostaFuso, StaticText1_Open),
+        FW_HANDLER(FinestraImpostaFuso, EditFieldDiff_TextChange),
+        FW_HANDLER(FinestraImpostaFuso, EditFieldDiff_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneOK_Action),
+        FW_HANDLER(FinestraImpostaFuso, StaticText2_Open),
+        FW_HANDLER(FinestraImpostaFuso, StaticText3_Open),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_ReceiveProgress),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_Error),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_Connected),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_PageReceived),
     };
-    if (control.name() == "Canvas1" && event == "Paint") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-        return;
-    }
-    if (!online::BindNamedHandler(*this, control, event, handlers))
-        fw::Window::bindEvent(control, event);
+    return handlers;
 }
 
 online::FetchRoles FinestraImpostaFuso::roles()
