@@ -2,14 +2,12 @@
 
 #include "core/app.h"
 #include "framework/binder.h"
-#include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
 #include "online/online_database.h"
 
 #include <QPointer>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -66,10 +64,11 @@ void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 void FinestraAggiornaDB::CreateControls()
 {
     buildControls(updateLayout());
-    BarraStato()->setMaximum(0);
-    BarraStato()->setValue(0);
-    BottoneOK()->setDefault(true);
-    BottoneAnnulla()->button()->setAutoDefault(false);
+    fetch_ = online::FetchRolesOf(*this, {.startButton = BottoneOK(),
+                                          .client = &HttpSocketUpdate,
+                                          .receivingText = &App::MsgAggiornamentoInCorso,
+                                          .idlePicture = "SystemAlert"});
+    online::PrepareFetch(fetch_, *BottoneOK());
 }
 
 std::span<const fw::Handler> FinestraAggiornaDB::EventHandlers() const
@@ -92,17 +91,6 @@ std::span<const fw::Handler> FinestraAggiornaDB::EventHandlers() const
     return handlers;
 }
 
-online::FetchRoles FinestraAggiornaDB::roles()
-{
-    return {.startButton = BottoneOK(),
-            .cancelButton = BottoneAnnulla(),
-            .prompt = Messaggio(),
-            .status = TestoProgressione(),
-            .bar = BarraStato(),
-            .picture = Canvas1(),
-            .downloadIniziato = &DownloadIniziato};
-}
-
 // ---- Opening and closing.
 
 void FinestraAggiornaDB::Messaggio_Open()
@@ -114,8 +102,7 @@ void FinestraAggiornaDB::Messaggio_Open()
 
 void FinestraAggiornaDB::TestoProgressione_Open()
 {
-    if (english())
-        TestoProgressione()->setText("Checking network ...");
+    online::OpenStatusLine(fetch_);
 }
 
 void FinestraAggiornaDB::StaticText1_Open()
@@ -136,22 +123,19 @@ void FinestraAggiornaDB::BottoneAnnulla_Open()
 
 void FinestraAggiornaDB::Event_Open()
 {
-    DownloadIniziato = false;
+    online::OpenFetch(fetch_);
     if (english())
         setTitle("Online Results Update ...");
 }
 
 void FinestraAggiornaDB::Event_Close()
 {
-    // The window stops its timer, so a request not yet issued is never
-    // issued; a transfer under way is abandoned, and none of its events
-    // reaches this dialog.
-    HttpSocketUpdate.abort();
+    online::CloseFetch(fetch_);
 }
 
 void FinestraAggiornaDB::Canvas1_Paint(fw::Graphics& g)
 {
-    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "SystemAlert"), 0, 0);
+    online::PaintFetchPicture(fetch_, g);
 }
 
 // ---- The fetch.
@@ -163,37 +147,28 @@ void FinestraAggiornaDB::BottoneAnnulla_Action()
 
 void FinestraAggiornaDB::BottoneOK_Action()
 {
-    BottoneOK()->setEnabled(false);
-    online::BeginFetch(roles(), *Timer1());
+    online::BeginFetch(fetch_);
 }
 
 void FinestraAggiornaDB::Timer1_Action()
 {
-    if (isClosed())
-        return;
-    online::IssueRequest(roles(), *Timer1(), HttpSocketUpdate, TheApp().NomeDBOnLine);
+    online::IssueRequest(fetch_, TheApp().NomeDBOnLine);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_Connected()
 {
-    if (isClosed())
-        return;
-    online::ShowConnected(roles());
+    online::ShowConnected(fetch_);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
 {
     (void)data; // the page handler gets the whole content
-    if (isClosed())
-        return;
-    online::ShowProgress(roles(), received, total, TheApp().MsgAggiornamentoInCorso);
+    online::ShowProgress(fetch_, received, total);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
 {
-    if (isClosed())
-        return;
-    online::ShowFailure(roles(), code);
+    online::ShowFailure(fetch_, code);
 }
 
 // ---- The page.
@@ -202,19 +177,11 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
                                                        const fw::HttpHeaders& headers, const QByteArray& content)
 {
     (void)url, (void)headers;
-    if (isClosed())
-        return;
     App& app = TheApp();
     const online::OnlineDatabasePage page =
         online::ReadOnlineDatabase(status, content, app.DocType, core::FixedCaptions(app.AppLanguage));
-    DownloadValido = page.accepted;
-    if (!DownloadValido) {
-        online::ShowFailure(roles(), status);
+    if (!online::TakePage(fetch_, page.accepted, status))
         return;
-    }
-
-    BarraStato()->setMaximum(100);
-    BarraStato()->setValue(100);
     BottoneAnnulla()->setEnabled(false);
 
     for (int i = 1; i <= online::kOnlineRows; ++i)

@@ -53,7 +53,7 @@ protected:
     std::span<const fw::Handler> EventHandlers() const override;
 
 private:
-    online::FetchRoles roles();
+    online::FetchRoles fetch_;
     void RefreshShownPage(Window1& main);
     void OfferNewVersion();
 };

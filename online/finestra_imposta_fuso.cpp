@@ -2,14 +2,12 @@
 
 #include "core/app.h"
 #include "framework/binder.h"
-#include "framework/picture.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
 #include "online/time_zone_page.h"
 #include "online/time_zone_rows.h"
 
 #include <QByteArray>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -92,11 +90,11 @@ void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 void FinestraImpostaFuso::CreateControls()
 {
     buildControls(timeZoneLayout());
-    BarraStato()->setMaximum(0);
-    BarraStato()->setValue(0);
-    BottoneOK()->setDefault(true);
-    BottoneAnnulla()->button()->setAutoDefault(false);
-    BottoneCalcola()->button()->setAutoDefault(false);
+    fetch_ = online::FetchRolesOf(*this, {.startButton = BottoneCalcola(),
+                                          .client = &HttpSocketFuso,
+                                          .receivingText = &App::MsgCalcoloTimezoneInCorso,
+                                          .idlePicture = "WorldTimer"});
+    online::PrepareFetch(fetch_, *BottoneOK());
 }
 
 std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
@@ -127,17 +125,6 @@ std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
     return handlers;
 }
 
-online::FetchRoles FinestraImpostaFuso::roles()
-{
-    return {.startButton = BottoneCalcola(),
-            .cancelButton = BottoneAnnulla(),
-            .prompt = Messaggio(),
-            .status = TestoProgressione(),
-            .bar = BarraStato(),
-            .picture = Canvas1(),
-            .downloadIniziato = &DownloadIniziato};
-}
-
 // ---- Opening and closing.
 
 void FinestraImpostaFuso::GroupBox1_Open()
@@ -148,8 +135,7 @@ void FinestraImpostaFuso::GroupBox1_Open()
 
 void FinestraImpostaFuso::TestoProgressione_Open()
 {
-    if (english())
-        TestoProgressione()->setText("Checking network ...");
+    online::OpenStatusLine(fetch_);
 }
 
 void FinestraImpostaFuso::BottoneAnnulla_Open()
@@ -209,21 +195,20 @@ void FinestraImpostaFuso::MenuTimeZones_Open()
 
 void FinestraImpostaFuso::Event_Open()
 {
-    DownloadIniziato = false;
+    online::OpenFetch(fetch_);
     if (english())
         setTitle("Timezone Setting...");
 }
 
 void FinestraImpostaFuso::Event_Close()
 {
-    // The window stops its timer, so a request not yet issued is never
-    // issued; a lookup under way is abandoned and writes nothing.
-    HttpSocketFuso.abort();
+    // A lookup under way is abandoned and writes nothing.
+    online::CloseFetch(fetch_);
 }
 
 void FinestraImpostaFuso::Canvas1_Paint(fw::Graphics& g)
 {
-    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "WorldTimer"), 0, 0);
+    online::PaintFetchPicture(fetch_, g);
 }
 
 // ---- The difference.
@@ -275,67 +260,44 @@ void FinestraImpostaFuso::BottoneCalcola_Action()
         EditFieldDiff()->setText("0");
         return;
     }
-    BottoneCalcola()->setEnabled(false);
     BottoneOK()->setEnabled(false);
-    online::BeginFetch(roles(), *Timer1());
+    online::BeginFetch(fetch_);
 }
 
 void FinestraImpostaFuso::Timer1_Action()
 {
-    if (isClosed())
-        return;
     // The zone goes into the address as it is, unencoded.
-    const QString address =
-        fw::Replace(TheApp().UrlTimeZoneConverter, "*TIMEZONEAREANAME*", MenuTimeZones()->text());
-    online::IssueRequest(roles(), *Timer1(), HttpSocketFuso, address);
+    online::IssueRequest(fetch_,
+                         fw::Replace(TheApp().UrlTimeZoneConverter, "*TIMEZONEAREANAME*", MenuTimeZones()->text()));
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_Connected()
 {
-    if (isClosed())
-        return;
-    online::ShowConnected(roles());
+    online::ShowConnected(fetch_);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
 {
     (void)data; // the page handler gets the whole content
-    if (isClosed())
-        return;
-    online::ShowProgress(roles(), received, total, TheApp().MsgCalcoloTimezoneInCorso);
+    online::ShowProgress(fetch_, received, total);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
 {
-    if (isClosed())
-        return;
-    online::ShowFailure(roles(), code);
+    online::ShowFailure(fetch_, code);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status,
                                                       const fw::HttpHeaders& headers, const QByteArray& content)
 {
     (void)url, (void)headers;
-    if (isClosed())
-        return;
     // A page that cannot be read is refused like one without the title
     // marker: the field and OK stay as they are.
     const std::optional<double> seconds =
         online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
-    DownloadValido = seconds.has_value();
-    if (!DownloadValido) {
-        online::ShowFailure(roles(), status);
+    if (!online::TakePage(fetch_, seconds.has_value(), status))
         return;
-    }
-
-    BarraStato()->setMaximum(100);
-    BarraStato()->setValue(100);
     EditFieldDiff()->setText(fw::Str(*seconds / 3600));
     EditFieldDiff()->selectAll();
-    BottoneCalcola()->setEnabled(true);
-    BarraStato()->setVisible(false);
-    TestoProgressione()->setVisible(false);
-    Messaggio()->setVisible(true);
-    DownloadIniziato = false;
-    Canvas1()->refresh();
+    online::EndFetch(fetch_);
 }

@@ -63,5 +63,5 @@ protected:
     std::span<const fw::Handler> EventHandlers() const override;
 
 private:
-    online::FetchRoles roles();
+    online::FetchRoles fetch_;
 };
