@@ -27,11 +27,6 @@ const std::vector<fw::ControlSpec>& promptLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
 void FinestraRegistra::Layout(fw::WindowSettings& settings)
@@ -69,25 +64,25 @@ std::span<const fw::Handler> FinestraRegistra::EventHandlers() const
 
 void FinestraRegistra::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::StaticText>("Messaggio")->setText("Do you want to save the changes into the matches database?");
 }
 
 void FinestraRegistra::BottoneNo_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneNo")->setCaption("Don't Save");
 }
 
 void FinestraRegistra::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneAnnulla")->setCaption("Cancel");
 }
 
 void FinestraRegistra::BottoneSi_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneSi")->setCaption("Save");
 }
 

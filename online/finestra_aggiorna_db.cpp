@@ -40,11 +40,6 @@ const std::vector<fw::ControlSpec>& updateLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
 FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate") {}
@@ -95,7 +90,7 @@ std::span<const fw::Handler> FinestraAggiornaDB::EventHandlers() const
 
 void FinestraAggiornaDB::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         Messaggio()->setText("Do you want to update the matches results on-line?\r"
                              "(an active internet connnection is required)");
 }
@@ -117,14 +112,14 @@ void FinestraAggiornaDB::StaticText2_Open()
 
 void FinestraAggiornaDB::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneAnnulla()->setCaption("Cancel");
 }
 
 void FinestraAggiornaDB::Event_Open()
 {
     online::OpenFetch(fetch_);
-    if (english())
+    if (TheApp().InEnglish())
         setTitle("Online Results Update ...");
 }
 

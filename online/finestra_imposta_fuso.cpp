@@ -66,11 +66,6 @@ const std::vector<fw::ControlSpec>& timeZoneLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
 FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso") {}
@@ -129,7 +124,7 @@ std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
 
 void FinestraImpostaFuso::GroupBox1_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         GroupBox1()->setCaption("Your Timezone:");
 }
 
@@ -140,26 +135,26 @@ void FinestraImpostaFuso::TestoProgressione_Open()
 
 void FinestraImpostaFuso::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneAnnulla()->setCaption("Cancel");
 }
 
 void FinestraImpostaFuso::BottoneCalcola_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneCalcola()->setCaption("Compute");
 }
 
 void FinestraImpostaFuso::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         Messaggio()->setText("Insert the Timezone difference with the Austria-Switzerland. With an active connection "
                              "you can also select your Timezone and click \"Compute\".");
 }
 
 void FinestraImpostaFuso::StaticText1_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         StaticText1()->setText("Difference(hours):");
 }
 
@@ -196,7 +191,7 @@ void FinestraImpostaFuso::MenuTimeZones_Open()
 void FinestraImpostaFuso::Event_Open()
 {
     online::OpenFetch(fetch_);
-    if (english())
+    if (TheApp().InEnglish())
         setTitle("Timezone Setting...");
 }
 

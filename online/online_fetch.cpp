@@ -49,7 +49,7 @@ void OpenFetch(const FetchRoles& roles)
 
 void OpenStatusLine(const FetchRoles& roles)
 {
-    if (fw::TextEqual(TheApp().AppLanguage, "EN"))
+    if (TheApp().InEnglish())
         roles.status->setText("Checking network ...");
 }
 
@@ -161,7 +161,7 @@ void FillProxyCaption(fw::StaticText& label)
     const App& app = TheApp();
     if (!app.ProxyServer.isEmpty())
         label.setVisible(true);
-    if (fw::TextEqual(app.AppLanguage, "EN"))
+    if (app.InEnglish())
         label.setText("Using proxy:");
 }
 
