@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "framework/binder.h"
 #include "framework/picture.h"
-#include "framework/text.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,6 @@
 
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/window.h"
 
 Menu& Menu::Instance()
