@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/dialog1.h"
+#include "framework/binder.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 
@@ -46,16 +47,14 @@ void AboutWindow::CreateControls()
         control->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void AboutWindow::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> AboutWindow::EventHandlers() const
 {
-    if (event != "Open")
-        return fw::Window::bindEvent(control, event);
-    if (control.name() == "StaticText1")
-        control.onOpen = [this] { StaticText1_Open(); };
-    else if (control.name() == "StaticText2")
-        control.onOpen = [this] { StaticText2_Open(); };
-    else if (control.name() == "StaticText3")
-        control.onOpen = [this] { StaticText3_Open(); };
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(AboutWindow, StaticText1_Open),
+        FW_HANDLER(AboutWindow, StaticText2_Open),
+        FW_HANDLER(AboutWindow, StaticText3_Open),
+    };
+    return handlers;
 }
 
 void AboutWindow::StaticText2_Open()

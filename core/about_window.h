@@ -11,7 +11,7 @@ public:
 protected:
     void Layout(fw::WindowSettings& settings) override;
     void CreateControls() override;
-    void bindEvent(fw::Control& control, const QString& event) override;
+    std::span<const fw::Handler> EventHandlers() const override;
 
 private:
     void StaticText1_Open() {}

@@ -30,6 +30,11 @@ App::~App()
         theApp = nullptr;
 }
 
+bool App::InEnglish() const
+{
+    return fw::TextEqual(AppLanguage, "EN");
+}
+
 fw::MenuBar* App::Menu() const
 {
     return menu_;

@@ -138,6 +138,10 @@ public:
     // replaces it unless the user answers a question that says so.
     bool DatabaseUnread = false;
 
+    // True when AppLanguage is "EN": the English texts replace the layouts'
+    // Italian ones. Any other language keeps them.
+    bool InEnglish() const;
+
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;
     int NumeroMese(const QString& mese) const;

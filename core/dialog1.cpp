@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/startup.h"
+#include "framework/binder.h"
 #include "framework/guard.h"
 #include "framework/seams.h"
 #include "framework/text.h"
@@ -84,16 +85,14 @@ void Dialog1::CreateControls()
         find<fw::Timer>("Timer1")->setPeriod(*splashDelay());
 }
 
-void Dialog1::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> Dialog1::EventHandlers() const
 {
-    if (control.name() == "Timer1" && event == "Action")
-        static_cast<fw::Timer&>(control).onAction = [this] { Timer1_Action(); };
-    else if (control.name() == "StaticText2" && event == "Open")
-        control.onOpen = [this] { StaticText2_Open(); };
-    else if (control.name() == "StaticText3" && event == "Open")
-        control.onOpen = [this] { StaticText3_Open(); };
-    else
-        fw::Window::bindEvent(control, event);
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(Dialog1, Timer1_Action),
+        FW_HANDLER(Dialog1, StaticText2_Open),
+        FW_HANDLER(Dialog1, StaticText3_Open),
+    };
+    return handlers;
 }
 
 void Dialog1::StaticText2_Open()

@@ -1,8 +1,8 @@
 #include "core/finestra_registra.h"
 
 #include "core/app.h"
+#include "framework/binder.h"
 #include "framework/picture.h"
-#include "framework/text.h"
 
 #include <QPushButton>
 
@@ -26,11 +26,6 @@ const std::vector<fw::ControlSpec>& promptLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
 void FinestraRegistra::Layout(fw::WindowSettings& settings)
@@ -51,54 +46,42 @@ void FinestraRegistra::CreateControls()
         find<fw::PushButton>(name)->button()->setAutoDefault(false);
 }
 
-void FinestraRegistra::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraRegistra::EventHandlers() const
 {
-    const QString name = control.name();
-    if (event == "Open") {
-        if (name == "Messaggio")
-            control.onOpen = [this] { Messaggio_Open(); };
-        else if (name == "BottoneNo")
-            control.onOpen = [this] { BottoneNo_Open(); };
-        else if (name == "BottoneAnnulla")
-            control.onOpen = [this] { BottoneAnnulla_Open(); };
-        else if (name == "BottoneSi")
-            control.onOpen = [this] { BottoneSi_Open(); };
-    } else if (event == "Action") {
-        auto& button = static_cast<fw::PushButton&>(control);
-        if (name == "BottoneNo")
-            button.onAction = [this] { BottoneNo_Action(); };
-        else if (name == "BottoneAnnulla")
-            button.onAction = [this] { BottoneAnnulla_Action(); };
-        else if (name == "BottoneSi")
-            button.onAction = [this] { BottoneSi_Action(); };
-    } else if (event == "Paint" && name == "Canvas1") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-    } else {
-        fw::Window::bindEvent(control, event);
-    }
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraRegistra, Messaggio_Open),
+        FW_HANDLER(FinestraRegistra, BottoneNo_Open),
+        FW_HANDLER(FinestraRegistra, BottoneNo_Action),
+        FW_HANDLER(FinestraRegistra, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraRegistra, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraRegistra, BottoneSi_Open),
+        FW_HANDLER(FinestraRegistra, BottoneSi_Action),
+        FW_HANDLER(FinestraRegistra, Canvas1_Paint),
+    };
+    return handlers;
 }
 
 void FinestraRegistra::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::StaticText>("Messaggio")->setText("Do you want to save the changes into the matches database?");
 }
 
 void FinestraRegistra::BottoneNo_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneNo")->setCaption("Don't Save");
 }
 
 void FinestraRegistra::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneAnnulla")->setCaption("Cancel");
 }
 
 void FinestraRegistra::BottoneSi_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         find<fw::PushButton>("BottoneSi")->setCaption("Save");
 }
 

@@ -10,7 +10,7 @@ public:
 protected:
     void Layout(fw::WindowSettings& settings) override;
     void CreateControls() override;
-    void bindEvent(fw::Control& control, const QString& event) override;
+    std::span<const fw::Handler> EventHandlers() const override;
 
 private:
     void Messaggio_Open();

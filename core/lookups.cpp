@@ -83,20 +83,16 @@ constexpr std::array<MonthColumn, 4> kMonthColumns{{
 
 QString FlagPictureName(const QString& team, const QString& language, const QString& drawMarker)
 {
-    if (fw::TextEqual(language, "IT")) {
-        for (const FlagEntry& entry : kFlags)
-            if (fw::TextEqual(team, entry.italian))
-                return entry.picture;
-        if (fw::TextEqual(team, drawMarker))
-            return kAlertPicture;
-    }
-    if (fw::TextEqual(language, "EN")) {
-        for (const FlagEntry& entry : kFlags)
-            if (fw::TextEqual(team, entry.english))
-                return entry.picture;
-        if (fw::TextEqual(team, kEnglishDrawMarker))
-            return kAlertPicture;
-    }
+    // Names in the language's own words; any other language has none.
+    const bool italian = fw::TextEqual(language, "IT");
+    if (!italian && !fw::TextEqual(language, "EN"))
+        return {};
+    const auto name = italian ? &FlagEntry::italian : &FlagEntry::english;
+    for (const FlagEntry& entry : kFlags)
+        if (fw::TextEqual(team, entry.*name))
+            return entry.picture;
+    if (fw::TextEqual(team, italian ? drawMarker : QString(kEnglishDrawMarker)))
+        return kAlertPicture;
     return {};
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/window.h"
 
 Menu& Menu::Instance()
@@ -49,7 +48,7 @@ void Menu::Untitled2()
 void App::Event_EnableMenuItems()
 {
     fw::MenuBar* bar = Menu();
-    if (fw::TextEqual(AppLanguage, "EN")) {
+    if (InEnglish()) {
         bar->item("Appleinfosu")->setText("About " + AppName + " ...");
         bar->item("SaveDatabase")->setText("Save Results Database");
         bar->item("OpzioniAggiornaOnline")->setText("Online Update...");

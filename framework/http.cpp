@@ -84,6 +84,11 @@ HttpClient::HttpClient(QObject* parent)
     });
 }
 
+HttpClient::HttpClient(QObject* window, const QString& name) : HttpClient(window)
+{
+    setObjectName(name);
+}
+
 HttpClient::~HttpClient()
 {
     abort();

@@ -93,6 +93,9 @@ public:
     static constexpr const char* IdlePeriodName = "http idle";
 
     explicit HttpClient(QObject* parent = nullptr);
+    // A window's client: its events are bound to the window's handlers
+    // <name>_<Event>, as a control's are.
+    HttpClient(QObject* window, const QString& name);
     ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

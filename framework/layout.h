@@ -77,8 +77,8 @@ struct ControlSpec {
     int period = 0;
     int mode = 0;               // 0 off, 1 single, 2 multiple
 
-    // Events bound after the settings, in this order, comma separated:
-    // "Open,Change". Each goes to the window's handler <name>_<Event>.
+    // Events, comma separated: "Open,Change". Once every control is made,
+    // each is bound to the window's handler <name>_<Event>.
     const char* events = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "framework/application.h"
+#include "framework/binder.h"
 #include "framework/guard.h"
 #include "framework/menu.h"
 #include "framework/listbox.h"
@@ -152,6 +153,8 @@ void Window::create()
     frame_->setFixedSize(frame_->size());
 
     CreateControls();
+    BindHandlers(*this, EventHandlers(), layoutEvents_);
+    layoutEvents_.clear();
     AddMenuHandlers();
 
     // Open handlers: every control in creation order, then the window.
@@ -345,13 +348,13 @@ void Window::buildControls(const std::vector<ControlSpec>& records)
         control->apply(record);
         if (record.events)
             for (const QString& event : QString::fromUtf8(record.events).split(',', Qt::SkipEmptyParts))
-                bindEvent(*control, event.trimmed());
+                layoutEvents_.push_back({control, event.trimmed()});
     }
 }
 
-void Window::bindEvent(Control& control, const QString& event)
+std::span<const Handler> Window::EventHandlers() const
 {
-    qFatal("No handler for %s_%s", qPrintable(control.name()), qPrintable(event));
+    return {};
 }
 
 void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)

@@ -1,7 +1,8 @@
 #pragma once
 // Windows of the program. A window applies its settings, creates its controls
-// in a fixed order (the stacking order), binds their events, then runs every
-// control's open handler in creation order and its own open handler last.
+// in a fixed order (the stacking order), binds their events to its handler
+// table (framework/binder.h), then runs every control's open handler in
+// creation order and its own open handler last.
 // Windows are reached by class: asking for one that is not open creates it,
 // and creating a visible window shows it. Each exists at most once.
 #include "framework/controls.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <vector>
 
@@ -23,6 +25,8 @@ namespace fw {
 
 class Picture;
 class MenuBar;
+struct Handler;
+struct LayoutEvent;
 
 // The modal kinds are shown application-modal: the other windows take no
 // input while one is open, yet show() returns at once; only showModal waits.
@@ -52,7 +56,8 @@ public:
     Window();
     ~Window() override;
 
-    // Builds the window: settings, controls, open handlers; shows it when visible.
+    // Builds the window: settings, controls, handlers bound, open handlers;
+    // shows it when visible. A window bound wrong throws fw::BindingError.
     void create();
 
     const WindowSettings& settings() const { return settings_; }
@@ -82,8 +87,8 @@ public:
     C* find(const QString& name, int index = NoIndex) const { return dynamic_cast<C*>(control(name, index)); }
     const std::vector<Control*>& controls() const { return order_; }
 
-    // Creates every control of a layout table in its order: picture, settings,
-    // then the events bound through bindEvent.
+    // Creates every control of a layout table in its order: picture and
+    // settings. Its events are bound once every control is made.
     void buildControls(const std::vector<ControlSpec>& records);
     Control* createControl(const ControlSpec& record);
     template <class C>
@@ -132,8 +137,9 @@ protected:
     // Applies the window's settings before any control exists.
     virtual void Layout(WindowSettings& settings) { (void)settings; }
     virtual void CreateControls() {}
-    // Binds one event named by a layout table to the window's handler.
-    virtual void bindEvent(Control& control, const QString& event);
+    // The window's handlers, named <Control>_<Event>: the events the layouts
+    // name, and those of the objects the window owns by name.
+    virtual std::span<const Handler> EventHandlers() const;
     virtual void AddMenuHandlers() {}
 
 private:
@@ -155,6 +161,8 @@ private:
     std::vector<Control*> order_;
     QMultiHash<QString, Control*> byName_;
     std::map<QString, std::function<bool()>> menuHandlers_;
+    // The layouts' events, until they are bound.
+    std::vector<LayoutEvent> layoutEvents_;
     int shownPage_ = 0;
     int pageBeingMade_ = OnWindow;
     // The tab panel whose pages hold controls, while nothing else made on

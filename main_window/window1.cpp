@@ -42,7 +42,7 @@ void Window1::AddMenuHandlers()
 
 bool Window1::InEnglish()
 {
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
+    return TheApp().InEnglish();
 }
 
 void Window1::PaintFlagOf(const fw::StaticText* label, fw::Graphics& g)

@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 struct StatisticsFigures;
 
@@ -29,10 +28,6 @@ public:
     // await their result.
     int statisticsLatestRequest = 0;
     int statisticsPending = 0;
-
-    // Test seam: when set, sees every bound handler just before it runs,
-    // with the element's index (fw::NoIndex for a single control).
-    static inline std::function<void(const QString& handler, int index)> handlerTrace;
 
     // ---- Controls, by name; array elements by index (nullptr for an index
     // the array does not have).
@@ -295,7 +290,7 @@ public:
 protected:
     void Layout(fw::WindowSettings& settings) override;
     void CreateControls() override;
-    void bindEvent(fw::Control& control, const QString& event) override;
+    std::span<const fw::Handler> EventHandlers() const override;
     void AddMenuHandlers() override;
 
 private:

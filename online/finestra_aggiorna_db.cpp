@@ -1,16 +1,13 @@
 #include "online/finestra_aggiorna_db.h"
 
 #include "core/app.h"
-#include "framework/picture.h"
+#include "framework/binder.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
-#include "online/dialog_events.h"
 #include "online/online_database.h"
 
-#include <QHash>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -43,14 +40,9 @@ const std::vector<fw::ControlSpec>& updateLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
-FinestraAggiornaDB::FinestraAggiornaDB() = default;
+FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate") {}
 
 void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 {
@@ -67,63 +59,45 @@ void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 void FinestraAggiornaDB::CreateControls()
 {
     buildControls(updateLayout());
-    BarraStato()->setMaximum(0);
-    BarraStato()->setValue(0);
-    BottoneOK()->setDefault(true);
-    BottoneAnnulla()->button()->setAutoDefault(false);
-
-    // The HTTP client is no control: its events are bound here.
-    using F = FinestraAggiornaDB;
-    online::BindHttpEvents(HttpSocketUpdate, *this, &F::HttpSocketUpdate_Connected,
-                           &F::HttpSocketUpdate_ReceiveProgress, &F::HttpSocketUpdate_Error,
-                           &F::HttpSocketUpdate_PageReceived);
+    fetch_ = online::FetchRolesOf(*this, {.startButton = BottoneOK(),
+                                          .client = &HttpSocketUpdate,
+                                          .receivingText = &App::MsgAggiornamentoInCorso,
+                                          .idlePicture = "SystemAlert"});
+    online::PrepareFetch(fetch_, *BottoneOK());
 }
 
-void FinestraAggiornaDB::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraAggiornaDB::EventHandlers() const
 {
-    using Handler = void (FinestraAggiornaDB::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"Messaggio_Open", &FinestraAggiornaDB::Messaggio_Open},
-        {"TestoProgressione_Open", &FinestraAggiornaDB::TestoProgressione_Open},
-        {"StaticText1_Open", &FinestraAggiornaDB::StaticText1_Open},
-        {"StaticText2_Open", &FinestraAggiornaDB::StaticText2_Open},
-        {"BottoneAnnulla_Open", &FinestraAggiornaDB::BottoneAnnulla_Open},
-        {"BottoneAnnulla_Action", &FinestraAggiornaDB::BottoneAnnulla_Action},
-        {"BottoneOK_Action", &FinestraAggiornaDB::BottoneOK_Action},
-        {"Timer1_Action", &FinestraAggiornaDB::Timer1_Action},
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraAggiornaDB, Canvas1_Paint),
+        FW_HANDLER(FinestraAggiornaDB, Messaggio_Open),
+        FW_HANDLER(FinestraAggiornaDB, TestoProgressione_Open),
+        FW_HANDLER(FinestraAggiornaDB, StaticText1_Open),
+        FW_HANDLER(FinestraAggiornaDB, StaticText2_Open),
+        FW_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraAggiornaDB, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraAggiornaDB, BottoneOK_Action),
+        FW_HANDLER(FinestraAggiornaDB, Timer1_Action),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_Connected),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_ReceiveProgress),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_Error),
+        FW_HANDLER(FinestraAggiornaDB, HttpSocketUpdate_PageReceived),
     };
-    if (control.name() == "Canvas1" && event == "Paint") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-        return;
-    }
-    if (!online::BindNamedHandler(*this, control, event, handlers))
-        fw::Window::bindEvent(control, event);
-}
-
-online::FetchRoles FinestraAggiornaDB::roles()
-{
-    return {.startButton = BottoneOK(),
-            .cancelButton = BottoneAnnulla(),
-            .prompt = Messaggio(),
-            .status = TestoProgressione(),
-            .bar = BarraStato(),
-            .picture = Canvas1(),
-            .downloadIniziato = &DownloadIniziato};
+    return handlers;
 }
 
 // ---- Opening and closing.
 
 void FinestraAggiornaDB::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         Messaggio()->setText("Do you want to update the matches results on-line?\r"
                              "(an active internet connnection is required)");
 }
 
 void FinestraAggiornaDB::TestoProgressione_Open()
 {
-    if (english())
-        TestoProgressione()->setText("Checking network ...");
+    online::OpenStatusLine(fetch_);
 }
 
 void FinestraAggiornaDB::StaticText1_Open()
@@ -138,28 +112,25 @@ void FinestraAggiornaDB::StaticText2_Open()
 
 void FinestraAggiornaDB::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneAnnulla()->setCaption("Cancel");
 }
 
 void FinestraAggiornaDB::Event_Open()
 {
-    DownloadIniziato = false;
-    if (english())
+    online::OpenFetch(fetch_);
+    if (TheApp().InEnglish())
         setTitle("Online Results Update ...");
 }
 
 void FinestraAggiornaDB::Event_Close()
 {
-    // The window stops its timer, so a request not yet issued is never
-    // issued; a transfer under way is abandoned, and none of its events
-    // reaches this dialog.
-    HttpSocketUpdate.abort();
+    online::CloseFetch(fetch_);
 }
 
 void FinestraAggiornaDB::Canvas1_Paint(fw::Graphics& g)
 {
-    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "SystemAlert"), 0, 0);
+    online::PaintFetchPicture(fetch_, g);
 }
 
 // ---- The fetch.
@@ -171,37 +142,28 @@ void FinestraAggiornaDB::BottoneAnnulla_Action()
 
 void FinestraAggiornaDB::BottoneOK_Action()
 {
-    BottoneOK()->setEnabled(false);
-    online::BeginFetch(roles(), *Timer1());
+    online::BeginFetch(fetch_);
 }
 
 void FinestraAggiornaDB::Timer1_Action()
 {
-    if (isClosed())
-        return;
-    online::IssueRequest(roles(), *Timer1(), HttpSocketUpdate, TheApp().NomeDBOnLine);
+    online::IssueRequest(fetch_, TheApp().NomeDBOnLine);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_Connected()
 {
-    if (isClosed())
-        return;
-    online::ShowConnected(roles());
+    online::ShowConnected(fetch_);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
 {
     (void)data; // the page handler gets the whole content
-    if (isClosed())
-        return;
-    online::ShowProgress(roles(), received, total, TheApp().MsgAggiornamentoInCorso);
+    online::ShowProgress(fetch_, received, total);
 }
 
 void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
 {
-    if (isClosed())
-        return;
-    online::ShowFailure(roles(), code);
+    online::ShowFailure(fetch_, code);
 }
 
 // ---- The page.
@@ -210,19 +172,11 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
                                                        const fw::HttpHeaders& headers, const QByteArray& content)
 {
     (void)url, (void)headers;
-    if (isClosed())
-        return;
     App& app = TheApp();
     const online::OnlineDatabasePage page =
         online::ReadOnlineDatabase(status, content, app.DocType, core::FixedCaptions(app.AppLanguage));
-    DownloadValido = page.accepted;
-    if (!DownloadValido) {
-        online::ShowFailure(roles(), status);
+    if (!online::TakePage(fetch_, page.accepted, status))
         return;
-    }
-
-    BarraStato()->setMaximum(100);
-    BarraStato()->setValue(100);
     BottoneAnnulla()->setEnabled(false);
 
     for (int i = 1; i <= online::kOnlineRows; ++i)

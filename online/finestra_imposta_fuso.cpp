@@ -1,16 +1,13 @@
 #include "online/finestra_imposta_fuso.h"
 
 #include "core/app.h"
-#include "framework/picture.h"
+#include "framework/binder.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
-#include "online/dialog_events.h"
 #include "online/time_zone_page.h"
 #include "online/time_zone_rows.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -69,14 +66,9 @@ const std::vector<fw::ControlSpec>& timeZoneLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 } // namespace
 
-FinestraImpostaFuso::FinestraImpostaFuso() = default;
+FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso") {}
 
 void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 {
@@ -93,94 +85,76 @@ void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 void FinestraImpostaFuso::CreateControls()
 {
     buildControls(timeZoneLayout());
-    BarraStato()->setMaximum(0);
-    BarraStato()->setValue(0);
-    BottoneOK()->setDefault(true);
-    BottoneAnnulla()->button()->setAutoDefault(false);
-    BottoneCalcola()->button()->setAutoDefault(false);
-
-    // The HTTP client is no control: its events are bound here.
-    using F = FinestraImpostaFuso;
-    online::BindHttpEvents(HttpSocketFuso, *this, &F::HttpSocketFuso_Connected, &F::HttpSocketFuso_ReceiveProgress,
-                           &F::HttpSocketFuso_Error, &F::HttpSocketFuso_PageReceived);
+    fetch_ = online::FetchRolesOf(*this, {.startButton = BottoneCalcola(),
+                                          .client = &HttpSocketFuso,
+                                          .receivingText = &App::MsgCalcoloTimezoneInCorso,
+                                          .idlePicture = "WorldTimer"});
+    online::PrepareFetch(fetch_, *BottoneOK());
 }
 
-void FinestraImpostaFuso::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
 {
-    using Handler = void (FinestraImpostaFuso::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"GroupBox1_Open", &FinestraImpostaFuso::GroupBox1_Open},
-        {"TestoProgressione_Open", &FinestraImpostaFuso::TestoProgressione_Open},
-        {"Timer1_Action", &FinestraImpostaFuso::Timer1_Action},
-        {"BottoneAnnulla_Open", &FinestraImpostaFuso::BottoneAnnulla_Open},
-        {"BottoneAnnulla_Action", &FinestraImpostaFuso::BottoneAnnulla_Action},
-        {"BottoneCalcola_Open", &FinestraImpostaFuso::BottoneCalcola_Open},
-        {"BottoneCalcola_Action", &FinestraImpostaFuso::BottoneCalcola_Action},
-        {"Messaggio_Open", &FinestraImpostaFuso::Messaggio_Open},
-        {"MenuTimeZones_Open", &FinestraImpostaFuso::MenuTimeZones_Open},
-        {"MenuTimeZones_Change", &FinestraImpostaFuso::MenuTimeZones_Change},
-        {"StaticText1_Open", &FinestraImpostaFuso::StaticText1_Open},
-        {"EditFieldDiff_TextChange", &FinestraImpostaFuso::EditFieldDiff_TextChange},
-        {"EditFieldDiff_Open", &FinestraImpostaFuso::EditFieldDiff_Open},
-        {"BottoneOK_Action", &FinestraImpostaFuso::BottoneOK_Action},
-        {"StaticText2_Open", &FinestraImpostaFuso::StaticText2_Open},
-        {"StaticText3_Open", &FinestraImpostaFuso::StaticText3_Open},
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraImpostaFuso, GroupBox1_Open),
+        FW_HANDLER(FinestraImpostaFuso, TestoProgressione_Open),
+        FW_HANDLER(FinestraImpostaFuso, Timer1_Action),
+        FW_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraImpostaFuso, BottoneCalcola_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneCalcola_Action),
+        FW_HANDLER(FinestraImpostaFuso, Canvas1_Paint),
+        FW_HANDLER(FinestraImpostaFuso, Messaggio_Open),
+        FW_HANDLER(FinestraImpostaFuso, MenuTimeZones_Open),
+        FW_HANDLER(FinestraImpostaFuso, MenuTimeZones_Change),
+        FW_HANDLER(FinestraImpostaFuso, StaticText1_Open),
+        FW_HANDLER(FinestraImpostaFuso, EditFieldDiff_TextChange),
+        FW_HANDLER(FinestraImpostaFuso, EditFieldDiff_Open),
+        FW_HANDLER(FinestraImpostaFuso, BottoneOK_Action),
+        FW_HANDLER(FinestraImpostaFuso, StaticText2_Open),
+        FW_HANDLER(FinestraImpostaFuso, StaticText3_Open),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_ReceiveProgress),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_Error),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_Connected),
+        FW_HANDLER(FinestraImpostaFuso, HttpSocketFuso_PageReceived),
     };
-    if (control.name() == "Canvas1" && event == "Paint") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-        return;
-    }
-    if (!online::BindNamedHandler(*this, control, event, handlers))
-        fw::Window::bindEvent(control, event);
-}
-
-online::FetchRoles FinestraImpostaFuso::roles()
-{
-    return {.startButton = BottoneCalcola(),
-            .cancelButton = BottoneAnnulla(),
-            .prompt = Messaggio(),
-            .status = TestoProgressione(),
-            .bar = BarraStato(),
-            .picture = Canvas1(),
-            .downloadIniziato = &DownloadIniziato};
+    return handlers;
 }
 
 // ---- Opening and closing.
 
 void FinestraImpostaFuso::GroupBox1_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         GroupBox1()->setCaption("Your Timezone:");
 }
 
 void FinestraImpostaFuso::TestoProgressione_Open()
 {
-    if (english())
-        TestoProgressione()->setText("Checking network ...");
+    online::OpenStatusLine(fetch_);
 }
 
 void FinestraImpostaFuso::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneAnnulla()->setCaption("Cancel");
 }
 
 void FinestraImpostaFuso::BottoneCalcola_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneCalcola()->setCaption("Compute");
 }
 
 void FinestraImpostaFuso::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         Messaggio()->setText("Insert the Timezone difference with the Austria-Switzerland. With an active connection "
                              "you can also select your Timezone and click \"Compute\".");
 }
 
 void FinestraImpostaFuso::StaticText1_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         StaticText1()->setText("Difference(hours):");
 }
 
@@ -216,21 +190,20 @@ void FinestraImpostaFuso::MenuTimeZones_Open()
 
 void FinestraImpostaFuso::Event_Open()
 {
-    DownloadIniziato = false;
-    if (english())
+    online::OpenFetch(fetch_);
+    if (TheApp().InEnglish())
         setTitle("Timezone Setting...");
 }
 
 void FinestraImpostaFuso::Event_Close()
 {
-    // The window stops its timer, so a request not yet issued is never
-    // issued; a lookup under way is abandoned and writes nothing.
-    HttpSocketFuso.abort();
+    // A lookup under way is abandoned and writes nothing.
+    online::CloseFetch(fetch_);
 }
 
 void FinestraImpostaFuso::Canvas1_Paint(fw::Graphics& g)
 {
-    g.DrawPicture(NamedPicture(DownloadIniziato ? "InternetBig" : "WorldTimer"), 0, 0);
+    online::PaintFetchPicture(fetch_, g);
 }
 
 // ---- The difference.
@@ -282,67 +255,44 @@ void FinestraImpostaFuso::BottoneCalcola_Action()
         EditFieldDiff()->setText("0");
         return;
     }
-    BottoneCalcola()->setEnabled(false);
     BottoneOK()->setEnabled(false);
-    online::BeginFetch(roles(), *Timer1());
+    online::BeginFetch(fetch_);
 }
 
 void FinestraImpostaFuso::Timer1_Action()
 {
-    if (isClosed())
-        return;
     // The zone goes into the address as it is, unencoded.
-    const QString address =
-        fw::Replace(TheApp().UrlTimeZoneConverter, "*TIMEZONEAREANAME*", MenuTimeZones()->text());
-    online::IssueRequest(roles(), *Timer1(), HttpSocketFuso, address);
+    online::IssueRequest(fetch_,
+                         fw::Replace(TheApp().UrlTimeZoneConverter, "*TIMEZONEAREANAME*", MenuTimeZones()->text()));
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_Connected()
 {
-    if (isClosed())
-        return;
-    online::ShowConnected(roles());
+    online::ShowConnected(fetch_);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total, const QByteArray& data)
 {
     (void)data; // the page handler gets the whole content
-    if (isClosed())
-        return;
-    online::ShowProgress(roles(), received, total, TheApp().MsgCalcoloTimezoneInCorso);
+    online::ShowProgress(fetch_, received, total);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
 {
-    if (isClosed())
-        return;
-    online::ShowFailure(roles(), code);
+    online::ShowFailure(fetch_, code);
 }
 
 void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status,
                                                       const fw::HttpHeaders& headers, const QByteArray& content)
 {
     (void)url, (void)headers;
-    if (isClosed())
-        return;
     // A page that cannot be read is refused like one without the title
     // marker: the field and OK stay as they are.
     const std::optional<double> seconds =
         online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
-    DownloadValido = seconds.has_value();
-    if (!DownloadValido) {
-        online::ShowFailure(roles(), status);
+    if (!online::TakePage(fetch_, seconds.has_value(), status))
         return;
-    }
-
-    BarraStato()->setMaximum(100);
-    BarraStato()->setValue(100);
     EditFieldDiff()->setText(fw::Str(*seconds / 3600));
     EditFieldDiff()->selectAll();
-    BottoneCalcola()->setEnabled(true);
-    BarraStato()->setVisible(false);
-    TestoProgressione()->setVisible(false);
-    Messaggio()->setVisible(true);
-    DownloadIniziato = false;
-    Canvas1()->refresh();
+    online::EndFetch(fetch_);
 }

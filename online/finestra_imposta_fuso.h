@@ -60,8 +60,8 @@ public:
 protected:
     void Layout(fw::WindowSettings& settings) override;
     void CreateControls() override;
-    void bindEvent(fw::Control& control, const QString& event) override;
+    std::span<const fw::Handler> EventHandlers() const override;
 
 private:
-    online::FetchRoles roles();
+    online::FetchRoles fetch_;
 };

@@ -1,12 +1,11 @@
 #include "online/finestra_proxy.h"
 
 #include "core/app.h"
+#include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
-#include "online/dialog_events.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -96,30 +95,25 @@ void FinestraProxy::CreateControls()
         field->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void FinestraProxy::bindEvent(fw::Control& control, const QString& event)
+std::span<const fw::Handler> FinestraProxy::EventHandlers() const
 {
-    using Handler = void (FinestraProxy::*)();
-    static const QHash<QString, Handler> handlers = {
-        {"Messaggio_Open", &FinestraProxy::Messaggio_Open},
-        {"ProxyChk_Open", &FinestraProxy::ProxyChk_Open},
-        {"ProxyChk_Action", &FinestraProxy::ProxyChk_Action},
-        {"StaticText4_Open", &FinestraProxy::StaticText4_Open},
-        {"ProxyField_Open", &FinestraProxy::ProxyField_Open},
-        {"StaticText1_Open", &FinestraProxy::StaticText1_Open},
-        {"StaticText2_Open", &FinestraProxy::StaticText2_Open},
-        {"UsernameField_Open", &FinestraProxy::UsernameField_Open},
-        {"PasswordField_Open", &FinestraProxy::PasswordField_Open},
-        {"BottoneAnnulla_Open", &FinestraProxy::BottoneAnnulla_Open},
-        {"BottoneAnnulla_Action", &FinestraProxy::BottoneAnnulla_Action},
-        {"BottoneSi_Open", &FinestraProxy::BottoneSi_Open},
-        {"BottoneSi_Action", &FinestraProxy::BottoneSi_Action},
+    static const fw::Handler handlers[] = {
+        FW_HANDLER(FinestraProxy, Messaggio_Open),
+        FW_HANDLER(FinestraProxy, Canvas1_Paint),
+        FW_HANDLER(FinestraProxy, ProxyChk_Open),
+        FW_HANDLER(FinestraProxy, ProxyChk_Action),
+        FW_HANDLER(FinestraProxy, StaticText4_Open),
+        FW_HANDLER(FinestraProxy, ProxyField_Open),
+        FW_HANDLER(FinestraProxy, StaticText1_Open),
+        FW_HANDLER(FinestraProxy, StaticText2_Open),
+        FW_HANDLER(FinestraProxy, UsernameField_Open),
+        FW_HANDLER(FinestraProxy, PasswordField_Open),
+        FW_HANDLER(FinestraProxy, BottoneAnnulla_Open),
+        FW_HANDLER(FinestraProxy, BottoneAnnulla_Action),
+        FW_HANDLER(FinestraProxy, BottoneSi_Open),
+        FW_HANDLER(FinestraProxy, BottoneSi_Action),
     };
-    if (control.name() == "Canvas1" && event == "Paint") {
-        static_cast<fw::Canvas&>(control).onPaint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
-        return;
-    }
-    if (!online::BindNamedHandler(*this, control, event, handlers))
-        fw::Window::bindEvent(control, event);
+    return handlers;
 }
 
 // ---- Opening: the English texts and the fields loaded from the settings.

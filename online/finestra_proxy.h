@@ -46,7 +46,7 @@ public:
 protected:
     void Layout(fw::WindowSettings& settings) override;
     void CreateControls() override;
-    void bindEvent(fw::Control& control, const QString& event) override;
+    std::span<const fw::Handler> EventHandlers() const override;
 
 private:
     void finish();

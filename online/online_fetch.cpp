@@ -3,11 +3,14 @@
 #include "core/app.h"
 #include "framework/base64.h"
 #include "framework/controls.h"
+#include "framework/graphics.h"
+#include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "framework/window.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <algorithm>
 #include <limits>
 
@@ -21,27 +24,67 @@ void setDownloadIniziato(const FetchRoles& roles, bool value)
     roles.picture->refresh();
 }
 
+// A dialog that has closed takes no further step.
+bool closed(const FetchRoles& roles)
+{
+    return roles.status->window()->isClosed();
+}
+
 } // namespace
 
-void BeginFetch(const FetchRoles& roles, fw::Timer& timer)
+void PrepareFetch(const FetchRoles& roles, fw::PushButton& defaultButton)
 {
+    roles.bar->setMaximum(0);
+    roles.bar->setValue(0);
+    defaultButton.setDefault(true);
+    for (fw::PushButton* button : {roles.startButton, roles.cancelButton})
+        if (button != &defaultButton)
+            button->button()->setAutoDefault(false);
+}
+
+void OpenFetch(const FetchRoles& roles)
+{
+    *roles.downloadIniziato = false;
+}
+
+void OpenStatusLine(const FetchRoles& roles)
+{
+    if (TheApp().InEnglish())
+        roles.status->setText("Checking network ...");
+}
+
+void PaintFetchPicture(const FetchRoles& roles, fw::Graphics& g)
+{
+    g.DrawPicture(NamedPicture(*roles.downloadIniziato ? "InternetBig" : roles.idlePicture), 0, 0);
+}
+
+void CloseFetch(const FetchRoles& roles)
+{
+    roles.client->abort();
+}
+
+void BeginFetch(const FetchRoles& roles)
+{
+    roles.startButton->setEnabled(false);
     setDownloadIniziato(roles, true);
     roles.prompt->setVisible(false);
     roles.status->setVisible(true);
     roles.bar->setMaximum(-1);
     roles.bar->setVisible(true);
-    timer.setPeriod(fw::Period(kRequestDelayName, kRequestDelayMs));
-    timer.setMode(1);
+    roles.timer->setPeriod(fw::Period(kRequestDelayName, kRequestDelayMs));
+    roles.timer->setMode(1);
 }
 
-void IssueRequest(const FetchRoles& roles, fw::Timer& timer, fw::HttpClient& client, const QString& url)
+void IssueRequest(const FetchRoles& roles, const QString& url)
 {
-    timer.setMode(0);
+    if (closed(roles))
+        return;
+    roles.timer->setMode(0);
     App& app = TheApp();
     roles.status->setText(app.MsgConnessioneinCorso);
-    auto get = [&client, url] {
+    auto get = [client = roles.client, url] {
         const App& settings = TheApp();
-        client.get(url, ProxyForSettings(settings.ProxyServer, settings.ProxyUserName, settings.ProxyPassword));
+        client->get(url, ProxyForSettings(settings.ProxyServer, settings.ProxyUserName, settings.ProxyPassword));
     };
     if (app.ProxyServer.isEmpty() || !app.ProxyPasswordAwaited()) {
         get();
@@ -57,13 +100,17 @@ void IssueRequest(const FetchRoles& roles, fw::Timer& timer, fw::HttpClient& cli
 
 void ShowConnected(const FetchRoles& roles)
 {
+    if (closed(roles))
+        return;
     roles.status->setText(TheApp().MsgHostContattato);
     roles.bar->setMaximum(-1);
 }
 
-void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total, const QString& receivingText)
+void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total)
 {
-    roles.status->setText(receivingText);
+    if (closed(roles))
+        return;
+    roles.status->setText(TheApp().*roles.receivingText);
     // A reply without a length keeps the bar indeterminate.
     const std::optional<int> percent = ProgressPercent(received, total);
     if (!percent) {
@@ -76,6 +123,8 @@ void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total, const 
 
 void ShowFailure(const FetchRoles& roles, int code)
 {
+    if (closed(roles))
+        return;
     roles.bar->setMaximum(100);
     roles.bar->setValue(0);
     roles.status->setText(FailureText(code));
@@ -84,12 +133,35 @@ void ShowFailure(const FetchRoles& roles, int code)
     roles.startButton->setEnabled(true);
 }
 
+bool TakePage(const FetchRoles& roles, bool valid, int status)
+{
+    if (closed(roles))
+        return false;
+    *roles.downloadValido = valid;
+    if (!valid) {
+        ShowFailure(roles, status);
+        return false;
+    }
+    roles.bar->setMaximum(100);
+    roles.bar->setValue(100);
+    return true;
+}
+
+void EndFetch(const FetchRoles& roles)
+{
+    roles.startButton->setEnabled(true);
+    roles.bar->setVisible(false);
+    roles.status->setVisible(false);
+    roles.prompt->setVisible(true);
+    setDownloadIniziato(roles, false);
+}
+
 void FillProxyCaption(fw::StaticText& label)
 {
     const App& app = TheApp();
     if (!app.ProxyServer.isEmpty())
         label.setVisible(true);
-    if (fw::TextEqual(app.AppLanguage, "EN"))
+    if (app.InEnglish())
         label.setText("Using proxy:");
 }
 

@@ -1,4 +1,5 @@
 #include "framework/application.h"
+#include "framework/binder.h"
 #include "framework/menu.h"
 #include "framework/guard.h"
 #include "framework/window.h"
@@ -48,6 +49,14 @@ public:
     EditField* field(int i) const { return find<EditField>("Field", i); }
     PopupMenu* choice() const { return find<PopupMenu>("Choice"); }
 
+    void Tabs_Open() { journal.push_back("Tabs-1.Open"); }
+    void Tabs_Change() { ++tabChanges; }
+    void Field_Open(int index) { journal.push_back("Field" + QString::number(index) + ".Open"); }
+    void Field_TextChange(int index) { ++fieldChanges[index]; }
+    void Choice_Open() { journal.push_back("Choice-1.Open"); }
+    void Choice_Change() { ++changes; }
+    void Label_Open() { journal.push_back("Label-1.Open"); }
+
 protected:
     void Layout(WindowSettings& s) override
     {
@@ -56,21 +65,15 @@ protected:
         s.height = 200;
     }
     void CreateControls() override { buildControls(kLayout); }
-    void bindEvent(Control& c, const QString& event) override
+    std::span<const Handler> EventHandlers() const override
     {
-        const QString name = c.name();
-        const int index = c.index();
-        if (event == "Open") {
-            c.onOpen = [name, index] { journal.push_back(name + QString::number(index) + ".Open"); };
-        } else if (name == "Field" && event == "TextChange") {
-            static_cast<EditField&>(c).onTextChange = [this, index] { ++fieldChanges[index]; };
-        } else if (name == "Choice" && event == "Change") {
-            static_cast<PopupMenu&>(c).onChange = [this] { ++changes; };
-        } else if (name == "Tabs" && event == "Change") {
-            static_cast<TabPanel&>(c).onChange = [this] { ++tabChanges; };
-        } else {
-            Window::bindEvent(c, event);
-        }
+        static const Handler handlers[] = {
+            FW_HANDLER(TestWindow, Tabs_Open),  FW_HANDLER(TestWindow, Tabs_Change),
+            FW_HANDLER(TestWindow, Field_Open), FW_HANDLER(TestWindow, Field_TextChange),
+            FW_HANDLER(TestWindow, Choice_Open), FW_HANDLER(TestWindow, Choice_Change),
+            FW_HANDLER(TestWindow, Label_Open),
+        };
+        return handlers;
     }
     void Event_Open() override { journal.push_back("Window.Open"); }
 };

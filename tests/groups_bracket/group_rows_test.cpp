@@ -273,12 +273,12 @@ TEST_F(GroupRows, GroupSwitchRunsItsStepsInOrder)
         QString firstInfoLabel;
     };
     std::vector<Seen> seen;
-    Window1::handlerTrace = [&](const QString& handler, int index) {
+    testsupport::ObserveWindow1Handlers([&](const QString& handler, int index) {
         trace.push_back({handler, index});
         if (handler == "MenuClassifica_Change")
             seen.push_back({app->DisabilitaSensibilitaMenuQualifiche, app->GruppoAttivo, app->Riga[3],
                             app->DatiModificati, window.Testo(0)->text()});
-    };
+    });
     QTest::mousePress(window.TastoGruppo(2)->widget(), Qt::LeftButton);
 
     // Group C's stored order is all placeholders: each popup stops at row 0.

@@ -11,6 +11,7 @@
 #include "expected_layout.h"
 #include "support/app_fixture.h"
 #include "support/content_places.h"
+#include "support/handler_trace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -131,7 +132,7 @@ protected:
     }
     void TearDown() override
     {
-        Window1::handlerTrace = nullptr;
+        testsupport::ObserveWindow1Handlers({});
         AppFixture::TearDown();
         fw::SetPictureResolver({});
         fw::SetSystemFontFamily({});
@@ -145,8 +146,14 @@ protected:
             app.LeggiDatabase();
             app.LeggiRigaImpostazioni();
         }
-        Window1::handlerTrace = [this](const QString& handler, int index) { trace.push_back({handler, index}); };
+        traceHandlers();
         return *fw::Windows::get<Window1>();
+    }
+    // Records every handler call of the main window in trace.
+    void traceHandlers()
+    {
+        testsupport::ObserveWindow1Handlers(
+            [this](const QString& handler, int index) { trace.push_back({handler, index}); });
     }
 
     std::vector<Call> trace;
@@ -717,30 +724,39 @@ protected:
     void CreateControls() override { buildControls({misbound}); }
 };
 
-using Window1DeathTest = Window1Test;
-
-TEST_F(Window1DeathTest, AnEventWithoutAMatchingHandlerStopsTheProgram)
+TEST_F(Window1Test, AnEventWithoutAMatchingHandlerKeepsTheWindowFromOpening)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         fw::ControlSpec record;
         const char* message;
     };
     const Case cases[] = {
-        {{.name = "TestoPrimo", .kind = fw::Kind::StaticText, .events = "Bogus"}, "No handler for TestoPrimo_Bogus"},
+        {{.name = "TestoPrimo", .kind = fw::Kind::StaticText, .events = "Bogus"},
+         "TestoPrimo_Bogus names an event no control raises"},
         {{.name = "Trattino", .index = 0, .kind = fw::Kind::StaticText, .events = "Open"},
-         "No handler for Trattino_Open"},
+         "Trattino_Open is named by the layout, and the window has no such handler"},
         {{.name = "MenuTipoStat", .kind = fw::Kind::StaticText, .events = "Change"},
-         "MenuTipoStat_Change is bound to a control of another kind"},
+         "MenuTipoStat_Change names an event its control does not raise"},
         {{.name = "Risultato", .kind = fw::Kind::EditField, .events = "KeyDown"},
-         "Risultato_KeyDown does not match a single control"},
+         "Risultato_KeyDown takes an index, and its control is no array's element"},
         {{.name = "TestoPrimo", .index = 3, .kind = fw::Kind::StaticText, .events = "Open"},
-         "TestoPrimo_Open does not match an array's control"},
+         "TestoPrimo_Open takes no index, and its control is an array's element"},
     };
     openApp("EN");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         misbound = c.record;
-        EXPECT_DEATH(fw::Windows::get<MisboundWindow>(), c.message);
+        trace.clear();
+        traceHandlers();
+        try {
+            fw::Windows::get<MisboundWindow>();
+            ADD_FAILURE() << "the window opened";
+        } catch (const fw::BindingError& refused) {
+            EXPECT_TRUE(QString(refused.what()).endsWith(QString("MisboundWindow: ") + c.message)) << refused.what();
+        }
+        EXPECT_EQ(fw::Windows::find<MisboundWindow>(), nullptr);
+        EXPECT_TRUE(trace.empty()) << testing::PrintToString(trace); // no handler ran
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

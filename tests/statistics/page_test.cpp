@@ -1,6 +1,7 @@
 // The statistics page: the team column and its flags, team numbers, and what
 // opening the window does not start.
 #include "statistics_fixture.h"
+#include "support/handler_trace.h"
 
 #include <set>
 
@@ -55,13 +56,13 @@ TEST_F(StatisticsPageTest, FillingTheColumnRepaintsEverySixteenFlags)
     w.TabPanel1()->setValue(2);
     QCoreApplication::processEvents();
     std::set<int> painted;
-    Window1::handlerTrace = [&](const QString& handler, int index) {
+    testsupport::ObserveWindow1Handlers([&](const QString& handler, int index) {
         if (handler == "BandieraStat_Paint")
             painted.insert(index);
-    };
+    });
     app->DisegnaTabellaSquadreStat();
     EXPECT_TRUE(testsupport::waitUntil([&] { return painted.size() == 16; }));
-    Window1::handlerTrace = nullptr;
+    testsupport::ObserveWindow1Handlers({});
     EXPECT_NE(w.Immagine, nullptr); // a flag was drawn
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A window built from a layout table given by the test, with the test's own
-// event binder: framework behaviour is tested on real windows and controls.
+// A window built from a layout table given by the test, whose events the test
+// binds to its own functions: framework behaviour is tested on real windows
+// and controls.
 #include "framework/window.h"
 
 #include <functional>
@@ -38,11 +39,18 @@ public:
 
 protected:
     void Layout(fw::WindowSettings& settings) override { settings = setup().settings; }
-    void CreateControls() override { buildControls(setup().controls); }
-    void bindEvent(fw::Control& control, const QString& event) override
+    // The test binds the layout's events itself, to functions of its own.
+    void CreateControls() override
     {
-        if (setup().bind)
-            setup().bind(control, event);
+        std::vector<fw::ControlSpec> records = setup().controls;
+        for (fw::ControlSpec& record : records)
+            record.events = nullptr;
+        buildControls(records);
+        if (!setup().bind)
+            return;
+        for (const fw::ControlSpec& record : setup().controls)
+            for (const QString& event : QString::fromUtf8(record.events).split(',', Qt::SkipEmptyParts))
+                setup().bind(*control(record.name, record.index), event.trimmed());
     }
     bool Event_CancelClose(bool) override { return onCancelClose && onCancelClose(); }
 };

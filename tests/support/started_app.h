@@ -10,6 +10,7 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "support/app_fixture.h"
+#include "support/handler_trace.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -43,7 +44,7 @@ class StartedApp : public AppFixture {
 protected:
     void TearDown() override
     {
-        Window1::handlerTrace = nullptr;
+        ObserveWindow1Handlers({});
         AppFixture::TearDown();
         fw::SetPictureResolver({});
     }
@@ -81,7 +82,7 @@ protected:
         fw::SetPictureResolver(NamedPicture);
         BindMenuCommands(openApp(language));
         fw::Windows::get<Dialog1>()->Inizializzazione();
-        Window1::handlerTrace = [this](const QString& handler, int index) { trace.push_back({handler, index}); };
+        ObserveWindow1Handlers([this](const QString& handler, int index) { trace.push_back({handler, index}); });
         trace.clear();
         return fw::Windows::find<Window1>();
     }
@@ -89,7 +90,7 @@ protected:
     // Ends this run without saving and starts the next one on the same folder.
     Window1& restart()
     {
-        Window1::handlerTrace = nullptr;
+        ObserveWindow1Handlers({});
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
