@@ -12,6 +12,9 @@ CheckBox::CheckBox(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), box_(new QCheckBox(home()))
 {
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Guarded(onAction); });
+    // A check box often stands as the caption on a group box's top edge:
+    // it hides the frame line behind it, as a caption does.
+    box_->setAutoFillBackground(true);
     setWidget(box_, Kind::CheckBox);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/graphics.h"
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -185,6 +187,28 @@ protected:
         else
             QTableView::mouseDoubleClickEvent(event);
     }
+    // The keyboard scrolls the rows, a row or a page at a time, to either
+    // end; it picks no row. Other keys go on to the window.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        struct Scroll {
+            int key;
+            QAbstractSlider::SliderAction action;
+        };
+        static constexpr Scroll scrolls[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},   {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}, {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},     {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        if (!IsCommandKey(*event))
+            for (const Scroll& scroll : scrolls)
+                if (event->key() == scroll.key) {
+                    verticalScrollBar()->triggerAction(scroll.action);
+                    event->accept();
+                    return;
+                }
+        event->ignore();
+    }
 
 private:
     // The rows below the last one get their cell backgrounds too.
@@ -243,6 +267,8 @@ ListBox::ListBox(Window* window, const QString& name, int index)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control, rather than going from cell to cell.
+    view_->setTabKeyNavigation(false);
     view_->setShowGrid(false);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(18);

@@ -2,10 +2,12 @@
 
 #include "framework/application.h"
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/menu.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <unordered_map>
 
@@ -49,6 +52,8 @@ protected:
                 }
             }
         }
+        if (owner_ && Guarded([&] { return owner_->Event_KeyDown(KeyText(*event)); }))
+            return;
         QMainWindow::keyPressEvent(event);
     }
 
@@ -83,6 +88,27 @@ protected:
 private:
     Window* owner_;
     bool painted_ = false;
+};
+
+// While assistive technology listens, the open windows keep their controls'
+// accessible names up to date; when it starts listening they catch up.
+class NamesWhileListening : public QAccessible::ActivationObserver {
+public:
+    static void watch()
+    {
+        static NamesWhileListening observer;
+        static bool installed = false;
+        if (!installed) {
+            installed = true;
+            QAccessible::installActivationObserver(&observer);
+        }
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            for (Window* window : Windows::all())
+                window->refreshAccessibleNames();
+    }
 };
 
 } // namespace
@@ -160,6 +186,9 @@ void Window::create()
         Guarded(control->onOpen);
     if (!closed_)
         Guard([this] { Event_Open(); });
+    NamesWhileListening::watch();
+    if (!closed_ && QAccessible::isActive())
+        refreshAccessibleNames();
     if (!closed_ && settings_.visible)
         show();
 }
@@ -186,6 +215,14 @@ void Window::show()
     // showModal waits.
     if (settings_.frame != Frame::Document && !frame_->isVisible())
         frame_->setWindowModality(Qt::ApplicationModal);
+    // A dialog belongs to the main window: the window manager opens it over it.
+    if (settings_.frame != Frame::Document && !frame_->isVisible()) {
+        Window* owner = dialogOwner();
+        if (owner && owner != this && owner->frame_->windowHandle()) {
+            frame_->winId();
+            frame_->windowHandle()->setTransientParent(owner->frame_->windowHandle());
+        }
+    }
     if (settings_.placement == 2 && !frame_->isVisible()) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect area = screen->availableGeometry();
@@ -359,6 +396,117 @@ void Window::bindEvent(Control& control, const QString& event)
 void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
     menuHandlers_[itemName] = std::move(handler);
+}
+
+Window* Window::dialogOwner()
+{
+    for (Window* window : Windows::all())
+        if (window->settings_.frame == Frame::Document && window->frame_ && !window->closed_
+            && window->frame_->isVisible())
+            return window;
+    return nullptr;
+}
+
+void Window::setTabOrder(const std::vector<Control*>& stops)
+{
+    QWidget* previous = nullptr;
+    for (Control* stop : stops) {
+        QWidget* widget = stop->widget();
+        if (!widget)
+            continue;
+        widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() | Qt::TabFocus));
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    tabStops_ = stops;
+}
+
+void Window::setFirstFocus(Control* control)
+{
+    // Before the window shows, this only names the widget its activation
+    // gives the focus to.
+    if (QWidget* widget = control ? control->widget() : nullptr)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::keepFocusOnShownPage()
+{
+    if (!frame_ || !frame_->isActiveWindow())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (!frame_->isAncestorOf(focus) || (focus->isVisible() && focus->focusPolicy() != Qt::NoFocus)))
+        return;
+    for (Control* stop : tabStops_) {
+        QWidget* widget = stop->madeWidget();
+        if (stop->page() == shownPage_ && widget && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QString Window::captionBeside(const Control& control) const
+{
+    const auto rectOf = [](const Control& c) { return QRect(c.left(), c.top(), c.width(), c.height()); };
+    const auto shows = [&](const Control& other) {
+        return other.visible() && (other.page() == control.page() || other.page() == OnWindow);
+    };
+    const QRect at = rectOf(control);
+    const int middle = at.top() + at.height() / 2;
+    // The nearest label ending just left of it on its middle row, else the
+    // nearest one ending just above it.
+    const StaticText* left = nullptr;
+    const StaticText* above = nullptr;
+    for (const Control* other : order_) {
+        const auto* label = dynamic_cast<const StaticText*>(other);
+        if (!label || !shows(*label) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect beside = rectOf(*label);
+        if (beside.right() < at.left() + 2 && beside.right() >= at.left() - 16 && beside.top() <= middle
+            && beside.bottom() >= middle) {
+            if (!left || beside.right() > rectOf(*left).right())
+                left = label;
+        } else if (beside.bottom() < at.top() + 2 && beside.bottom() >= at.top() - 12 && beside.left() <= at.right()
+                   && beside.right() >= at.left()) {
+            if (!above || beside.bottom() > rectOf(*above).bottom())
+                above = label;
+        }
+    }
+    QString caption;
+    if (const StaticText* label = left ? left : above) {
+        caption = label->text();
+    } else {
+        // The innermost group box around it.
+        for (const Control* other : order_) {
+            const auto* box = dynamic_cast<const GroupBox*>(other);
+            if (box && shows(*box) && rectOf(*box).contains(at) && !box->caption().trimmed().isEmpty())
+                caption = box->caption();
+        }
+    }
+    caption = caption.simplified();
+    if (caption.endsWith(':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+void Window::textsChanged()
+{
+    if (namesDue_ || !created_ || destroying_ || !content_ || !QAccessible::isActive())
+        return;
+    namesDue_ = true;
+    QTimer::singleShot(0, content_, [this] {
+        namesDue_ = false;
+        refreshAccessibleNames();
+    });
+}
+
+void Window::refreshAccessibleNames()
+{
+    if (destroying_)
+        return;
+    for (Control* control : order_)
+        control->updateAccessibleName();
 }
 
 void Window::setShownPage(int page)
