@@ -127,6 +127,16 @@ void FinestraProxy::Event_Open()
 {
     if (english())
         setTitle("Proxy Settings...:");
+    ShowCaptionsAsFields();
+}
+
+// A caption looks as enabled as the field it names.
+void FinestraProxy::ShowCaptionsAsFields()
+{
+    StaticText4()->setEnabled(ProxyField()->enabled());
+    StaticText1()->setEnabled(ProxyField()->enabled());
+    StaticText2()->setEnabled(UsernameField()->enabled());
+    StaticText3()->setEnabled(PasswordField()->enabled());
 }
 
 void FinestraProxy::Messaggio_Open()
@@ -215,6 +225,7 @@ void FinestraProxy::ProxyChk_Action()
         if (!on)
             field->setText(QString());
     }
+    ShowCaptionsAsFields();
 }
 
 void FinestraProxy::BottoneSi_Action()

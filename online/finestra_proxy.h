@@ -49,6 +49,7 @@ protected:
     void bindEvent(fw::Control& control, const QString& event) override;
 
 private:
+    void ShowCaptionsAsFields();
     void finish();
     bool finishing_ = false;
 };
