@@ -67,15 +67,20 @@ private:
     Canvas* canvas_;
 };
 
-// A canvas that is a button is told to assistive technology as a push button
-// that can be pressed.
-class Canvas::ButtonAccessible : public QAccessibleWidget {
+// What assistive technology is told of a canvas: a picture, or a push button
+// that can be pressed while it is one.
+class Canvas::Accessible : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::Button) {}
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    explicit Accessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::Graphic) {}
+    QAccessible::Role role() const override { return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic; }
+    QStringList actionNames() const override
+    {
+        const QStringList own = QAccessibleWidget::actionNames();
+        return surface()->isButton() ? QStringList{pressAction()} + own : own;
+    }
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && surface()->isButton())
             surface()->press();
         else
             QAccessibleWidget::doAction(action);
@@ -88,7 +93,7 @@ private:
 QAccessibleInterface* Canvas::accessible(const QString&, QObject* object)
 {
     auto* surface = dynamic_cast<Surface*>(object);
-    return surface && surface->isButton() ? new ButtonAccessible(surface) : nullptr;
+    return surface ? new Accessible(surface) : nullptr;
 }
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)

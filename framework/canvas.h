@@ -20,7 +20,7 @@ public:
 private:
     QWidget* makeWidget() override;
     class Surface;
-    class ButtonAccessible;
+    class Accessible;
     friend class Surface;
     static QAccessibleInterface* accessible(const QString& className, QObject* object);
     const Picture* backdrop_ = nullptr;

@@ -171,6 +171,18 @@ protected:
     {
         QTableView::paintEvent(event);
         paintEmptyRows();
+        if (hasFocus())
+            paintFocus();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
     }
     // The press itself, not the cursor, gives the place in the cell.
     void mousePressEvent(QMouseEvent* event) override
@@ -227,6 +239,19 @@ private:
                 if (!isColumnHidden(column))
                     list_->paintCell(painter, QRect(columnViewportPosition(column), top, columnWidth(column), height),
                                      row, column, false);
+    }
+
+    // The focus shows as the edit fields show it: two pixels of blue round
+    // the rows.
+    void paintFocus()
+    {
+        QPainter painter(viewport());
+        const QColor focus(0x5b, 0x93, 0xd6);
+        const int w = viewport()->width(), h = viewport()->height(), b = 2;
+        painter.fillRect(0, 0, w, b, focus);
+        painter.fillRect(0, h - b, w, b, focus);
+        painter.fillRect(0, b, b, h - 2 * b, focus);
+        painter.fillRect(w - b, b, b, h - 2 * b, focus);
     }
 
     ListBox* list_;

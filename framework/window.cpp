@@ -7,7 +7,6 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -90,27 +89,6 @@ private:
     bool painted_ = false;
 };
 
-// While assistive technology listens, the open windows keep their controls'
-// accessible names up to date; when it starts listening they catch up.
-class NamesWhileListening : public QAccessible::ActivationObserver {
-public:
-    static void watch()
-    {
-        static NamesWhileListening observer;
-        static bool installed = false;
-        if (!installed) {
-            installed = true;
-            QAccessible::installActivationObserver(&observer);
-        }
-    }
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active)
-            for (Window* window : Windows::all())
-                window->refreshAccessibleNames();
-    }
-};
-
 } // namespace
 
 Window::Window() = default;
@@ -186,8 +164,7 @@ void Window::create()
         Guarded(control->onOpen);
     if (!closed_)
         Guard([this] { Event_Open(); });
-    NamesWhileListening::watch();
-    if (!closed_ && QAccessible::isActive())
+    if (!closed_)
         refreshAccessibleNames();
     if (!closed_ && settings_.visible)
         show();
@@ -492,7 +469,7 @@ QString Window::captionBeside(const Control& control) const
 
 void Window::textsChanged()
 {
-    if (namesDue_ || !created_ || destroying_ || !content_ || !QAccessible::isActive())
+    if (namesDue_ || !created_ || destroying_ || !content_)
         return;
     namesDue_ = true;
     QTimer::singleShot(0, content_, [this] {

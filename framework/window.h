@@ -126,7 +126,7 @@ public:
     // empty when there is none.
     QString captionBeside(const Control& control) const;
     // A text changed: the accessible names are worked out again once the
-    // event is over, while assistive technology listens.
+    // event is over (names may be made of texts).
     void textsChanged();
     void refreshAccessibleNames();
 
