@@ -232,7 +232,7 @@ QString Control::accessibleName() const
 
 void Control::updateAccessibleName()
 {
-    if (!widget_)
+    if (!widget_ || !Window::accessibilityListening())
         return;
     const QString name = accessibleName();
     if (widget_->accessibleName() != name)

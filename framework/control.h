@@ -91,7 +91,8 @@ public:
     // for the others their own caption or text.
     void setAccessibleName(std::function<QString()> name);
     QString accessibleName() const;
-    // Gives the widget the name as it stands now.
+    // Gives the widget the name as it stands now, while assistive
+    // technology listens.
     void updateAccessibleName();
 
     std::function<void()> onOpen;

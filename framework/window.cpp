@@ -7,6 +7,7 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -89,7 +90,38 @@ private:
     bool painted_ = false;
 };
 
+// Whether assistive technology listens: the platform says so, or has told
+// its observers. When it starts, the open windows' names catch up.
+class Listening : public QAccessible::ActivationObserver {
+public:
+    static Listening& instance()
+    {
+        static Listening* listening = [] {
+            auto* observer = new Listening; // lives as long as the program
+            QAccessible::installActivationObserver(observer);
+            return observer;
+        }();
+        return *listening;
+    }
+    bool active() const { return active_ || QAccessible::isActive(); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        active_ = active;
+        if (active)
+            for (Window* window : Windows::all())
+                window->refreshAccessibleNames();
+    }
+
+private:
+    bool active_ = false;
+};
+
 } // namespace
+
+bool Window::accessibilityListening()
+{
+    return Listening::instance().active();
+}
 
 Window::Window() = default;
 
@@ -469,7 +501,7 @@ QString Window::captionBeside(const Control& control) const
 
 void Window::textsChanged()
 {
-    if (namesDue_ || !created_ || destroying_ || !content_)
+    if (namesDue_ || !created_ || destroying_ || !content_ || !accessibilityListening())
         return;
     namesDue_ = true;
     QTimer::singleShot(0, content_, [this] {
@@ -480,7 +512,7 @@ void Window::textsChanged()
 
 void Window::refreshAccessibleNames()
 {
-    if (destroying_)
+    if (destroying_ || !accessibilityListening())
         return;
     for (Control* control : order_)
         control->updateAccessibleName();

@@ -125,10 +125,12 @@ public:
     // else above it, else the group box around it), without its colon;
     // empty when there is none.
     QString captionBeside(const Control& control) const;
-    // A text changed: the accessible names are worked out again once the
-    // event is over (names may be made of texts).
+    // A text changed: while assistive technology listens, the accessible
+    // names are worked out again once the event is over (names may be made
+    // of texts). Nobody listening, names cost nothing.
     void textsChanged();
     void refreshAccessibleNames();
+    static bool accessibilityListening();
 
     QWidget* content() const { return content_; }
     QMainWindow* frameWidget() const { return frame_; }

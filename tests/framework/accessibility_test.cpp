@@ -25,6 +25,7 @@ class Accessible : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        QAccessible::setActive(false);
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -74,6 +75,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
          [](Control& c, const QString&) {
              static_cast<Canvas&>(c).onMouseDown = [](int, int) { return ++presses > 0; };
          }});
+    QAccessible::setActive(true); // a screen reader starts listening
     auto* caption = window->get<StaticText>("AddressCaption");
     window->control("Named")->setAccessibleName([caption] { return caption->text() + " again"; });
 

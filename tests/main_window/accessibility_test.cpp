@@ -25,11 +25,6 @@ struct Told {
 
 class Accessibility : public mainwindowtest::StartedWindow, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        QAccessible::setActive(true); // as when a screen reader listens
-    }
     void TearDown() override
     {
         QAccessible::setActive(false);
@@ -101,6 +96,7 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
                    {151, "3"}},
                   GetParam());
     Window1& window = start(GetParam());
+    QAccessible::setActive(true); // a screen reader starts listening
     clickTab(window, 1);
     ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
     clickTab(window, 0);
