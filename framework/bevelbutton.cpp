@@ -3,22 +3,29 @@
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/picture.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 namespace fw {
 
 namespace {
 
-// Space presses the button, and so does Return.
+// Space presses the button, and so does Return; its focus always shows.
 class Bevel : public QToolButton {
 public:
     using QToolButton::QToolButton;
 
 protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override
+    {
+        QToolButton::initStyleOption(option);
+        ShowFocusAlways(option, this);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (IsPressKey(*event))

@@ -2,6 +2,7 @@
 
 #include "framework/guard.h"
 #include "framework/keys.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace fw {
@@ -42,6 +44,11 @@ protected:
             return;
         }
         QComboBox::keyPressEvent(event);
+    }
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        ShowFocusAlways(option, this);
     }
     // A wheel over a popup scrolls what lies under it; it changes the row only
     // of a popup that has the keyboard focus.

@@ -2,22 +2,29 @@
 
 #include "framework/guard.h"
 #include "framework/keys.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace fw {
 
 namespace {
 
 // Space presses the button that has the focus, and so does Return, whichever
-// button is the default one.
+// button is the default one; its focus always shows.
 class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        ShowFocusAlways(option, this);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (IsPressKey(*event))

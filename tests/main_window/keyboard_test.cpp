@@ -125,10 +125,12 @@ TEST_P(TabOrder, EveryPageTabsThroughEveryControlAMouseCanUse)
             EXPECT_EQ(focusedControl(window), describe(*expected));
             QWidget* widget = expected->widget();
             EXPECT_TRUE(widget->isVisible());
-            const QImage focused = widget->grab().toImage();
+            // The focus shows however it came: as a page switch gives it too.
+            window.frameWidget()->setAttribute(Qt::WA_KeyboardFocusChange, false);
             window.frameWidget()->setFocus(); // the focus on nothing that shows
-            EXPECT_NE(widget->grab().toImage(), focused) << describe(*expected) << " shows no focus";
-            widget->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = widget->grab().toImage();
+            widget->setFocus(Qt::OtherFocusReason);
+            EXPECT_NE(widget->grab().toImage(), unfocused) << describe(*expected) << " shows no focus";
         }
         for (size_t i = stops.size(); i-- > 0;) {
             key(Qt::Key_Tab, Qt::ShiftModifier);
