@@ -72,7 +72,10 @@ private:
 class Canvas::Accessible : public QAccessibleWidget {
 public:
     explicit Accessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::Graphic) {}
-    QAccessible::Role role() const override { return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic; }
+    QAccessible::Role role() const override
+    {
+        return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
     QStringList actionNames() const override
     {
         const QStringList own = QAccessibleWidget::actionNames();

@@ -229,12 +229,14 @@ void EditField::styleChanged()
     TextStyled::styleChanged();
     // Disabled, a field looks it: the window's grey behind a greyed text.
     const QPalette& application = QApplication::palette();
+    const QColor greyedText = application.color(QPalette::Disabled, QPalette::Text);
+    const QColor greyedBack = application.color(QPalette::Disabled, QPalette::Window);
     SetSharedPalette(edit_, {{QPalette::Active, QPalette::Text, textColor_},
                              {QPalette::Inactive, QPalette::Text, textColor_},
-                             {QPalette::Disabled, QPalette::Text, application.color(QPalette::Disabled, QPalette::Text)},
+                             {QPalette::Disabled, QPalette::Text, greyedText},
                              {QPalette::Active, QPalette::Base, backColor_},
                              {QPalette::Inactive, QPalette::Base, backColor_},
-                             {QPalette::Disabled, QPalette::Base, application.color(QPalette::Disabled, QPalette::Window)}});
+                             {QPalette::Disabled, QPalette::Base, greyedBack}});
 }
 
 } // namespace fw

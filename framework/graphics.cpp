@@ -61,7 +61,8 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
     // rectangle it spans: filled, not stroked.
     if ((x1 == x2 || y1 == y2) && foreColor_.alpha() == 255) {
         if (PaintsWholePixels(painter_)) {
-            painter_.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), foreColor_);
+            painter_.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))),
+                              foreColor_);
             return;
         }
         if (FillLineOnDevicePixels(painter_, x1, y1, x2, y2, true, foreColor_))

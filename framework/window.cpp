@@ -221,11 +221,10 @@ void Window::show()
     if (!frame_ || closed_)
         return;
     // Modal kinds block the other windows but not the caller: only
-    // showModal waits.
-    if (settings_.frame != Frame::Document && !frame_->isVisible())
-        frame_->setWindowModality(Qt::ApplicationModal);
-    // A dialog belongs to the main window: the window manager opens it over it.
+    // showModal waits. They belong to the main window, so that the window
+    // manager opens them over it.
     if (settings_.frame != Frame::Document && !frame_->isVisible()) {
+        frame_->setWindowModality(Qt::ApplicationModal);
         Window* owner = dialogOwner();
         if (owner && owner != this && owner->frame_->windowHandle()) {
             frame_->winId();

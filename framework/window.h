@@ -118,7 +118,7 @@ public:
     // Where the keyboard focus starts when the window opens.
     void setFirstFocus(Control* control);
     // After a page switch: a focus left on no control goes to the first
-    // control of the page shown that takes it.
+    // Tab stop of the page shown that takes it.
     void keepFocusOnShownPage();
 
     // The text of the caption standing beside a field or popup (left of it,

@@ -29,7 +29,9 @@ QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const
         // A team not known yet is told by its row: the first or the second.
         const auto* label = find<fw::StaticText>(QString::fromUtf8(stop.team), stop.teamIndex);
         QString team = label ? label->text().trimmed() : QString();
-        if (team.isEmpty() || fw::TextEqual(team, app.DaStabilireTxt) || fw::TextEqual(team, app.MsgPareggioImpossibile)) {
+        const bool unknown = team.isEmpty() || fw::TextEqual(team, app.DaStabilireTxt)
+                             || fw::TextEqual(team, app.MsgPareggioImpossibile);
+        if (unknown) {
             const bool first = stop.index % 2 == 0;
             team = InEnglish() ? (first ? "first team" : "second team") : (first ? "prima squadra" : "seconda squadra");
         }

@@ -51,7 +51,8 @@ protected:
     // The accessibility bus, as a screen reader finds it.
     static QDBusConnection connectToAccessibilityBus()
     {
-        QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
         const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
         const QString address = answer.arguments().value(0).toString();
         EXPECT_FALSE(address.isEmpty()) << answer.errorMessage().toStdString();

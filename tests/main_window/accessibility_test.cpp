@@ -133,7 +133,8 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     EXPECT_EQ(told[window.MenuClassifica(1)->widget()].name,
               english() ? "2nd place, group B" : "2° classificato, gruppo B");
     EXPECT_EQ(told[window.Risultato(0)->widget()].name,
-              english() ? window.Testo(1)->text() + " goals, match 1" : "Gol " + window.Testo(1)->text() + ", incontro 1");
+              english() ? window.Testo(1)->text() + " goals, match 1"
+                        : "Gol " + window.Testo(1)->text() + ", incontro 1");
     // A popup's value is its row, its list of rows a child.
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window.MenuClassifica(1)->widget());
     EXPECT_EQ(popup->text(QAccessible::Value), window.MenuClassifica(1)->text());
