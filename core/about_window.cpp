@@ -80,3 +80,12 @@ bool AboutWindow::Event_MouseDown(int, int)
     close();
     return false;
 }
+
+bool AboutWindow::Event_KeyDown(const QString& key)
+{
+    // Escape, Return and Enter close it, as a click does.
+    if (!fw::TextEqual(key, fw::Chr(27)) && !fw::TextEqual(key, fw::Chr(13)) && !fw::TextEqual(key, fw::Chr(3)))
+        return false;
+    close();
+    return true;
+}

@@ -105,8 +105,18 @@ bool Application::runHandler(const QString& itemName)
 
 bool Application::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key press goes to the focused widget and, while none takes it, on to
+    // each parent, passing through here every time: whether it is a menu
+    // shortcut is decided once, as it is first seen, before any control
+    // has acted on it. Every new press is announced by its shortcut
+    // override (and each ends with a release), which starts the next one.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
+        pressSeen_ = nullptr;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || event == pressSeen_)
+        return false;
+    pressSeen_ = event;
     // Menu shortcuts reach the menu bar even while an edit field has focus.
-    if (event->type() != QEvent::KeyPress || !menuBar_ || !watched->isWidgetType())
+    if (!menuBar_)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!(key->modifiers() & Qt::ControlModifier) || key->isAutoRepeat())

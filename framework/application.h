@@ -52,6 +52,7 @@ private:
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool running_ = false;
+    const QEvent* pressSeen_ = nullptr; // the key press being handed on
 };
 
 } // namespace fw

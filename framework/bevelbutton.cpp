@@ -1,18 +1,49 @@
 #include "framework/bevelbutton.h"
 
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/picture.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QIcon>
+#include <QKeyEvent>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 namespace fw {
 
+namespace {
+
+// Space presses the button, and so does Return; its focus always shows.
+class Bevel : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override
+    {
+        QToolButton::initStyleOption(option);
+        ShowFocusAlways(option, this);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsPressKey(*event))
+            click();
+        else if (IsCommandKey(*event))
+            event->ignore(); // for the menus and the window
+        else
+            QToolButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 BevelButton::BevelButton(Window* window, const QString& name, int index)
-    : TextStyled(window, name, index), button_(new QToolButton(home()))
+    : TextStyled(window, name, index), button_(new Bevel(home()))
 {
-    button_->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    button_->setFocusPolicy(Qt::TabFocus);
     button_->setAutoRaise(false);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::BevelButton);

@@ -1,9 +1,12 @@
 #include "framework/canvas.h"
 
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/picture.h"
 #include "framework/window.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -14,6 +17,11 @@ class Canvas::Surface : public QWidget {
 public:
     Surface(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {}
 
+    // A canvas the keyboard reaches (a Tab stop) that answers the mouse is a
+    // button: Space and Return press it where a click at its middle would.
+    bool isButton() const { return (focusPolicy() & Qt::TabFocus) && canvas_->onMouseDown; }
+    void press() { Guarded(canvas_->onMouseDown, width() / 2, height() / 2); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -21,6 +29,15 @@ protected:
         Graphics graphics(painter, width(), height());
         graphics.DrawPicture(canvas_->backdrop_, 0, 0);
         Guarded(canvas_->onPaint, graphics);
+        // The focus shows as the edit fields show it: two pixels of blue.
+        if (hasFocus()) {
+            const QColor focus(0x5b, 0x93, 0xd6);
+            const int w = width(), h = height(), b = 2;
+            painter.fillRect(0, 0, w, b, focus);
+            painter.fillRect(0, h - b, w, b, focus);
+            painter.fillRect(0, b, b, h - 2 * b, focus);
+            painter.fillRect(w - b, b, b, h - 2 * b, focus);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -28,13 +45,67 @@ protected:
         if (!Guarded(canvas_->onMouseDown, at.x(), at.y()))
             event->ignore();
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isButton() && (IsPressKey(*event) || (event->key() == Qt::Key_Space && !IsCommandKey(*event))))
+            press();
+        else
+            QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        update();
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        update();
+        QWidget::focusOutEvent(event);
+    }
 
 private:
     Canvas* canvas_;
 };
 
+// What assistive technology is told of a canvas: a picture, or a push button
+// that can be pressed while it is one.
+class Canvas::Accessible : public QAccessibleWidget {
+public:
+    explicit Accessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::Graphic) {}
+    QAccessible::Role role() const override
+    {
+        return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override
+    {
+        const QStringList own = QAccessibleWidget::actionNames();
+        return surface()->isButton() ? QStringList{pressAction()} + own : own;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && surface()->isButton())
+            surface()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Surface* surface() const { return static_cast<Surface*>(widget()); }
+};
+
+QAccessibleInterface* Canvas::accessible(const QString&, QObject* object)
+{
+    auto* surface = dynamic_cast<Surface*>(object);
+    return surface ? new Accessible(surface) : nullptr;
+}
+
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&Canvas::accessible);
+        return true;
+    }();
+    (void)accessible;
     makeOrPutOff(Kind::Canvas);
 }
 

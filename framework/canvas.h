@@ -1,6 +1,10 @@
 #pragma once
-// A canvas: a backdrop picture and the program's own painting.
+// A canvas: a backdrop picture and the program's own painting. Made a Tab
+// stop of its window, a canvas that answers the mouse is a button.
 #include "framework/control.h"
+
+class QAccessibleInterface;
+class QObject;
 
 namespace fw {
 
@@ -16,7 +20,9 @@ public:
 private:
     QWidget* makeWidget() override;
     class Surface;
+    class Accessible;
     friend class Surface;
+    static QAccessibleInterface* accessible(const QString& className, QObject* object);
     const Picture* backdrop_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/control.h"
 
+#include "framework/guard.h"
 #include "framework/window.h"
 
 #include <QApplication>
@@ -140,6 +141,7 @@ void Control::catchUp()
     geometryChanged();
     if (!enabled_)
         widget_->setEnabled(false);
+    updateAccessibleName();
 }
 
 void Control::setWidget(QWidget* widget, Kind kind)
@@ -204,6 +206,30 @@ void Control::refresh()
 {
     if (widget_)
         widget_->update();
+}
+
+void Control::setAccessibleName(std::function<QString()> name)
+{
+    accessibleName_ = std::move(name);
+    updateAccessibleName();
+}
+
+QString Control::accessibleName() const
+{
+    if (accessibleName_)
+        return Guarded(accessibleName_);
+    if (kind_ != Kind::EditField && kind_ != Kind::PopupMenu)
+        return {};
+    return window_ ? window_->captionBeside(*this) : QString();
+}
+
+void Control::updateAccessibleName()
+{
+    if (!widget_ || !Window::accessibilityListening())
+        return;
+    const QString name = accessibleName();
+    if (widget_->accessibleName() != name)
+        widget_->setAccessibleName(name);
 }
 
 void Control::apply(const ControlSpec& record)

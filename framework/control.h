@@ -82,6 +82,16 @@ public:
 
     void refresh();
 
+    // The name assistive technology reads for the control: the program's
+    // own when it gives one (worked out afresh whenever the window's texts
+    // change); for a field or popup without one, the caption beside it;
+    // for the others their own caption or text.
+    void setAccessibleName(std::function<QString()> name);
+    QString accessibleName() const;
+    // Gives the widget the name as it stands now, while assistive
+    // technology listens.
+    void updateAccessibleName();
+
     std::function<void()> onOpen;
 
     // Applies a layout record. Raises no handler.
@@ -118,6 +128,7 @@ private:
     int page_ = OnWindow;
     bool visible_ = true;
     bool enabled_ = true;
+    std::function<QString()> accessibleName_;
 };
 
 // Shared look of the controls with text: styled once by apply, then again

@@ -1,20 +1,35 @@
 #include "framework/desktop.h"
 
+#include "framework/window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QUrl>
 
 namespace fw::desktop {
 
+namespace {
+
+// Message boxes and file dialogs belong to the main window: the window
+// manager opens them over it.
+QWidget* owner()
+{
+    Window* window = Window::dialogOwner();
+    return window ? window->frameWidget() : nullptr;
+}
+
+} // namespace
+
 bool AskYesNo(const QString& text, bool yesIsDefault)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No);
+                    QMessageBox::Yes | QMessageBox::No, owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -22,14 +37,14 @@ bool AskYesNo(const QString& text, bool yesIsDefault)
 
 void ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 QString AskSavePath(const QString& proposedName)
 {
-    return QFileDialog::getSaveFileName(nullptr, QString(), QDir::home().filePath(proposedName));
+    return QFileDialog::getSaveFileName(owner(), QString(), QDir::home().filePath(proposedName));
 }
 
 void OpenInBrowser(const QString& url)

@@ -1,6 +1,7 @@
 #include "framework/editfield.h"
 
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
@@ -37,25 +38,9 @@ private:
     const int* limit_;
 };
 
-// The character a key stands for: the text it types, or the classic control
-// character of a key that types none (arrows, Home, End, Page Up/Down, Delete).
-QString keyText(const QKeyEvent& key)
-{
-    struct Code { int key; int code; };
-    static constexpr Code codes[] = {
-        {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
-        {Qt::Key_Home, 1}, {Qt::Key_End, 4}, {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12},
-        {Qt::Key_Delete, 127}, {Qt::Key_Tab, 9}, {Qt::Key_Backtab, 9},
-    };
-    for (const Code& code : codes)
-        if (key.key() == code.key)
-            return QString(QChar(code.code));
-    return key.text();
-}
-
 // The look of every edit field, one style object for all of them: the
 // background colour, a one-pixel grey border round the text, two pixels of
-// blue while the field has the focus.
+// blue while the field has the focus; disabled, a lighter border.
 class FieldStyle : public QProxyStyle {
 public:
     FieldStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -69,7 +54,9 @@ public:
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const QRect& r = option->rect;
         const int b = borderWidth(*option);
-        const QColor border = option->state & State_HasFocus ? QColor(0x5b, 0x93, 0xd6) : QColor(0x8e, 0x8e, 0x8e);
+        const QColor border = !(option->state & State_Enabled)  ? QColor(0xc8, 0xc8, 0xc8)
+                              : option->state & State_HasFocus ? QColor(0x5b, 0x93, 0xd6)
+                                                               : QColor(0x8e, 0x8e, 0x8e);
         painter->fillRect(r, option->palette.base());
         painter->fillRect(r.left(), r.top(), r.width(), b, border);
         painter->fillRect(r.left(), r.bottom() - b + 1, r.width(), b, border);
@@ -82,10 +69,18 @@ public:
         if (element != SE_LineEditContents)
             return QProxyStyle::subElementRect(element, option, widget);
         const int b = borderWidth(*option);
-        return option->rect.adjusted(b, b, -b, -b); // no padding
+        QRect inside = option->rect.adjusted(b, b, -b, -b); // no padding
+        // The field keeps a margin of its own inside this rectangle. A centred
+        // text keeps its place without it and gains the room: two digits fit
+        // the narrow bracket fields instead of scrolling out of sight.
+        const auto* edit = qobject_cast<const QLineEdit*>(widget);
+        if (edit && (edit->alignment() & Qt::AlignHCenter))
+            inside.adjust(-kFieldMargin, 0, kFieldMargin, 0);
+        return inside;
     }
 
 private:
+    static constexpr int kFieldMargin = 2; // QLineEdit's own, on either side
     static int borderWidth(const QStyleOption& option) { return option.state & State_HasFocus ? 2 : 1; }
 };
 
@@ -98,18 +93,51 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
-            const QString key = keyText(*static_cast<QKeyEvent*>(event));
-            if (key.isEmpty())
+            auto* key = static_cast<QKeyEvent*>(event);
+            userHasIt_ = true;
+            // A command is no typing: Ctrl keys go on to the menus and to the
+            // field's own commands (copy, paste); Alt keys never type.
+            if (IsCommandKey(*key)) {
+                if (!(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+                    return false;
+                key->ignore();
+                return true;
+            }
+            const QString text = KeyText(*key);
+            if (text.isEmpty())
                 return false; // modifiers alone and keys without a code
-            return Guarded(field_->onKeyDown, key);
+            return Guarded(field_->onKeyDown, text);
         }
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            // The user gives the focus by a click or the keyboard; the window
+            // and a page switch give it too, but the user has yet to take it.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                userHasIt_ = true;
+                break;
+            case Qt::ActiveWindowFocusReason: // back to the window: as it was
+            case Qt::PopupFocusReason:
+                break;
+            default:
+                userHasIt_ = false;
+                break;
+            }
             Guarded(field_->onGotFocus);
             return false;
+        }
         case QEvent::FocusOut:
             Guarded(field_->onLostFocus);
             return false;
         case QEvent::MouseButtonPress: {
+            // The first click into a field holding the focus the window gave
+            // it is the one that takes the focus, as a click into any other.
+            if (!userHasIt_ && field_->lineEdit()->hasFocus()) {
+                userHasIt_ = true;
+                Guarded(field_->onGotFocus);
+            }
             auto* mouse = static_cast<QMouseEvent*>(event);
             QPoint at = mouse->position().toPoint();
             return Guarded(field_->onMouseDown, at.x(), at.y());
@@ -127,6 +155,7 @@ public:
 
 private:
     EditField* field_;
+    bool userHasIt_ = false;
 };
 
 } // namespace
@@ -198,13 +227,16 @@ void EditField::apply(const ControlSpec& record)
 void EditField::styleChanged()
 {
     TextStyled::styleChanged();
-    // The text and background keep their colours when disabled.
+    // Disabled, a field looks it: the window's grey behind a greyed text.
+    const QPalette& application = QApplication::palette();
+    const QColor greyedText = application.color(QPalette::Disabled, QPalette::Text);
+    const QColor greyedBack = application.color(QPalette::Disabled, QPalette::Window);
     SetSharedPalette(edit_, {{QPalette::Active, QPalette::Text, textColor_},
                              {QPalette::Inactive, QPalette::Text, textColor_},
-                             {QPalette::Disabled, QPalette::Text, textColor_},
+                             {QPalette::Disabled, QPalette::Text, greyedText},
                              {QPalette::Active, QPalette::Base, backColor_},
                              {QPalette::Inactive, QPalette::Base, backColor_},
-                             {QPalette::Disabled, QPalette::Base, backColor_}});
+                             {QPalette::Disabled, QPalette::Base, greyedBack}});
 }
 
 } // namespace fw

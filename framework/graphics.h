@@ -16,6 +16,16 @@ class Picture;
 // line or a frame filled as rectangles the same pixels as when stroked.
 bool PaintsWholePixels(const QPainter& painter);
 
+// A one-pixel line along an axis, painted at more than one device pixel per
+// unit (on a scaled display), drawn one device pixel thick on the first device
+// row (or column) of its logical one, from the first device pixel of one end
+// to the first of the other, that one included when `endIncluded`. There it
+// lies within the logical pixel the widget owns, which a stroke of a
+// one-unit pen may miss at 1.25 or 1.5 pixels per unit; at two it shows the
+// very pixels such a stroke shows. False, drawing nothing, when the painter
+// is not scaled up alike both ways (or is turned), or the line is slanted.
+bool FillLineOnDevicePixels(QPainter& painter, int x1, int y1, int x2, int y2, bool endIncluded, const QColor& color);
+
 class Graphics {
 public:
     // The area is width x height pixels; the painter's origin is its corner.

@@ -121,7 +121,11 @@ GroupBox::GroupBox(Window* window, const QString& name, int index)
 }
 
 QString GroupBox::caption() const { return box_->title(); }
-void GroupBox::setCaption(const QString& caption) { box_->setTitle(caption); }
+void GroupBox::setCaption(const QString& caption)
+{
+    box_->setTitle(caption);
+    window()->textsChanged(); // fields inside may be named after it
+}
 
 void GroupBox::apply(const ControlSpec& record)
 {

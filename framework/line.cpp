@@ -20,10 +20,15 @@ protected:
         const int dx = qAbs(line_->x2_ - line_->x1_), dy = qAbs(line_->y2_ - line_->y1_);
         // On whole pixels, a one-pixel flat-cap pen along an axis covers the
         // segment without its last pixel: filled, without stroking it.
-        if (line_->lineWidth_ == 1 && (dx == 0) != (dy == 0) && line_->color_.alpha() == 255
-            && PaintsWholePixels(painter)) {
-            painter.fillRect(0, 0, qMax(dx, 1), qMax(dy, 1), line_->color_);
-            return;
+        if (line_->lineWidth_ == 1 && (dx == 0) != (dy == 0) && line_->color_.alpha() == 255) {
+            if (PaintsWholePixels(painter)) {
+                painter.fillRect(0, 0, qMax(dx, 1), qMax(dy, 1), line_->color_);
+                return;
+            }
+            // On a scaled display the stroke can fall just outside the
+            // widget's own pixels, and the line vanish.
+            if (FillLineOnDevicePixels(painter, 0, 0, dx, dy, false, line_->color_))
+                return;
         }
         QPen pen(line_->color_);
         pen.setWidth(line_->lineWidth_);

@@ -2,6 +2,7 @@
 
 #include "framework/graphics.h"
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -169,6 +171,18 @@ protected:
     {
         QTableView::paintEvent(event);
         paintEmptyRows();
+        if (hasFocus())
+            paintFocus();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
     }
     // The press itself, not the cursor, gives the place in the cell.
     void mousePressEvent(QMouseEvent* event) override
@@ -184,6 +198,31 @@ protected:
             event->accept();
         else
             QTableView::mouseDoubleClickEvent(event);
+    }
+    // The keyboard scrolls the rows, a row or a page at a time, to either
+    // end; it picks no row. Other keys go on to the window.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        struct Scroll {
+            int key;
+            QAbstractSlider::SliderAction action;
+        };
+        static constexpr Scroll scrolls[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        if (!IsCommandKey(*event))
+            for (const Scroll& scroll : scrolls)
+                if (event->key() == scroll.key) {
+                    verticalScrollBar()->triggerAction(scroll.action);
+                    event->accept();
+                    return;
+                }
+        event->ignore();
     }
 
 private:
@@ -203,6 +242,19 @@ private:
                 if (!isColumnHidden(column))
                     list_->paintCell(painter, QRect(columnViewportPosition(column), top, columnWidth(column), height),
                                      row, column, false);
+    }
+
+    // The focus shows as the edit fields show it: two pixels of blue round
+    // the rows.
+    void paintFocus()
+    {
+        QPainter painter(viewport());
+        const QColor focus(0x5b, 0x93, 0xd6);
+        const int w = viewport()->width(), h = viewport()->height(), b = 2;
+        painter.fillRect(0, 0, w, b, focus);
+        painter.fillRect(0, h - b, w, b, focus);
+        painter.fillRect(0, b, b, h - 2 * b, focus);
+        painter.fillRect(w - b, b, b, h - 2 * b, focus);
     }
 
     ListBox* list_;
@@ -243,6 +295,8 @@ ListBox::ListBox(Window* window, const QString& name, int index)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control, rather than going from cell to cell.
+    view_->setTabKeyNavigation(false);
     view_->setShowGrid(false);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(18);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 namespace fw {
 
@@ -22,6 +23,25 @@ QString portableShortcut(const QString& shortcut)
     QString keys = shortcut;
     keys.replace("Cmd+", "Ctrl+", Qt::CaseInsensitive);
     return keys;
+}
+
+// The letter that opens a menu with Alt: the first letter of its caption
+// (" File" opens with Alt+F). The caption itself stays as it is.
+QChar accessLetter(const QString& caption)
+{
+    for (const QChar c : caption)
+        if (c.isLetterOrNumber())
+            return c.toUpper();
+    return {};
+}
+
+void openFromKeyboard(QMenuBar* bar, const QKeySequence& keys, QMenu* menu)
+{
+    auto* shortcut = new QShortcut(keys, bar->parentWidget() ? bar->parentWidget() : bar);
+    QObject::connect(shortcut, &QShortcut::activated, bar, [bar, menu = QPointer<QMenu>(menu)] {
+        if (menu && bar->isEnabled())
+            bar->setActiveAction(menu->menuAction());
+    });
 }
 
 QString actionText(const MenuItem& item)
@@ -115,6 +135,11 @@ QMenuBar* MenuBar::createWidget(QWidget* parent)
     for (const auto& menuItem : menus_) {
         QMenu* menu = bar->addMenu(menuItem->text());
         menuItem->menus_.push_back(menu);
+        // The keyboard opens each menu with Alt and its letter, and F10 the first.
+        if (const QChar letter = accessLetter(menuItem->text()); !letter.isNull())
+            openFromKeyboard(bar, QKeySequence(QStringLiteral("Alt+") + letter), menu);
+        if (menuItem == menus_.front())
+            openFromKeyboard(bar, QKeySequence(Qt::Key_F10), menu);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [] {
             if (Application* app = Application::instance())
                 app->enableMenuItems();

@@ -1,10 +1,16 @@
 #include "framework/popupmenu.h"
 
 #include "framework/guard.h"
+#include "framework/keys.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace fw {
@@ -26,8 +32,26 @@ public:
     }
 
 protected:
+    // The keyboard opens the rows with Alt+Down or Space and changes the row
+    // with the arrows or a typed letter. Other keys with Ctrl or Alt are
+    // commands: they go on to the menus and never pick a row.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool altArrow = (event->modifiers() & Qt::AltModifier)
+                              && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+        if (IsCommandKey(*event) && !altArrow) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        ShowFocusAlways(option, this);
+    }
     // A wheel over a popup scrolls what lies under it; it changes the row only
-    // of a popup that has the focus (ours never take it).
+    // of a popup that has the keyboard focus.
     void wheelEvent(QWheelEvent* event) override
     {
         if (hasFocus())
@@ -59,12 +83,67 @@ private:
     bool fontOfListDue_ = false;
 };
 
+// What assistive technology is told of a popup: a combo box named by the
+// program (the platform's own would name it by its selected row), whose
+// value is the selected row and whose rows are its list.
+class PopupAccessible : public QAccessibleWidget {
+public:
+    explicit PopupAccessible(PopupBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
+        case QAccessible::Value:
+            return box()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* popupAccessible(const QString&, QObject* object)
+{
+    auto* box = dynamic_cast<PopupBox*>(object);
+    return box ? new PopupAccessible(box) : nullptr;
+}
+
 } // namespace
 
 PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), combo_(new PopupBox(home()))
 {
-    combo_->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    combo_->setFocusPolicy(Qt::TabFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(popupAccessible);
+        return true;
+    }();
+    (void)accessible;
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     setWidget(combo_, Kind::PopupMenu);
 }

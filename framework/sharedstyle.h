@@ -4,6 +4,8 @@
 // kept once per widget.
 #include <QApplication>
 #include <QPointer>
+#include <QStyle>
+#include <QWidget>
 
 namespace fw {
 
@@ -16,6 +18,20 @@ Style* SharedStyle()
         style->setParent(qApp);
     }
     return style;
+}
+
+} // namespace fw
+
+namespace fw {
+
+// The keyboard focus shows on a control however it came there: by Tab, a
+// click or a page switch. The style shows it only after the keyboard moved
+// it, unless told otherwise.
+template <class Option>
+void ShowFocusAlways(Option* option, const QWidget* widget)
+{
+    if (widget->hasFocus())
+        option->state |= QStyle::State_KeyboardFocusChange;
 }
 
 } // namespace fw

@@ -2,6 +2,7 @@
 
 #include "framework/window.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace fw {
@@ -35,6 +36,9 @@ void StaticText::setText(const QString& text)
 {
     text_ = text;
     showText();
+    // Other controls may be named after this text.
+    if (window())
+        window()->textsChanged();
 }
 
 void StaticText::showText()
@@ -66,9 +70,14 @@ void StaticText::styleChanged()
     TextStyled::styleChanged();
     Qt::Alignment horizontal = textAlign_ == 0 ? Qt::AlignLeft : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignHCenter;
     label_->setAlignment(horizontal | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+    // Disabled, the text is lighter; black, which lightens to itself, greys
+    // as the style's disabled texts do.
+    QColor disabled = textColor_.lighter(160);
+    if (disabled == textColor_)
+        disabled = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     SetSharedPalette(label_, {{QPalette::Active, QPalette::WindowText, textColor_},
                               {QPalette::Inactive, QPalette::WindowText, textColor_},
-                              {QPalette::Disabled, QPalette::WindowText, textColor_.lighter(160)}});
+                              {QPalette::Disabled, QPalette::WindowText, disabled}});
 }
 
 } // namespace fw

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyleOption>
@@ -209,7 +210,27 @@ TabPanel::TabPanel(Window* window, const QString& name, int index)
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] {
         pageShown();
         Guarded(onChange);
+        this->window()->keepFocusOnShownPage();
     });
+    // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the one before, as a
+    // click on its tab does, wherever the focus is in the window.
+    const auto turn = [this](int by) {
+        if (const int count = tabs_->count(); count > 1 && tabs_->isEnabled())
+            tabs_->setCurrentIndex((tabs_->currentIndex() + by + count) % count);
+    };
+    const struct {
+        QKeySequence keys;
+        int by;
+    } turns[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+    };
+    for (const auto& t : turns) {
+        auto* shortcut = new QShortcut(t.keys, tabs_);
+        QObject::connect(shortcut, &QShortcut::activated, tabs_, [turn, by = t.by] { turn(by); });
+    }
     setWidget(tabs_, Kind::TabPanel);
 }
 
@@ -223,6 +244,7 @@ void TabPanel::setValue(int page)
     }
     pageShown();
     Guarded(onChange);
+    window()->keepFocusOnShownPage();
 }
 
 int TabPanel::pageCount() const { return tabs_->count(); }

@@ -3,10 +3,12 @@
 #include "framework/application.h"
 #include "framework/binder.h"
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/menu.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <unordered_map>
 
@@ -50,6 +53,8 @@ protected:
                 }
             }
         }
+        if (owner_ && Guarded([&] { return owner_->Event_KeyDown(KeyText(*event)); }))
+            return;
         QMainWindow::keyPressEvent(event);
     }
 
@@ -86,7 +91,38 @@ private:
     bool painted_ = false;
 };
 
+// Whether assistive technology listens: the platform says so, or has told
+// its observers. When it starts, the open windows' names catch up.
+class Listening : public QAccessible::ActivationObserver {
+public:
+    static Listening& instance()
+    {
+        static Listening* listening = [] {
+            auto* observer = new Listening; // lives as long as the program
+            QAccessible::installActivationObserver(observer);
+            return observer;
+        }();
+        return *listening;
+    }
+    bool active() const { return active_ || QAccessible::isActive(); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        active_ = active;
+        if (active)
+            for (Window* window : Windows::all())
+                window->refreshAccessibleNames();
+    }
+
+private:
+    bool active_ = false;
+};
+
 } // namespace
+
+bool Window::accessibilityListening()
+{
+    return Listening::instance().active();
+}
 
 Window::Window() = default;
 
@@ -163,6 +199,8 @@ void Window::create()
         Guarded(control->onOpen);
     if (!closed_)
         Guard([this] { Event_Open(); });
+    if (!closed_)
+        refreshAccessibleNames();
     if (!closed_ && settings_.visible)
         show();
 }
@@ -184,9 +222,16 @@ void Window::show()
     if (!frame_ || closed_)
         return;
     // Modal kinds block the other windows but not the caller: only
-    // showModal waits.
-    if (settings_.frame != Frame::Document && !frame_->isVisible())
+    // showModal waits. They belong to the main window, so that the window
+    // manager opens them over it.
+    if (settings_.frame != Frame::Document && !frame_->isVisible()) {
         frame_->setWindowModality(Qt::ApplicationModal);
+        Window* owner = dialogOwner();
+        if (owner && owner != this && owner->frame_->windowHandle()) {
+            frame_->winId();
+            frame_->windowHandle()->setTransientParent(owner->frame_->windowHandle());
+        }
+    }
     if (settings_.placement == 2 && !frame_->isVisible()) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect area = screen->availableGeometry();
@@ -360,6 +405,117 @@ std::span<const Handler> Window::EventHandlers() const
 void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
     menuHandlers_[itemName] = std::move(handler);
+}
+
+Window* Window::dialogOwner()
+{
+    for (Window* window : Windows::all())
+        if (window->settings_.frame == Frame::Document && window->frame_ && !window->closed_
+            && window->frame_->isVisible())
+            return window;
+    return nullptr;
+}
+
+void Window::setTabOrder(const std::vector<Control*>& stops)
+{
+    QWidget* previous = nullptr;
+    for (Control* stop : stops) {
+        QWidget* widget = stop->widget();
+        if (!widget)
+            continue;
+        widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() | Qt::TabFocus));
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    tabStops_ = stops;
+}
+
+void Window::setFirstFocus(Control* control)
+{
+    // Before the window shows, this only names the widget its activation
+    // gives the focus to.
+    if (QWidget* widget = control ? control->widget() : nullptr)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::keepFocusOnShownPage()
+{
+    if (!frame_ || !frame_->isActiveWindow())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (!frame_->isAncestorOf(focus) || (focus->isVisible() && focus->focusPolicy() != Qt::NoFocus)))
+        return;
+    for (Control* stop : tabStops_) {
+        QWidget* widget = stop->madeWidget();
+        if (stop->page() == shownPage_ && widget && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QString Window::captionBeside(const Control& control) const
+{
+    const auto rectOf = [](const Control& c) { return QRect(c.left(), c.top(), c.width(), c.height()); };
+    const auto shows = [&](const Control& other) {
+        return other.visible() && (other.page() == control.page() || other.page() == OnWindow);
+    };
+    const QRect at = rectOf(control);
+    const int middle = at.top() + at.height() / 2;
+    // The nearest label ending just left of it on its middle row, else the
+    // nearest one ending just above it.
+    const StaticText* left = nullptr;
+    const StaticText* above = nullptr;
+    for (const Control* other : order_) {
+        const auto* label = dynamic_cast<const StaticText*>(other);
+        if (!label || !shows(*label) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect beside = rectOf(*label);
+        if (beside.right() < at.left() + 2 && beside.right() >= at.left() - 16 && beside.top() <= middle
+            && beside.bottom() >= middle) {
+            if (!left || beside.right() > rectOf(*left).right())
+                left = label;
+        } else if (beside.bottom() < at.top() + 2 && beside.bottom() >= at.top() - 12 && beside.left() <= at.right()
+                   && beside.right() >= at.left()) {
+            if (!above || beside.bottom() > rectOf(*above).bottom())
+                above = label;
+        }
+    }
+    QString caption;
+    if (const StaticText* label = left ? left : above) {
+        caption = label->text();
+    } else {
+        // The innermost group box around it.
+        for (const Control* other : order_) {
+            const auto* box = dynamic_cast<const GroupBox*>(other);
+            if (box && shows(*box) && rectOf(*box).contains(at) && !box->caption().trimmed().isEmpty())
+                caption = box->caption();
+        }
+    }
+    caption = caption.simplified();
+    if (caption.endsWith(':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+void Window::textsChanged()
+{
+    if (namesDue_ || !created_ || destroying_ || !content_ || !accessibilityListening())
+        return;
+    namesDue_ = true;
+    QTimer::singleShot(0, content_, [this] {
+        namesDue_ = false;
+        refreshAccessibleNames();
+    });
+}
+
+void Window::refreshAccessibleNames()
+{
+    if (destroying_ || !accessibilityListening())
+        return;
+    for (Control* control : order_)
+        control->updateAccessibleName();
 }
 
 void Window::setShownPage(int page)

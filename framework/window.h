@@ -110,9 +110,36 @@ public:
     virtual bool Event_CancelClose(bool appQuitting) { (void)appQuitting; return false; }
     virtual void Event_EnableMenuItems() {}
     virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+    // A key that no control took, as KeyText gives it; true when handled.
+    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+
+    // Keyboard access: the controls Tab and Shift+Tab visit, in this order.
+    // Each becomes reachable by Tab (a canvas becomes a button the keyboard
+    // presses); on a tab panel page only the page shown takes part.
+    void setTabOrder(const std::vector<Control*>& stops);
+    const std::vector<Control*>& tabStops() const { return tabStops_; }
+    // Where the keyboard focus starts when the window opens.
+    void setFirstFocus(Control* control);
+    // After a page switch: a focus left on no control goes to the first
+    // Tab stop of the page shown that takes it.
+    void keepFocusOnShownPage();
+
+    // The text of the caption standing beside a field or popup (left of it,
+    // else above it, else the group box around it), without its colon;
+    // empty when there is none.
+    QString captionBeside(const Control& control) const;
+    // A text changed: while assistive technology listens, the accessible
+    // names are worked out again once the event is over (names may be made
+    // of texts). Nobody listening, names cost nothing.
+    void textsChanged();
+    void refreshAccessibleNames();
+    static bool accessibilityListening();
 
     QWidget* content() const { return content_; }
     QMainWindow* frameWidget() const { return frame_; }
+    // The window dialogs and message boxes open over: the open document
+    // window, or nullptr while there is none.
+    static Window* dialogOwner();
 
     // The widget a control of the page is made on, in content-area
     // coordinates: the page's own surface on the tab panel, which shows and
@@ -172,7 +199,9 @@ private:
     bool closed_ = false;
     bool destroying_ = false;
     bool created_ = false;
+    bool namesDue_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    std::vector<Control*> tabStops_;
 };
 
 // The open windows, by class.

@@ -8,6 +8,7 @@
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/window.h"
+#include "main_window/layout.h"
 
 #include <QString>
 #include <array>
@@ -299,6 +300,11 @@ private:
     int handledPage_ = -1;
     // While the save prompt is up, a further close request does nothing.
     bool askingToSave_ = false;
+
+    // Keyboard access: the Tab order of the pages, the names assistive
+    // technology reads, and where the focus starts.
+    void SetUpKeyboard();
+    QString AccessibleNameOf(const mainwindow::KeyboardStop& stop) const;
 
     // True when the English texts replace the layout's Italian ones.
     static bool InEnglish();

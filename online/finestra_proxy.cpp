@@ -122,6 +122,16 @@ void FinestraProxy::Event_Open()
 {
     if (english())
         setTitle("Proxy Settings...:");
+    ShowCaptionsAsFields();
+}
+
+// A caption looks as enabled as the field it names.
+void FinestraProxy::ShowCaptionsAsFields()
+{
+    StaticText4()->setEnabled(ProxyField()->enabled());
+    StaticText1()->setEnabled(ProxyField()->enabled());
+    StaticText2()->setEnabled(UsernameField()->enabled());
+    StaticText3()->setEnabled(PasswordField()->enabled());
 }
 
 void FinestraProxy::Messaggio_Open()
@@ -220,6 +230,7 @@ void FinestraProxy::ProxyChk_Action()
         if (!on)
             field->setText(QString());
     }
+    ShowCaptionsAsFields();
 }
 
 void FinestraProxy::BottoneSi_Action()

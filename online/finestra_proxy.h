@@ -49,6 +49,7 @@ protected:
     std::span<const fw::Handler> EventHandlers() const override;
 
 private:
+    void ShowCaptionsAsFields();
     void finish();
     bool finishing_ = false;
 };

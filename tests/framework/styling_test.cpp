@@ -132,18 +132,33 @@ TEST_F(Styling, TextColoursFollowTheSettingsAndTheEnabledState)
     EXPECT_EQ(red->palette().color(QPalette::Active, QPalette::WindowText), QColor(200, 0, 0));
     EXPECT_EQ(red->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(200, 0, 0));
 
-    // Disabled, a label shows its colour lightened; a field keeps its colours.
+    // Disabled, a label shows its colour lightened, and black (which
+    // lightens to itself) greyed as the style greys its disabled texts.
+    const QPalette& style = QApplication::palette();
     window->get<StaticText>("Black")->setEnabled(false);
     window->get<StaticText>("Red")->setEnabled(false);
-    EXPECT_EQ(black->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black).lighter(160));
+    EXPECT_EQ(black->palette().color(QPalette::Disabled, QPalette::WindowText),
+              style.color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_NE(black->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(red->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(200, 0, 0).lighter(160));
 
+    // A disabled field looks it: greyed text on the window's grey, inside a
+    // lighter border; enabled again, it shows its own colours.
     EditField* field = window->get<EditField>("Field");
     field->setEnabled(false);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         EXPECT_EQ(field->widget()->palette().color(group, QPalette::Text), QColor(0, 0, 255)) << group;
         EXPECT_EQ(field->widget()->palette().color(group, QPalette::Base), QColor(255, 255, 0)) << group;
     }
+    EXPECT_EQ(field->widget()->palette().color(QPalette::Disabled, QPalette::Text),
+              style.color(QPalette::Disabled, QPalette::Text));
+    QImage shown = drawn(*field);
+    EXPECT_EQ(QColor(shown.pixel(0, 11)), QColor(0xc8, 0xc8, 0xc8));
+    EXPECT_EQ(QColor(shown.pixel(2, 2)), style.color(QPalette::Disabled, QPalette::Window));
+    field->setEnabled(true);
+    shown = drawn(*field);
+    EXPECT_EQ(QColor(shown.pixel(0, 11)), kGrey);
+    EXPECT_EQ(QColor(shown.pixel(2, 2)), QColor(Qt::yellow));
 
     // A colour set later replaces the layout's, also in the disabled state.
     window->get<StaticText>("Red")->setTextColor(QColor(0, 128, 0));

@@ -20,8 +20,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Tests never reach the user's own credential store: no session bus
-    // answers, unless the keyring wrapper started a private one for them.
-    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PRIVATE_KEYRING"))
+    // answers, unless the keyring or the accessibility bus wrapper started a
+    // private one for them.
+    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PRIVATE_KEYRING")
+        && qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisko-tests-have-no-session-bus");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication app(argc, argv);

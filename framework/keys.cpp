@@ -1,0 +1,36 @@
+#include "framework/keys.h"
+
+#include <QKeyEvent>
+
+namespace fw {
+
+QString KeyText(const QKeyEvent& key)
+{
+    struct Code {
+        int key;
+        int code;
+    };
+    static constexpr Code codes[] = {
+        {Qt::Key_Left, 28},     {Qt::Key_Right, 29},   {Qt::Key_Up, 30},        {Qt::Key_Down, 31},
+        {Qt::Key_Home, 1},      {Qt::Key_End, 4},      {Qt::Key_PageUp, 11},    {Qt::Key_PageDown, 12},
+        {Qt::Key_Delete, 127},  {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},    {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 3},     {Qt::Key_Escape, 27},  {Qt::Key_Backspace, 8},
+    };
+    for (const Code& code : codes)
+        if (key.key() == code.key)
+            return QString(QChar(code.code));
+    return key.text();
+}
+
+bool IsCommandKey(const QKeyEvent& key)
+{
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool IsPressKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
+} // namespace fw

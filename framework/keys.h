@@ -1,0 +1,22 @@
+#pragma once
+// Keys as the program sees them: the character a key stands for, and which
+// presses are commands rather than typing.
+#include <QString>
+
+class QKeyEvent;
+
+namespace fw {
+
+// The text the key types, or the classic control character of a key that
+// types none: arrows 28 to 31, Home 1, End 4, Page Up 11, Page Down 12,
+// Delete 127, Tab 9, Return 13, Enter 3, Escape 27, Backspace 8.
+QString KeyText(const QKeyEvent& key);
+
+// A key pressed with Ctrl, Alt or Meta is a command: it goes to the menus
+// and to the controls' own commands, never into the text.
+bool IsCommandKey(const QKeyEvent& key);
+
+// Return or Enter pressed alone: it presses the control that has the focus.
+bool IsPressKey(const QKeyEvent& key);
+
+} // namespace fw

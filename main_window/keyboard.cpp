@@ -1,0 +1,41 @@
+// Keyboard access to the main window, from its table: every stop in the Tab
+// order of its page, named for assistive technology, and the focus starting
+// at the first score.
+#include "main_window/window1.h"
+
+#include "core/app.h"
+#include "framework/text.h"
+
+void Window1::SetUpKeyboard()
+{
+    std::vector<fw::Control*> stops;
+    for (const mainwindow::KeyboardStop& stop : mainwindow::Window1KeyboardStops()) {
+        fw::Control* control = this->control(QString::fromUtf8(stop.name), stop.index);
+        if (!control)
+            qFatal("Window1: the Tab order names %s(%d), which the layout lacks", stop.name, stop.index);
+        stops.push_back(control);
+        if (stop.english)
+            control->setAccessibleName([this, &stop] { return AccessibleNameOf(stop); });
+    }
+    setTabOrder(stops);
+    setFirstFocus(control(mainwindow::kWindow1FirstFocus.name, mainwindow::kWindow1FirstFocus.index));
+}
+
+QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const
+{
+    const App& app = TheApp();
+    QString name = QString::fromUtf8(InEnglish() ? stop.english : stop.italian);
+    if (stop.team) {
+        // A team not known yet is told by its row: the first or the second.
+        const auto* label = find<fw::StaticText>(QString::fromUtf8(stop.team), stop.teamIndex);
+        QString team = label ? label->text().trimmed() : QString();
+        const bool unknown = team.isEmpty() || fw::TextEqual(team, app.DaStabilireTxt)
+                             || fw::TextEqual(team, app.MsgPareggioImpossibile);
+        if (unknown) {
+            const bool first = stop.index % 2 == 0;
+            team = InEnglish() ? (first ? "first team" : "second team") : (first ? "prima squadra" : "seconda squadra");
+        }
+        name = fw::ReplaceAll(name, "{team}", team);
+    }
+    return fw::ReplaceAll(name, "{group}", QString(QChar(64 + app.GruppoAttivo)));
+}

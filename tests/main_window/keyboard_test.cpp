@@ -1,0 +1,398 @@
+// The main window with the keyboard alone: every page's Tab order over every
+// control a mouse can use, the focus showing at each; the group buttons,
+// group order, time-zone, donate and export buttons, the schedule filter and
+// list worked by key; pages turned with Ctrl+Tab; the menus opened from the
+// keyboard; keys with Ctrl or Alt in a score field taken as commands; the
+// focus the window and a page switch give a score; two-digit scores in the
+// bracket's narrow fields.
+#include "core/app.h"
+#include "framework/seams.h"
+#include "framework/textfile.h"
+#include "main_window/layout.h"
+#include "main_window/window1.h"
+#include "online/finestra_imposta_fuso.h"
+#include "started_window.h"
+#include "support/wait.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <set>
+#include <string>
+
+namespace {
+
+class KeyboardOnly : public mainwindowtest::StartedWindow {
+protected:
+    Window1& startActive(const QString& language = "EN")
+    {
+        Window1& window = start(language);
+        QWidget* frame = window.frameWidget();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        return window;
+    }
+    static void key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    // The control whose widget has the focus, as "Name(index)".
+    static std::string focusedControl(const Window1& window)
+    {
+        for (const fw::Control* control : window.controls())
+            if (control->madeWidget() && control->madeWidget() == QApplication::focusWidget())
+                return describe(*control);
+        return "nothing";
+    }
+    static std::string describe(const fw::Control& control)
+    {
+        const std::string name = control.name().toStdString();
+        return control.index() == fw::NoIndex ? name : name + "(" + std::to_string(control.index()) + ")";
+    }
+    static void waitForStatistics(Window1& window)
+    {
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    }
+    int calls(const QString& handler) const
+    {
+        int n = 0;
+        for (const testsupport::HandlerCall& call : trace)
+            n += call.handler == handler;
+        return n;
+    }
+};
+
+// A control the mouse can use: it takes typing, picks or presses, or (a
+// canvas) answers a click.
+bool MouseCanUse(const fw::Control& control)
+{
+    if (auto* canvas = dynamic_cast<const fw::Canvas*>(&control))
+        return bool(canvas->onMouseDown);
+    return dynamic_cast<const fw::EditField*>(&control) || dynamic_cast<const fw::PopupMenu*>(&control)
+           || dynamic_cast<const fw::BevelButton*>(&control) || dynamic_cast<const fw::ListBox*>(&control)
+           || dynamic_cast<const fw::PushButton*>(&control) || dynamic_cast<const fw::CheckBox*>(&control);
+}
+
+class TabOrder : public KeyboardOnly, public testing::WithParamInterface<const char*> {};
+
+// Page by page, Tab visits every control the mouse can use there, each once,
+// in the order of the window's table, and round again; Shift+Tab the other
+// way. Wherever it stops, the focus shows: the control looks otherwise than
+// without it.
+TEST_P(TabOrder, EveryPageTabsThroughEveryControlAMouseCanUse)
+{
+    Window1& window = startActive(GetParam());
+    std::vector<std::string> tableOrder;
+    for (const mainwindow::KeyboardStop& stop : mainwindow::Window1KeyboardStops())
+        tableOrder.push_back(describe(*window.control(stop.name, stop.index)));
+    for (int page : {0, 1, 2, 3}) {
+        SCOPED_TRACE(page);
+        clickTab(window, page);
+        if (page == 2)
+            waitForStatistics(window);
+        std::vector<const fw::Control*> stops;
+        std::set<std::string> usable;
+        for (const fw::Control* control : window.controls())
+            if (control->page() == page && control->visible() && control->enabled() && MouseCanUse(*control))
+                usable.insert(describe(*control));
+        for (const std::string& name : tableOrder)
+            for (const fw::Control* control : window.controls())
+                if (describe(*control) == name && control->page() == page)
+                    stops.push_back(control);
+        std::set<std::string> inOrder;
+        for (const fw::Control* stop : stops)
+            inOrder.insert(describe(*stop));
+        EXPECT_EQ(inOrder, usable);
+        ASSERT_FALSE(stops.empty());
+
+        stops.front()->widget()->setFocus(Qt::TabFocusReason);
+        for (size_t i = 1; i <= stops.size(); ++i) {
+            key(Qt::Key_Tab);
+            const fw::Control* expected = stops[i % stops.size()];
+            EXPECT_EQ(focusedControl(window), describe(*expected));
+            QWidget* widget = expected->widget();
+            EXPECT_TRUE(widget->isVisible());
+            // The focus shows however it came: as a page switch gives it too.
+            window.frameWidget()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            window.frameWidget()->setFocus(); // the focus on nothing that shows
+            const QImage unfocused = widget->grab().toImage();
+            widget->setFocus(Qt::OtherFocusReason);
+            EXPECT_NE(widget->grab().toImage(), unfocused) << describe(*expected) << " shows no focus";
+        }
+        for (size_t i = stops.size(); i-- > 0;) {
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(focusedControl(window), describe(*stops[i]));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, TabOrder, testing::Values("EN", "IT"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The groups page by key: Space on a group button shows its group; a group
+// order picked with Alt+Down and Return runs the change handler once, as a
+// pick with the mouse; with every order picked by arrow keys, the bracket
+// fills; Return on the time-zone button opens its dialog, on the donate
+// button the donation page.
+TEST_F(KeyboardOnly, TheGroupsPageWorksFromTheKeyboard)
+{
+    Window1& window = startActive();
+    const QString groupATeam = window.Testo(1)->text();
+    window.TastoGruppo(1)->widget()->setFocus(Qt::TabFocusReason);
+    trace.clear();
+    key(Qt::Key_Space);
+    EXPECT_EQ(app->GruppoAttivo, 2);
+    EXPECT_EQ(calls("TastoGruppo_MouseDown"), 1);
+    EXPECT_NE(window.Testo(1)->text(), groupATeam);
+    EXPECT_EQ(focusedControl(window), "TastoGruppo(1)");
+
+    QComboBox* first = window.MenuClassifica(0)->comboBox();
+    first->setFocus(Qt::TabFocusReason);
+    trace.clear();
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return first->view()->isVisible(); }));
+    QTest::keyClick(first->view(), Qt::Key_Down);
+    QTest::keyClick(first->view(), Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !first->view()->isVisible(); }));
+    EXPECT_EQ(calls("MenuClassifica_Change"), 1);
+    EXPECT_EQ(window.MenuClassifica(0)->listIndex(), 1);
+    EXPECT_TRUE(app->DatiModificati);
+    EXPECT_TRUE(app->TabelloneDaAggiornare);
+
+    // Every group's order picked with the arrows: rows 1 to 4 are its teams.
+    for (int group = 0; group < 4; ++group) {
+        window.TastoGruppo(group)->widget()->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        ASSERT_EQ(app->GruppoAttivo, group + 1);
+        for (int place = 0; place < 4; ++place) {
+            window.MenuClassifica(place)->comboBox()->setFocus(Qt::TabFocusReason);
+            while (window.MenuClassifica(place)->listIndex() < place + 1)
+                key(Qt::Key_Down);
+        }
+    }
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.TabPanel1()->value(), 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(window.QuartiSquadra(i)->text(), app->DaStabilireTxt) << i;
+    key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(window.TabPanel1()->value(), 0);
+
+    window.tastoImpostaFuso(0)->widget()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    FinestraImpostaFuso* timeZone = fw::Windows::find<FinestraImpostaFuso>();
+    ASSERT_NE(timeZone, nullptr);
+    timeZone->BottoneAnnulla()->push();
+
+    window.frameWidget()->activateWindow();
+    QApplication::setActiveWindow(window.frameWidget());
+    window.BevelButton1()->widget()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(openedUrls, QStringList({app->DonationURL, app->DonationURL}));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages through the page switch, each
+// once, wherever the focus stands, the schedule list included; the statistics
+// export and the schedule's filter and list then work by key.
+TEST_F(KeyboardOnly, PagesTurnWithCtrlTabAndTheirControlsWorkByKey)
+{
+    Window1& window = startActive();
+    trace.clear();
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.TabPanel1()->value(), 2);
+    waitForStatistics(window);
+    EXPECT_EQ(focusedControl(window), "MenuTipoStat");
+
+    const QString path = folder.filePath("statistics.txt");
+    fw::SetNextSavePath(path);
+    window.TastoEsportaTXT()->widget()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(QFile::exists(path));
+
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.TabPanel1()->value(), 3);
+    EXPECT_EQ(focusedControl(window), "PopupMenuFiltroCalendario");
+    const int before = calls("PopupMenuFiltroCalendario_Change");
+    key(Qt::Key_Down); // the separator is passed by
+    EXPECT_EQ(calls("PopupMenuFiltroCalendario_Change"), before + 1);
+    EXPECT_EQ(window.PopupMenuFiltroCalendario()->listIndex(), 2);
+    EXPECT_EQ(window.ListBoxCalendario()->listCount(), 24);
+
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
+    QScrollBar* bar = window.ListBoxCalendario()->view()->verticalScrollBar();
+    key(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    key(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(window), "PopupMenuFiltroCalendario");
+
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.TabPanel1()->value(), 0);
+    key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.TabPanel1()->value(), 3);
+    EXPECT_EQ(calls("TabPanel1_Change"), 5);
+}
+
+// Alt+F, Alt+E and F10 open the menus from a score field, which types none
+// of it; the captions read as they were built.
+TEST_F(KeyboardOnly, MenusOpenFromTheKeyboard)
+{
+    Window1& window = startActive();
+    auto* bar = static_cast<QMenuBar*>(window.frameWidget()->menuWidget());
+    const QList<QAction*> titles = bar->actions();
+    ASSERT_EQ(titles.size(), 2);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int menu;
+    };
+    const Case cases[] = {{Qt::Key_F, Qt::AltModifier, 0}, {Qt::Key_E, Qt::AltModifier, 1}, {Qt::Key_F10, {}, 0}};
+    for (const Case& c : cases) {
+        window.Risultato(0)->setFocus();
+        QTest::keyClick(window.Risultato(0)->lineEdit(), Qt::Key(c.key), c.modifiers);
+        QMenu* menu = titles[c.menu]->menu();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return menu->isVisible(); })) << c.key;
+        EXPECT_FALSE(menu->actions().isEmpty());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        bar->setActiveAction(nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !menu->isVisible(); }));
+    }
+    EXPECT_EQ(titles[0]->text(), " File");
+    EXPECT_EQ(titles[1]->text(), "Edit");
+    EXPECT_EQ(window.Risultato(0)->text(), "");
+    EXPECT_FALSE(app->DatiModificati);
+}
+
+// In a score field a key with Ctrl or Alt is a command: by itself it marks
+// nothing changed. Ctrl+S right after start-up writes nothing (it once
+// wrote the file, the key seen again after the field had marked the data);
+// a paste that changes the score marks it, and then Ctrl+S saves.
+TEST_F(KeyboardOnly, CommandKeysInAScoreFieldMarkNothing)
+{
+    Window1& window = startActive();
+    QLineEdit* score = window.Risultato(0)->lineEdit();
+    window.Risultato(0)->setFocus();
+    ASSERT_TRUE(QFile::remove(databasePath()));
+    for (auto [command, modifiers] : {std::pair{Qt::Key_S, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+                                      {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::AltModifier},
+                                      {Qt::Key_9, Qt::AltModifier}}) {
+        QTest::keyClick(score, command, modifiers);
+        EXPECT_FALSE(app->DatiModificati) << command;
+        EXPECT_FALSE(app->DatiGruppoModificati) << command;
+    }
+    EXPECT_EQ(window.Risultato(0)->text(), "");
+    EXPECT_FALSE(QFile::exists(databasePath()));
+
+    QGuiApplication::clipboard()->setText("3");
+    QTest::keyClick(score, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+    EXPECT_TRUE(app->DatiModificati);
+    QTest::keyClick(score, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(app->DatiModificati);
+    ASSERT_TRUE(QFile::exists(databasePath()));
+    fw::TextInput in(databasePath());
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[7], "3"); // row 8: group A, match 0, home goals
+}
+
+// The focus the window gives the first score on opening, and a page switch
+// the first quarter-final score, holds the score selected, and the first
+// click into it takes the focus as a click into any field: a typed digit
+// replaces the score. On the knockout fixture, 2-3 corrected to 0-3 puts
+// the right team through, not 20-3.
+TEST_F(KeyboardOnly, TheFocusTheWindowAndThePageGiveIsTakenByTheFirstClick)
+{
+    writeDatabase({{8, "2"}, {9, "1"}, {130, "Portugal"}, {136, "Germany"}, {150, "2"}, {151, "3"}});
+    Window1& window = startActive();
+    QLineEdit* first = window.Risultato(0)->lineEdit();
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), "2");
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 3, first->height() / 2));
+    QCoreApplication::processEvents(); // the user types after the click has been handled
+    QTest::keyClick(first, Qt::Key_0);
+    EXPECT_EQ(window.Risultato(0)->text(), "0");
+
+    clickTab(window, 1);
+    QLineEdit* quarter = window.RisultatoQuarti(0)->lineEdit();
+    ASSERT_TRUE(quarter->hasFocus());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return quarter->selectedText() == "2"; }));
+    EXPECT_EQ(window.SemifinaleSquadra(0)->text(), "Germany");
+    QTest::mouseClick(quarter, Qt::LeftButton, {}, QPoint(quarter->width() - 3, quarter->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClick(quarter, Qt::Key_0);
+    EXPECT_EQ(window.RisultatoQuarti(0)->text(), "0");
+    EXPECT_EQ(window.SemifinaleSquadra(0)->text(), "Germany");
+
+    // Once taken, a click places the cursor as usual.
+    QTest::mouseClick(quarter, Qt::LeftButton, {}, QPoint(quarter->width() - 3, quarter->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClick(quarter, Qt::Key_1);
+    EXPECT_EQ(window.RisultatoQuarti(0)->text(), "01");
+}
+
+// Two digits fit a bracket score field as laid out: each digit shows whole,
+// at one and at two pixels per unit.
+TEST_F(KeyboardOnly, TwoDigitScoresFitTheBracketsNarrowFields)
+{
+    Window1& window = startActive();
+    clickTab(window, 1);
+    fw::EditField* field = window.RisultatoSemiFinali(3);
+    field->setText("18");
+    ASSERT_EQ(field->width(), 16);
+    ASSERT_EQ(field->textSize(), 10); // two characters
+    const QFont font = field->lineEdit()->font();
+    for (qreal ratio : {1.0, 2.0}) {
+        // The columns holding ink: the field's, and those of the text drawn freely.
+        const auto inkColumns = [](const QImage& image, int from, int to) {
+            int columns = 0;
+            for (int x = from; x < to; ++x) {
+                bool ink = false;
+                for (int y = 0; y < image.height() && !ink; ++y)
+                    ink = qGray(image.pixel(x, y)) < 128;
+                columns += ink;
+            }
+            return columns;
+        };
+        QWidget* widget = field->widget();
+        QImage shown(widget->size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::white);
+        widget->render(&shown);
+        const int border = int(ratio);
+        QImage free(QSize(60, 30) * ratio, QImage::Format_RGB32);
+        free.setDevicePixelRatio(ratio);
+        free.fill(Qt::white);
+        {
+            QPainter painter(&free);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(10, 20, "18");
+        }
+        EXPECT_EQ(inkColumns(shown, border, shown.width() - border), inkColumns(free, 0, free.width()))
+            << "ratio " << ratio;
+    }
+}
+
+} // namespace
