@@ -1,43 +1,18 @@
 #include "framework/bevelbutton.h"
 
 #include "framework/guard.h"
-#include "framework/keys.h"
 #include "framework/picture.h"
+#include "framework/pressable.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QIcon>
-#include <QKeyEvent>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
 namespace fw {
 
-namespace {
-
-// Space presses the button, and so does Return; its focus always shows.
-class Bevel : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void initStyleOption(QStyleOptionToolButton* option) const override
-    {
-        QToolButton::initStyleOption(option);
-        ShowFocusAlways(option, this);
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (IsPressKey(*event))
-            click();
-        else if (IsCommandKey(*event))
-            event->ignore(); // for the menus and the window
-        else
-            QToolButton::keyPressEvent(event);
-    }
-};
-
-} // namespace
+using Bevel = PressableButton<QToolButton, QStyleOptionToolButton>;
 
 BevelButton::BevelButton(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), button_(new Bevel(home()))

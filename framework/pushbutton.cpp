@@ -1,42 +1,16 @@
 #include "framework/pushbutton.h"
 
 #include "framework/guard.h"
-#include "framework/keys.h"
+#include "framework/pressable.h"
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
 
 namespace fw {
 
-namespace {
-
-// Space presses the button that has the focus, and so does Return, whichever
-// button is the default one; its focus always shows.
-class Button : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void initStyleOption(QStyleOptionButton* option) const override
-    {
-        QPushButton::initStyleOption(option);
-        ShowFocusAlways(option, this);
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (IsPressKey(*event))
-            click();
-        else if (IsCommandKey(*event))
-            event->ignore(); // for the menus and the window
-        else
-            QPushButton::keyPressEvent(event);
-    }
-};
-
-} // namespace
+using Button = PressableButton<QPushButton, QStyleOptionButton>;
 
 PushButton::PushButton(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), button_(new Button(home()))
