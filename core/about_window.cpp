@@ -3,7 +3,6 @@
 #include "core/app.h"
 #include "core/dialog1.h"
 #include "framework/binder.h"
-#include "framework/seams.h"
 #include "framework/text.h"
 
 #include <QWidget>
@@ -59,19 +58,17 @@ std::span<const fw::Handler> AboutWindow::EventHandlers() const
 
 void AboutWindow::StaticText2_Open()
 {
-    find<fw::StaticText>("StaticText2")->setText("v " + TheApp().AppVersion);
+    ShowVersion(*find<fw::StaticText>("StaticText2"));
 }
 
 void AboutWindow::StaticText3_Open()
 {
-    const QString slogan = DonationSlogan(fw::RandomNumber(), TheApp().AppLanguage);
-    if (!slogan.isEmpty())
-        find<fw::StaticText>("StaticText3")->setText(slogan);
+    ShowDonationSlogan(*find<fw::StaticText>("StaticText3"));
 }
 
 void AboutWindow::Event_Open()
 {
-    if (fw::TextEqual(TheApp().AppLanguage, "EN"))
+    if (TheApp().InEnglish())
         setTitle("About ...");
 }
 

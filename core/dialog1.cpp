@@ -95,16 +95,26 @@ std::span<const fw::Handler> Dialog1::EventHandlers() const
     return handlers;
 }
 
+void ShowVersion(fw::StaticText& label)
+{
+    label.setText("v " + TheApp().AppVersion);
+}
+
+void ShowDonationSlogan(fw::StaticText& label)
+{
+    const QString slogan = DonationSlogan(fw::RandomNumber(), TheApp().AppLanguage);
+    if (!slogan.isEmpty())
+        label.setText(slogan);
+}
+
 void Dialog1::StaticText2_Open()
 {
-    find<fw::StaticText>("StaticText2")->setText("v " + TheApp().AppVersion);
+    ShowVersion(*find<fw::StaticText>("StaticText2"));
 }
 
 void Dialog1::StaticText3_Open()
 {
-    const QString slogan = DonationSlogan(fw::RandomNumber(), TheApp().AppLanguage);
-    if (!slogan.isEmpty())
-        find<fw::StaticText>("StaticText3")->setText(slogan);
+    ShowDonationSlogan(*find<fw::StaticText>("StaticText3"));
 }
 
 void Dialog1::Timer1_Action()

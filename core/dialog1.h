@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace fw {
+class StaticText;
+}
+
 class Dialog1 : public fw::Window {
 public:
     Dialog1();
@@ -27,6 +31,10 @@ private:
 QString DonationSlogan(double draw, const QString& language);
 // The author credit line of the splash and the about box.
 QString CreditLine();
+// The version line and a slogan drawn at random, as the splash and the about
+// box show them; a language without slogans leaves the label as it is.
+void ShowVersion(fw::StaticText& label);
+void ShowDonationSlogan(fw::StaticText& label);
 
 // Test seam: the splash's wait before the start-up runs, in milliseconds;
 // none set keeps the layout's 2500.
