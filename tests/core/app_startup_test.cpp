@@ -340,8 +340,8 @@ TEST_F(ResultsDatabase, AHugeFileOrRowIsReportedLikeAnUnreadableFile)
 {
     struct Case { const char* what; std::function<bool(const QString&)> write; const char* reason; };
     const Case cases[] = {
-        {"a file of 64 MB",
-         [](const QString& path) { return testsupport::WriteHugeFile(path, 165, qint64(64) << 20); },
+        {"a file of 8 MB",
+         [](const QString& path) { return testsupport::WriteHugeFile(path, 165, qint64(8) << 20); },
          "it is larger than any results database (over 4 MB)"},
         {"a team name of 100 KB",
          [](const QString& path) {
