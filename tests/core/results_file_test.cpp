@@ -27,20 +27,8 @@
 
 namespace {
 
+using testsupport::ReadBytes;
 using testsupport::StartedApp;
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class ResultsFile : public StartedApp {
 protected:
@@ -83,7 +71,7 @@ protected:
 TEST_F(ResultsFile, AnUnreadFileIsReplacedOnlyAfterAYesToAQuestionThatSaysSo)
 {
     const QByteArray users = builtInBytes({{8, "3"}, {9, "1"}});
-    WriteBytes(path(), users);
+    ASSERT_TRUE(testsupport::WriteBytes(path(), users));
     QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
     QFile::setPermissions(path(), QFileDevice::WriteOwner); // mode 200
     Window1* window = nullptr;
@@ -183,7 +171,7 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fw::ShownMessages().clear();
-        WriteBytes(path(), c.bytes);
+        ASSERT_TRUE(testsupport::WriteBytes(path(), c.bytes));
         Window1& window = restart();
         EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
         EXPECT_FALSE(window.Testo(0)->text().contains("-1")); // no blank tournament's dates
@@ -332,7 +320,7 @@ TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     // A hand edit while the program runs.
     QByteArray edited = ReadBytes(path());
     edited.replace("Czech Republic", "Czechia");
-    WriteBytes(path(), edited);
+    ASSERT_TRUE(testsupport::WriteBytes(path(), edited));
     fw::SetNextYesNoAnswer(false);
     app->_SaveDatabase_Action();
     EXPECT_EQ(ReadBytes(path()), edited);
@@ -375,7 +363,7 @@ TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
 {
     const QByteArray latin1 = "T\xFCrkei";
     const QByteArray broken = "Schweiz\xE2\x82";
-    WriteBytes(path(), builtInBytes({{12, latin1}, {31, latin1}, {6, broken}, {131, latin1}}));
+    ASSERT_TRUE(testsupport::WriteBytes(path(), builtInBytes({{12, latin1}, {31, latin1}, {6, broken}, {131, latin1}})));
     Window1& window = start();
     EXPECT_EQ(window.Testo(2 + 3)->text(), QString::fromUtf8(latin1)); // shown as the reader decodes it
     EXPECT_EQ(window.MenuClassifica(1)->listIndex(), 4);
@@ -503,7 +491,7 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
         GTEST_SKIP() << qPrintable(disk.reason());
     fw::SetApplicationFolder(disk.path());
     const QString file = disk.filePath("Brisko 2008 DB (EN).tdb");
-    WriteBytes(file, builtInBytes({{8, "3"}}));
+    ASSERT_TRUE(testsupport::WriteBytes(file, builtInBytes({{8, "3"}})));
     const QByteArray before = ReadBytes(file);
     share(disk.path(), file);
     disk.fill();

@@ -156,22 +156,7 @@ TEST(TextFiles, LineEndsSplitAcrossReadsStayOneLineEnd)
     EXPECT_EQ(lines, expected);
 }
 
-namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-} // namespace
+using testsupport::ReadBytes;
 
 TEST(TextFiles, OnlyARegularFileIsReadOrWritten)
 {
@@ -235,7 +220,7 @@ TEST(TextFiles, AReadStopsAtItsBounds)
         {QByteArray(65, '\n'), FileProblem::Kind::TooLarge, {}},
     };
     for (const Case& c : cases) {
-        WriteBytes(path, c.bytes);
+        ASSERT_TRUE(testsupport::WriteBytes(path, c.bytes));
         TextInput in(path, {.fileBytes = 64, .lineBytes = 16});
         QStringList lines;
         while (!in.atEnd()) {
@@ -257,7 +242,7 @@ TEST(TextFiles, LinesKeepTheBytesThatStandInTheFile)
     const QString path = dir.filePath("latin1.txt");
     const QByteArray latin1 = "T\xFCrkei";
     const QByteArray broken = "ab\xE2\x82";
-    WriteBytes(path, latin1 + "\n" + broken + "\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, latin1 + "\n" + broken + "\r\n"));
     {
         TextInput in(path);
         EXPECT_EQ(in.readLineBytes(), latin1);
@@ -275,15 +260,15 @@ TEST(TextFiles, FingerprintsFollowTheContent)
     QTemporaryDir dir;
     const QString path = dir.filePath("results.tdb");
     EXPECT_TRUE(FileFingerprint(path, 1024).isEmpty());
-    WriteBytes(path, "one\ntwo\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "one\ntwo\n"));
     const QByteArray first = FileFingerprint(path, 1024);
     EXPECT_FALSE(first.isEmpty());
     EXPECT_EQ(FileFingerprint(path, 1024), first);
-    WriteBytes(path, "one\ntwo\n"); // written again, the same content
+    ASSERT_TRUE(testsupport::WriteBytes(path, "one\ntwo\n")); // written again, the same content
     EXPECT_EQ(FileFingerprint(path, 1024), first);
-    WriteBytes(path, "one\ntwO\n"); // the same size
+    ASSERT_TRUE(testsupport::WriteBytes(path, "one\ntwO\n")); // the same size
     EXPECT_NE(FileFingerprint(path, 1024), first);
-    WriteBytes(path, QByteArray(2048, 'x'));
+    ASSERT_TRUE(testsupport::WriteBytes(path, QByteArray(2048, 'x')));
     const QByteArray large = FileFingerprint(path, 1024);
     EXPECT_FALSE(large.isEmpty());
     EXPECT_NE(large, first);
@@ -293,7 +278,7 @@ TEST(TextFiles, ProblemsSayWhyInTheSystemsWords)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("private.tdb");
-    WriteBytes(path, "mine\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "mine\n"));
     QFile::setPermissions(path, {});
     testsupport::WithoutRootFileAccess([&] {
         TextInput in(path);
@@ -348,7 +333,7 @@ TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsRewrittenInPlaceAfterACopy
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("results.tdb");
-    WriteBytes(path, "old 1\nold 2\nold 3\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "old 1\nold 2\nold 3\n"));
     share(dir.path(), path);
     testsupport::WithoutRootFileAccess([&] {
         {
@@ -379,7 +364,7 @@ TEST_F(SharedInstall, AWriteInPlaceThatFailsPutsTheOldContentBack)
     QByteArray old;
     for (int i = 1; i <= 165; ++i)
         old += "the user's row " + QByteArray::number(i) + "\n";
-    WriteBytes(path, old);
+    ASSERT_TRUE(testsupport::WriteBytes(path, old));
     share(disk.path(), path);
     disk.fill();
     testsupport::WithoutRootFileAccess([&] {

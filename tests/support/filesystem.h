@@ -89,6 +89,20 @@ inline void WithoutRootFileAccess(const std::function<void()>& code)
 
 // A file of `lines` lines "line 1", "line 2", ... followed by zeros up to
 // `size` bytes, stored sparse: huge, yet it takes no room on the disk.
+// A file's whole content; empty when it cannot be read.
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes exactly these bytes, replacing the file; false when that failed.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 inline bool WriteHugeFile(const QString& path, int lines, qint64 size)
 {
     QFile file(path);
