@@ -90,7 +90,8 @@ public:
     void AggiornaRisultatiTabellone();
     // Brings every stored group order to the value its popup shows: the
     // group's own team as the group rows spell it, or the placeholder. True
-    // when a row changed; the change is then marked unsaved.
+    // when a stored name was none of the group's teams; that change is then
+    // marked unsaved. A name in other capitals is respelled unmarked.
     bool CorreggiClassifiche();
 
     // ---- Results database (core/).

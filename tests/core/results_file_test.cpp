@@ -427,6 +427,35 @@ TEST_F(ResultsFile, AStoredGroupOrderHasOneValueEverywhereFromTheStart)
     EXPECT_EQ(lines[130 - 1], "Portugal");
 }
 
+// Every reader compares names without case: a stored order in other
+// capitals is respelled as the group rows spell the team, and is no change
+// the quit prompt asks about, in the group shown or any other.
+TEST_F(ResultsFile, AStoredGroupOrderInOtherCapitalsIsNoChangeToSave)
+{
+    writeDatabase({{130, "portugal"}, {145, "SPAIN"}, {146, "(Not Fixed)"}});
+    const QByteArray before = ReadBytes(path());
+    Window1& window = start();
+    EXPECT_EQ(app->Riga[130], "Portugal");
+    EXPECT_EQ(app->Riga[145], "Spain");
+    EXPECT_EQ(app->Riga[146], "(not fixed)");
+    EXPECT_EQ(window.MenuClassifica(0)->text(), "Portugal");
+    EXPECT_FALSE(app->DatiModificati);
+
+    // Quitting asks nothing and leaves the file as it was.
+    bool asked = false;
+    QObject waiting;
+    QTimer::singleShot(0, &waiting, [&asked] {
+        if (FinestraRegistra* prompt = fw::Windows::find<FinestraRegistra>()) {
+            asked = true;
+            prompt->find<fw::PushButton>("BottoneNo")->push();
+        }
+    });
+    window._FileQuit_Action();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_EQ(ReadBytes(path()), before);
+}
+
 // ---------------------------------------------------------------------------
 // A shared install: the folder takes no new file, the file may be written.
 
