@@ -189,6 +189,29 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     }
 }
 
+// A copy tool that turned each LF of a CR LF file into CR LF leaves lines
+// ended in CR CR LF: they read as written, and the first save keeps every
+// row (written with LF).
+TEST_F(ResultsFile, DoubledLineEndsReadAsOneAndTheFirstSaveKeepsEveryRow)
+{
+    const std::map<int, QByteArray> scores = {{8, "3"}, {9, "1"}, {101, "2"}, {150, "2"}, {151, "1"}, {165, "4"}};
+    QByteArray doubled = builtInBytes(scores);
+    doubled.replace("\n", "\r\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), doubled));
+    Window1& window = start();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+    clickGroupButton(window);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    ASSERT_EQ(lines.size(), 166);
+    for (const auto& [row, text] : scores)
+        EXPECT_EQ(lines[row - 1], text) << row;
+    EXPECT_EQ(lines[163 - 1], "Finals Results:");
+}
+
 // ---------------------------------------------------------------------------
 // Two windows on one file, and a hand edit.
 
