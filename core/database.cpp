@@ -166,45 +166,6 @@ QString Misread(const App& app, const std::vector<QString>& rows, int lines)
 
 } // namespace
 
-bool App::BloccaDatabase()
-{
-    const QString path = fw::ApplicationFile(NomeDB);
-    auto tryLock = [](const QString& lockPath) {
-        auto lock = std::make_unique<QLockFile>(lockPath);
-        // A lock is stale only when its run has ended, however long it ran.
-        lock->setStaleLockTime(0);
-        lock->tryLock(0);
-        return lock;
-    };
-    std::unique_ptr<QLockFile> lock = tryLock(path + ".lock");
-    if (lock->error() == QLockFile::PermissionError || lock->error() == QLockFile::UnknownError) {
-        // A folder that takes no new file: the user's runtime folder holds
-        // the lock, named after the file it stands for.
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        const QFileInfo file(path);
-        const QString key = QDir(file.absolutePath()).canonicalPath() + "/" + file.fileName();
-        const QString name = "brisko2008-"
-            + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock";
-        if (!runtime.isEmpty())
-            lock = tryLock(QDir(runtime).filePath(name));
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        const QString folder = FolderOf(path);
-        fw::ShowMessage(Italian(*this)
-                            ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                                  + " è aperto in un'altra finestra di " + AppName
-                                  + ". Questa finestra si chiude senza toccare il file."
-                            : "The results database (" + NomeDB + ") in the folder " + folder
-                                  + " is open in another window of " + AppName
-                                  + ". This window closes and leaves the file untouched.");
-        return false;
-    }
-    // Without a place for a lock the run goes on unguarded rather than not at all.
-    if (lock->isLocked())
-        databaseLock_ = std::move(lock);
-    return true;
-}
-
 void App::LeggiDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
