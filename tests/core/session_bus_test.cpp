@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <map>
 #include <set>
 #include <signal.h>
@@ -78,7 +79,9 @@ protected:
         subreaper = true;
 
         display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(testsupport::waitUntil([this] { return display.canReadLine(); }, 30000)) << "Xvfb did not start";
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return display.canReadLine() || display.state() == QProcess::NotRunning; }, 30000));
+        ASSERT_TRUE(display.canReadLine()) << "Xvfb did not start";
         const QByteArray number = display.readLine().trimmed();
         ASSERT_FALSE(number.isEmpty());
         environment = QProcessEnvironment::systemEnvironment();
@@ -198,9 +201,13 @@ TEST_F(SessionBus, WithoutOneNoneIsStarted)
 TEST_F(SessionBus, OneThereIsUsed)
 {
     // The bus at its usual place in the runtime folder, named nowhere else.
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
-                              "--address=unix:path=" + runtimeFolder() + "/bus"});
-    ASSERT_TRUE(testsupport::waitUntil([this] { return bus.canReadLine(); }, 30000)) << "dbus-daemon did not start";
+    bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A D-Bus address escapes every byte but these.
+    const QByteArray socket = QUrl::toPercentEncoding(QFile::encodeName(runtimeFolder() + "/bus"), "/*", "~");
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + socket});
+    ASSERT_TRUE(testsupport::waitUntil([this] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; },
+                                       30000));
+    ASSERT_TRUE(bus.canReadLine()) << "dbus-daemon did not start";
     const QString address = QString::fromUtf8(bus.readLine().trimmed());
     startProgram();
 
