@@ -7,11 +7,9 @@
 #include "framework/text.h"
 #include "framework/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <cmath>
 
