@@ -96,9 +96,10 @@ public:
 
     // ---- Results database (core/).
     // Takes the results file for this run, before it is read: false when
-    // another window of the program has it, and then the user has been told
-    // and nothing was touched. A lock left by a run that crashed is taken
-    // over.
+    // another window of the program has it, or the user would not open a
+    // file another computer holds; nothing was touched then. A lock left by
+    // a run that crashed, or one naming no owner seconds after it was made,
+    // is taken over.
     bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.

@@ -22,6 +22,7 @@ namespace {
 // no owner this long after it was made was left by a run that ended in
 // between, or is no lock of ours at all.
 constexpr qint64 kFillTimeMs = 5000;
+constexpr int kLongestHostName = 255;
 
 std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
 {
@@ -104,7 +105,8 @@ public:
             tellOpenElsewhere(lockPath, pid);
             return nullptr;
         }
-        if (!askOpenAnyway(lockPath, host.isEmpty() ? here : host)) {
+        // A name from a file: shown, never trusted to be short.
+        if (!askOpenAnyway(lockPath, host.isEmpty() ? here : host.simplified().left(kLongestHostName))) {
             refused_ = true;
             return nullptr;
         }
