@@ -90,14 +90,16 @@ public:
     void AggiornaRisultatiTabellone();
     // Brings every stored group order to the value its popup shows: the
     // group's own team as the group rows spell it, or the placeholder. True
-    // when a row changed; the change is then marked unsaved.
+    // when a stored name was none of the group's teams; that change is then
+    // marked unsaved. A name in other capitals is respelled unmarked.
     bool CorreggiClassifiche();
 
     // ---- Results database (core/).
     // Takes the results file for this run, before it is read: false when
-    // another window of the program has it, and then the user has been told
-    // and nothing was touched. A lock left by a run that crashed is taken
-    // over.
+    // another window of the program has it, or the user would not open a
+    // file another computer holds; nothing was touched then. A lock left by
+    // a run that crashed, or one naming no owner seconds after it was made,
+    // is taken over.
     bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.

@@ -151,4 +151,12 @@ QList<RowCaption> FixedCaptions(const QString& appLanguage)
     return captions;
 }
 
+std::optional<RowCaption> MisplacedCaption(const QStringList& rows, const QList<RowCaption>& captions)
+{
+    for (const RowCaption& caption : captions)
+        if (caption.row < 1 || caption.row > rows.size() || !fw::TextEqual(rows[caption.row - 1], caption.text))
+            return caption;
+    return std::nullopt;
+}
+
 } // namespace core

@@ -2,6 +2,7 @@
 // Built-in tournament data: the lines of a new results database.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace core {
 
@@ -31,5 +32,11 @@ struct RowCaption {
 // language ("Active group:" in row 2, ...): Italian for "IT", English for
 // "EN", none for any other language.
 QList<RowCaption> FixedCaptions(const QString& appLanguage);
+
+// The first of the captions (in row order) that does not stand in its row
+// of rows, rows[0] being row 1, compared without case: a text whose lines
+// were split or cut elsewhere than the results database's own. None when
+// every caption stands in its row.
+std::optional<RowCaption> MisplacedCaption(const QStringList& rows, const QList<RowCaption>& captions);
 
 } // namespace core

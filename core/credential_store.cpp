@@ -1,5 +1,7 @@
 #include "core/credential_store.h"
 
+#include "core/session_bus.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -68,7 +70,7 @@ bool SessionBusReachable()
 {
     const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty())
-        return !address.startsWith("autolaunch:");
+        return !address.startsWith("autolaunch:") && address != kNoSessionBus;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
 }

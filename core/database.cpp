@@ -7,11 +7,9 @@
 #include "framework/text.h"
 #include "framework/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -120,46 +118,51 @@ bool HoldsNoResults(const std::vector<QString>& rows)
     return true;
 }
 
-} // namespace
-
-bool App::BloccaDatabase()
+// A row's text as a message quotes it: short, on one line.
+QString Quoted(const QString& text)
 {
-    const QString path = fw::ApplicationFile(NomeDB);
-    auto tryLock = [](const QString& lockPath) {
-        auto lock = std::make_unique<QLockFile>(lockPath);
-        // A lock is stale only when its run has ended, however long it ran.
-        lock->setStaleLockTime(0);
-        lock->tryLock(0);
-        return lock;
-    };
-    std::unique_ptr<QLockFile> lock = tryLock(path + ".lock");
-    if (lock->error() == QLockFile::PermissionError || lock->error() == QLockFile::UnknownError) {
-        // A folder that takes no new file: the user's runtime folder holds
-        // the lock, named after the file it stands for.
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        const QFileInfo file(path);
-        const QString key = QDir(file.absolutePath()).canonicalPath() + "/" + file.fileName();
-        const QString name = "brisko2008-"
-            + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock";
-        if (!runtime.isEmpty())
-            lock = tryLock(QDir(runtime).filePath(name));
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        const QString folder = FolderOf(path);
-        fw::ShowMessage(Italian(*this)
-                            ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                                  + " è aperto in un'altra finestra di " + AppName
-                                  + ". Questa finestra si chiude senza toccare il file."
-                            : "The results database (" + NomeDB + ") in the folder " + folder
-                                  + " is open in another window of " + AppName
-                                  + ". This window closes and leaves the file untouched.");
-        return false;
-    }
-    // Without a place for a lock the run goes on unguarded rather than not at all.
-    if (lock->isLocked())
-        databaseLock_ = std::move(lock);
-    return true;
+    constexpr int kLongest = 40;
+    QString shown = text.simplified();
+    if (shown.size() > kLongest)
+        shown = shown.left(kLongest) + QChar(0x2026);
+    return "\"" + shown + "\"";
 }
+
+// What is wrong with rows read from a file of `lines` lines whose fixed
+// captions do not all stand in their rows, in the edition's language;
+// empty when they do. A file cut short, or one whose lines were split
+// other than at its line ends, would otherwise show half a tournament, and
+// the next save would keep only its first 165 lines.
+QString Misread(const App& app, const std::vector<QString>& rows, int lines)
+{
+    const QStringList read(rows.begin() + 1, rows.end());
+    const std::optional<core::RowCaption> misplaced =
+        core::MisplacedCaption(read, core::FixedCaptions(app.AppLanguage));
+    if (!misplaced)
+        return {};
+    const bool it = Italian(app);
+    const QString other = it ? "EN" : "IT";
+    if (!core::MisplacedCaption(read, core::FixedCaptions(other)))
+        return it ? "è un database dei risultati dell'edizione inglese"
+                  : "it is a results database of the Italian edition";
+    const QString caption = Quoted(misplaced->text);
+    const int row = misplaced->row;
+    if (row > lines)
+        return it ? QString("termina dopo la riga %1, prima della riga %2 (%3): è stato troncato")
+                        .arg(lines).arg(row).arg(caption)
+                  : QString("it ends after line %1, before row %2 (%3): it was cut short")
+                        .arg(lines).arg(row).arg(caption);
+    const QString found = rows[row];
+    if (found.trimmed().isEmpty())
+        return it ? QString("la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto").arg(row).arg(caption)
+                  : QString("row %1 is empty where %2 belongs, so its rows are out of place").arg(row).arg(caption);
+    return it ? QString("la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto")
+                    .arg(row).arg(Quoted(found), caption)
+              : QString("row %1 holds %2 where %3 belongs, so its rows are out of place")
+                    .arg(row).arg(Quoted(found), caption);
+}
+
+} // namespace
 
 void App::LeggiDatabase()
 {
@@ -175,14 +178,19 @@ void App::LeggiDatabase()
     std::vector<QString> rows(kFileRows + 1);
     std::map<int, QByteArray> bytesAsRead;
     // A short file leaves the rows past its end empty.
-    for (int i = 1; i <= kFileRows && !file.problem(); ++i) {
+    int lines = 0;
+    for (int i = 1; i <= kFileRows && !file.problem() && !file.atEnd(); ++i) {
         const QByteArray bytes = file.readLineBytes();
         rows[i] = QString::fromUtf8(bytes);
         if (rows[i].toUtf8() != bytes)
             bytesAsRead[i] = bytes;
+        lines = i;
     }
     const fw::FileProblem problem = file.problem();
-    if (!problem && !HoldsNoResults(rows)) {
+    const bool noResults = !problem && HoldsNoResults(rows);
+    // Read like the online page is: every fixed caption in its row.
+    const QString misread = problem || noResults ? QString() : Misread(*this, rows, lines);
+    if (!problem && !noResults && misread.isEmpty()) {
         for (int i = 1; i <= kFileRows; ++i)
             Riga[i] = rows[i];
         rowBytes_ = std::move(bytesAsRead);
@@ -204,7 +212,7 @@ void App::LeggiDatabase()
     const QString kept = it ? "; il file resta com'è finché non confermi di sostituirlo."
                             : "; the file stays as it is unless you confirm replacing it.";
     QString message;
-    if (!problem)
+    if (noResults)
         message = it ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
                            + " non contiene risultati." + shown + kept
                      : "The results database (" + NomeDB + ") in the folder " + folder + " holds no results."
@@ -216,9 +224,9 @@ void App::LeggiDatabase()
                            + ": " + Reason(*this, created ? created : problem) + "." + shown + ".";
     else
         message = it ? "Impossibile leggere il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                           + ": " + Reason(*this, problem) + "." + shown + kept
+                           + ": " + (problem ? Reason(*this, problem) : misread) + "." + shown + kept
                      : "The results database (" + NomeDB + ") in the folder " + folder + " could not be read: "
-                           + Reason(*this, problem) + "." + shown + kept;
+                           + (problem ? Reason(*this, problem) : misread) + "." + shown + kept;
     fw::ShowMessage(message);
 }
 

@@ -3,6 +3,7 @@
 // the results database and opens the main window.
 #include "core/app.h"
 #include "core/command_line.h"
+#include "core/session_bus.h"
 #include "core/startup.h"
 #include "framework/guard.h"
 #include "framework/seams.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
             return *options.exitCode;
         fw::SetEditionLanguage(options.language);
     }
+    StartNoSessionBus();
     QApplication qt(argc, argv);
     App app;
     if (!fw::Guard([&app] { StartApplication(app); }))

@@ -204,24 +204,35 @@ bool TextInput::readMore() const
 {
     if (!file_)
         return false;
-    buffer_ = file_->read(kReadBlock);
-    next_ = 0;
-    if (buffer_.isEmpty() && file_->error() != QFileDevice::NoError) {
+    const QByteArray more = file_->read(kReadBlock);
+    if (more.isEmpty() && file_->error() != QFileDevice::NoError) {
         fail(Problem(FileProblem::Kind::System, file_->errorString()));
         return false;
     }
-    consumed_ += buffer_.size();
+    consumed_ += more.size();
     // A file that grows while it is read is held to the same bound.
     if (limits_.fileBytes > 0 && consumed_ > limits_.fileBytes) {
         fail(Problem(FileProblem::Kind::TooLarge));
         return false;
     }
-    return !buffer_.isEmpty();
+    // The bytes not taken yet stay ahead of the new ones.
+    buffer_.remove(0, next_);
+    next_ = 0;
+    buffer_ += more;
+    return !more.isEmpty();
 }
 
 bool TextInput::atEnd() const
 {
     return next_ >= buffer_.size() && !readMore();
+}
+
+int TextInput::peek(qsizetype ahead) const
+{
+    while (next_ + ahead >= buffer_.size())
+        if (!readMore())
+            return -1;
+    return static_cast<unsigned char>(buffer_[next_ + ahead]);
 }
 
 QByteArray TextInput::readLineBytes()
@@ -239,9 +250,13 @@ QByteArray TextInput::readLineBytes()
         }
         if (end == buffer_.size())
             continue; // the line goes on in the next block
+        // CR CR LF is what a copy that turns every LF into CR LF leaves of
+        // a file whose lines already ended in CR LF: one line end, as it was.
         const char lineEnd = buffer_[next_++];
-        if (lineEnd == '\r' && !atEnd() && buffer_[next_] == '\n')
-            ++next_;
+        if (lineEnd == '\r' && peek(0) == '\n')
+            next_ += 1;
+        else if (lineEnd == '\r' && peek(0) == '\r' && peek(1) == '\n')
+            next_ += 2;
         break;
     }
     return line;

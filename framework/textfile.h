@@ -57,8 +57,8 @@ public:
     TextInput& operator=(const TextInput&) = delete;
     bool isOpen() const;
     bool atEnd() const;
-    // The next line without its line end (LF, CR LF or CR); empty past the
-    // end. A line over the bound ends the reading: it and every later line
+    // The next line without its line end (LF, CR LF, CR CR LF or CR);
+    // empty past the end. A line over the bound ends the reading: it and every later line
     // read as empty, and problem() says so.
     QString readLine();
     // The same line as the bytes that stand in the file.
@@ -68,7 +68,11 @@ public:
     const FileProblem& problem() const;
 
 private:
+    // Reads the next block behind the bytes not taken yet; false at the end.
     bool readMore() const;
+    // The byte `ahead` places after the next one, reading on when needed;
+    // -1 past the end.
+    int peek(qsizetype ahead) const;
     void fail(FileProblem problem) const;
     mutable std::unique_ptr<QFile> file_; // closed by a failed read
     ReadLimits limits_;

@@ -50,10 +50,14 @@ bool App::CorreggiClassifiche()
                     break;
                 }
             }
-            if (value != stored) {
-                SetRigaAt(PlaceRow(n, p), value);
+            if (value == stored)
+                continue;
+            SetRigaAt(PlaceRow(n, p), value);
+            // Names compare without case everywhere: a name spelled in
+            // other capitals names the same team, and nothing the user
+            // could see has changed.
+            if (!fw::TextEqual(value, stored))
                 changed = true;
-            }
         }
     }
     if (changed)

@@ -54,9 +54,8 @@ OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, con
     const QStringList rows = FirstLines(text, kOnlineRows);
     if (!fw::TextEqual(fw::NthField(rows[0], "<->", 3), docType))
         return page;
-    for (const core::RowCaption& caption : captions)
-        if (caption.row < 1 || caption.row > kRequiredRows || !fw::TextEqual(rows[caption.row - 1], caption.text))
-            return page;
+    if (core::MisplacedCaption(rows.mid(0, kRequiredRows), captions))
+        return page;
     page.accepted = true;
     page.rows = rows;
     return page;

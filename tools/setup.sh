@@ -8,7 +8,9 @@
 # run time. The keyring tests start their own dbus-daemon and
 # gnome-keyring-daemon and wait with gdbus; the proxy tests start their own
 # tinyproxy, so its system service is left stopped and disabled. The
-# accessibility bus test starts Xvfb and at-spi2-core's bus launcher.
+# accessibility bus test starts Xvfb and at-spi2-core's bus launcher; the
+# session bus test runs the program on Xvfb where dbus-launch (dbus-x11)
+# could start a bus, and checks that none is.
 set -euo pipefail
 
 purpose="${1:-run}"
@@ -17,7 +19,7 @@ run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream at-spi2-core)
+               dpkg-dev file desktop-file-utils appstream at-spi2-core dbus-x11)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -124,8 +124,10 @@ TEST_F(ResultsDatabase, MissingFileIsCreatedInTheEditionLanguageAndReadBack)
 TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
 {
     App& app = openApp("EN");
-    QStringList lines;
-    for (int i = 1; i <= 200; ++i)
+    QStringList lines = builtIn(app);
+    lines[8 - 1] = "3";
+    lines[165 - 1] = "1";
+    for (int i = 166; i <= 200; ++i)
         lines << QString("line %1").arg(i);
     writeLines(databasePath(), lines);
     const QDateTime written(QDate(2008, 6, 1), QTime(12, 0));
@@ -135,16 +137,130 @@ TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
         ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
     app.LeggiDatabase();
-    EXPECT_EQ(app.Riga[1], "line 1");
-    EXPECT_EQ(app.Riga[165], "line 165");
+    for (int i = 1; i <= 165; ++i)
+        EXPECT_EQ(app.Riga[i], lines[i - 1]) << i;
     EXPECT_EQ(app.Riga[166], ""); // lines past 165 are not read
     EXPECT_EQ(QFileInfo(databasePath()).lastModified(), written); // not rewritten
 
-    writeLines(databasePath(), lines.mid(0, 100));
+    // The rows after the last caption (the final's goals) may be missing, as
+    // when an editor drops a file's trailing empty lines.
+    writeLines(databasePath(), lines.mid(0, 163));
     app.LeggiDatabase();
-    EXPECT_EQ(app.Riga[100], "line 100");
-    EXPECT_EQ(app.Riga[101], "");
+    EXPECT_EQ(app.Riga[163], "Finals Results:");
+    EXPECT_EQ(app.Riga[164], "");
     EXPECT_EQ(app.Riga[165], "");
+    EXPECT_FALSE(app.DatabaseUnread);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+// A file whose lines are not the rows where they belong (cut short, split
+// at other line ends, another file) would show half a tournament, and the
+// next save would keep what was shown: it is reported and kept like a file
+// that cannot be read. Lines ended in CR CR LF are read as ended in CR LF.
+TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
+{
+    const QString kept = ". The built-in tournament data is shown instead; the file stays as it is unless you "
+                         "confirm replacing it.";
+    struct Case {
+        const char* what;
+        const char* language;
+        std::function<QByteArray(QStringList)> bytes; // from the edition's built-in lines
+        const char* reason;                           // empty: read as written
+    };
+    auto joined = [](const QStringList& lines, const char* lineEnd) {
+        return (lines.join(lineEnd) + lineEnd).toUtf8();
+    };
+    const Case cases[] = {
+        {"doubled line ends, CR CR LF", "EN", [&](QStringList l) { return joined(l, "\r\r\n"); }, ""},
+        {"CR line ends", "EN", [&](QStringList l) { return joined(l, "\r"); }, ""},
+        {"cut to 60 lines", "EN", [&](QStringList l) { return joined(l.mid(0, 60), "\n"); },
+         "it ends after line 60, before row 66 (\"GroupC:\"): it was cut short"},
+        {"cut to 120 lines", "EN", [&](QStringList l) { return joined(l.mid(0, 120), "\r\n"); },
+         "it ends after line 120, before row 128 (\"CLASSIFICATION\"): it was cut short"},
+        {"cut to 120 lines, Italian", "IT", [&](QStringList l) { return joined(l.mid(0, 120), "\n"); },
+         "termina dopo la riga 120, prima della riga 128 (\"CLASSIFICHE\"): è stato troncato"},
+        {"doubled line ends, LF LF", "EN", [&](QStringList l) { return joined(l, "\n\n"); },
+         "row 2 is empty where \"Active group:\" belongs, so its rows are out of place"},
+        {"a line lost", "EN",
+         [&](QStringList l) {
+             l.removeAt(50 - 1);
+             return joined(l, "\n");
+         },
+         "row 66 holds \"Monday 9 June 2008 - Time 18,00 - Zurich\" where \"GroupC:\" belongs, so its rows are "
+         "out of place"},
+        {"another file", "EN",
+         [&](QStringList l) {
+             for (int i = 0; i < l.size(); ++i)
+                 l[i] = QString("line %1 of a list far longer than any row of the results database").arg(i + 1);
+             return joined(l, "\n");
+         },
+         "row 2 holds \"line 2 of a list far longer than any row…\" where \"Active group:\" belongs, so its rows "
+         "are out of place"},
+        {"another file, Italian", "IT",
+         [&](QStringList l) {
+             l[2 - 1] = "Gruppo attivo";
+             return joined(l, "\n");
+         },
+         "la riga 2 contiene \"Gruppo attivo\" dove va \"Gruppo attivo:\", quindi le sue righe sono fuori posto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::ShownMessages().clear();
+        App& app = openApp(c.language);
+        QStringList lines = builtIn(app);
+        lines[8 - 1] = "3";
+        lines[150 - 1] = "2";
+        const QByteArray bytes = c.bytes(lines);
+        ASSERT_TRUE(testsupport::WriteBytes(databasePath(), bytes));
+        app.LeggiDatabase();
+        if (!*c.reason) {
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_FALSE(app.DatabaseUnread);
+            for (int i = 1; i <= 165; ++i)
+                EXPECT_EQ(app.Riga[i], lines[i - 1]) << i;
+            continue;
+        }
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        const QString message = fw::ShownMessages()[0];
+        if (QString(c.language) == "IT")
+            EXPECT_EQ(message, "Impossibile leggere il database dei risultati (" + app.NomeDB + ") nella cartella "
+                                   + folder.path() + ": " + QString::fromUtf8(c.reason)
+                                   + ". Sono mostrati i dati del torneo incorporati nel programma; il file resta "
+                                     "com'è finché non confermi di sostituirlo.");
+        else
+            EXPECT_EQ(message, "The results database (" + app.NomeDB + ") in the folder " + folder.path()
+                                   + " could not be read: " + QString::fromUtf8(c.reason) + kept);
+        EXPECT_TRUE(app.DatabaseUnread);
+        EXPECT_EQ(app.Riga[8], "");
+        EXPECT_EQ(app.Riga[128], builtIn(app)[127]);
+
+        // Kept until the user says otherwise.
+        app.DatiModificati = true;
+        fw::SetNextYesNoAnswer(false);
+        app.ComandoSalva();
+        EXPECT_TRUE(app.DatiModificati);
+        EXPECT_EQ(readBytes(databasePath()), bytes);
+    }
+}
+
+// A results file of the other edition under this edition's name says so.
+TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
+{
+    struct Case { const char* language; const char* other; const char* reason; };
+    const Case cases[] = {
+        {"EN", "IT", "could not be read: it is a results database of the Italian edition."},
+        {"IT", "EN", ": è un database dei risultati dell'edizione inglese."},
+    };
+    for (const Case& c : cases) {
+        fw::ShownMessages().clear();
+        const QStringList otherLines = builtIn(openApp(c.other));
+        App& app = openApp(c.language);
+        writeLines(databasePath(), otherLines);
+        app.LeggiDatabase();
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].contains(QString::fromUtf8(c.reason))) << qPrintable(fw::ShownMessages()[0]);
+        EXPECT_TRUE(app.DatabaseUnread);
+    }
 }
 
 TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)

@@ -14,12 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <sys/stat.h>
@@ -189,6 +193,29 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     }
 }
 
+// A copy tool that turned each LF of a CR LF file into CR LF leaves lines
+// ended in CR CR LF: they read as written, and the first save keeps every
+// row (written with LF).
+TEST_F(ResultsFile, DoubledLineEndsReadAsOneAndTheFirstSaveKeepsEveryRow)
+{
+    const std::map<int, QByteArray> scores = {{8, "3"}, {9, "1"}, {101, "2"}, {150, "2"}, {151, "1"}, {165, "4"}};
+    QByteArray doubled = builtInBytes(scores);
+    doubled.replace("\n", "\r\r\n");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), doubled));
+    Window1& window = start();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+    clickGroupButton(window);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    ASSERT_EQ(lines.size(), 166);
+    for (const auto& [row, text] : scores)
+        EXPECT_EQ(lines[row - 1], text) << row;
+    EXPECT_EQ(lines[163 - 1], "Finals Results:");
+}
+
 // ---------------------------------------------------------------------------
 // Two windows on one file, and a hand edit.
 
@@ -242,6 +269,7 @@ public:
         process_.waitForFinished(30000);
     }
     bool finished() { return process_.waitForFinished(30000); }
+    qint64 pid() const { return process_.processId(); }
 
 private:
     QProcess process_;
@@ -261,8 +289,9 @@ TEST_F(ResultsFile, ASecondStartOnTheSameFileSaysSoAndQuitsWithoutTouchingIt)
     EXPECT_TRUE(app->quitRequested());
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
-                                          + " is open in another window of Brisko 2008. This window closes and "
-                                            "leaves the file untouched.");
+                                          + " is open in another window of Brisko 2008 (process "
+                                          + QString::number(other.pid()) + "), which holds the lock file " + path()
+                                          + ".lock. This window closes and leaves the file untouched.");
     EXPECT_EQ(ReadBytes(path()), before);
     EXPECT_EQ(QFileInfo(path()).lastModified(), modified);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
@@ -309,6 +338,134 @@ TEST_F(ResultsFile, TwoApplicationObjectsOnOneFile)
     App third;
     third.open();
     EXPECT_TRUE(third.BloccaDatabase());
+}
+
+// Sets what stands at the path to a minute old.
+bool MakeAMinuteOld(const QString& path)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 60;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// What stands at the lock's path without naming an owner (a run that ended
+// between creating its lock and writing it, a garbled file, a folder) is
+// taken over once it is older than a run takes to fill its lock; what
+// cannot be removed leaves the lock to the runtime folder. Either way the
+// file stays one window's.
+TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        bool removable;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const QString& p) { return testsupport::WriteBytes(p, {}); }, true},
+        {"a garbled file", [](const QString& p) { return testsupport::WriteBytes(p, QByteArray("\0\xFF\n#", 4)); },
+         true},
+        {"an empty folder", [](const QString& p) { return QDir().mkdir(p); }, true},
+        {"a folder holding a file",
+         [](const QString& p) { return QDir().mkdir(p) && testsupport::WriteBytes(p + "/kept", "x"); }, false},
+    };
+    writeDatabase({{8, "3"}});
+    const QString lockPath = path() + ".lock";
+    const QString ourProcess = "(process " + QString::number(QCoreApplication::applicationPid()) + ")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make(lockPath));
+        ASSERT_TRUE(MakeAMinuteOld(lockPath));
+        fw::ShownMessages().clear();
+        Window1& window = restart();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        EXPECT_EQ(QFileInfo(lockPath).isFile(), c.removable);
+
+        // The file is held: another start on it is refused, and told which
+        // lock holds it.
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        {
+            App second;
+            second.open();
+            EXPECT_FALSE(second.BloccaDatabase());
+        }
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].contains(ourProcess)) << qPrintable(fw::ShownMessages()[0]);
+        EXPECT_EQ(fw::ShownMessages()[0].contains("lock file " + lockPath + "."), c.removable);
+        app.reset();
+        EXPECT_FALSE(QFileInfo(lockPath).isFile()); // let go at the end of the run
+        QDir(lockPath).removeRecursively();
+    }
+}
+
+// A lock just created that names no owner yet is a start under way.
+TEST_F(ResultsFile, AFreshLockNamingNoOwnerIsAnotherWindowStarting)
+{
+    writeDatabase({{8, "3"}});
+    const QString lockPath = path() + ".lock";
+    ASSERT_TRUE(testsupport::WriteBytes(lockPath, {}));
+    EXPECT_EQ(startUp(), nullptr);
+    EXPECT_TRUE(app->quitRequested());
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " is open in another window of Brisko 2008, which holds the lock file "
+                                          + lockPath + ". This window closes and leaves the file untouched.");
+    EXPECT_TRUE(QFileInfo(lockPath).isFile());
+    EXPECT_EQ(QFileInfo(lockPath).size(), 0);
+}
+
+// A lock of another computer (a shared or synchronised folder) may be live:
+// the user is asked, No by default, and the file is opened only on Yes.
+TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
+{
+    const QString here = QSysInfo::machineHostName();
+    struct Case {
+        const char* what;
+        QByteArray lock;
+        QString host;
+    };
+    std::vector<Case> cases = {
+        {"another host", "2147483647\nbrisko2008\nelsewhere.example\n", "elsewhere.example"},
+        {"another host, a process number that runs here", "1\nbrisko2008\nelsewhere.example\n", "elsewhere.example"},
+    };
+    // Qt tells machines apart by their machine id where there is one.
+    if (!QSysInfo::machineUniqueId().isEmpty())
+        cases.push_back({"this host name on a machine of another id",
+                         "2147483647\nbrisko2008\n" + here.toUtf8() + "\n0123456789abcdef0123456789abcdef\n\n", here});
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    const QString lockPath = path() + ".lock";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
+        fw::ShownMessages().clear();
+        fw::SetNextYesNoAnswer(false);
+        EXPECT_EQ(startUp(), nullptr);
+        EXPECT_TRUE(app->quitRequested());
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0],
+                  "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                      + " is marked open by Brisko 2008 on the computer \"" + c.host + "\" (lock file " + lockPath
+                      + "). If it is no longer open there (a shared or synchronised folder, or a computer since "
+                        "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
+                        "changes. Open it here anyway?");
+        EXPECT_EQ(ReadBytes(lockPath), c.lock);
+        EXPECT_EQ(ReadBytes(path()), before);
+
+        fw::SetNextYesNoAnswer(true);
+        Window1& window = restart();
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        qint64 pid = 0;
+        QString host;
+        ASSERT_TRUE(QLockFile(lockPath).getLockInfo(&pid, &host, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        EXPECT_EQ(host, here);
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
 }
 
 TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
@@ -425,6 +582,35 @@ TEST_F(ResultsFile, AStoredGroupOrderHasOneValueEverywhereFromTheStart)
     EXPECT_EQ(lines[131 - 1], "(not fixed)");
     EXPECT_EQ(lines[136 - 1], "Germany");
     EXPECT_EQ(lines[130 - 1], "Portugal");
+}
+
+// Every reader compares names without case: a stored order in other
+// capitals is respelled as the group rows spell the team, and is no change
+// the quit prompt asks about, in the group shown or any other.
+TEST_F(ResultsFile, AStoredGroupOrderInOtherCapitalsIsNoChangeToSave)
+{
+    writeDatabase({{130, "portugal"}, {145, "SPAIN"}, {146, "(Not Fixed)"}});
+    const QByteArray before = ReadBytes(path());
+    Window1& window = start();
+    EXPECT_EQ(app->Riga[130], "Portugal");
+    EXPECT_EQ(app->Riga[145], "Spain");
+    EXPECT_EQ(app->Riga[146], "(not fixed)");
+    EXPECT_EQ(window.MenuClassifica(0)->text(), "Portugal");
+    EXPECT_FALSE(app->DatiModificati);
+
+    // Quitting asks nothing and leaves the file as it was.
+    bool asked = false;
+    QObject waiting;
+    QTimer::singleShot(0, &waiting, [&asked] {
+        if (FinestraRegistra* prompt = fw::Windows::find<FinestraRegistra>()) {
+            asked = true;
+            prompt->find<fw::PushButton>("BottoneNo")->push();
+        }
+    });
+    window._FileQuit_Action();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_EQ(ReadBytes(path()), before);
 }
 
 // ---------------------------------------------------------------------------

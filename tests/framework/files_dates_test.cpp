@@ -55,13 +55,15 @@ TEST(TextFiles, ReadsAnyLineEnd)
     const QString path = dir.filePath("mixed.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a\r\nb\rc\nd");
+    // CR CR LF is one line end (a copy that turned each LF of a CR LF file
+    // into CR LF); two CRs without the LF are two.
+    file.write("a\r\nb\rc\nd\r\r\ne\r\rf\r\r\r\ng");
     file.close();
     TextInput in(path);
     QStringList lines;
     while (!in.atEnd())
         lines << in.readLine();
-    EXPECT_EQ(lines, QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(lines, QStringList({"a", "b", "c", "d", "e", "", "f", "", "g"}));
 }
 
 TEST(TextFiles, FailedWriteLeavesTheOldFile)
@@ -138,10 +140,11 @@ TEST(TextFiles, LineEndsSplitAcrossReadsStayOneLineEnd)
     QByteArray bytes;
     // Long lines put CR, LF and multi-byte characters at every offset of the
     // reader's blocks.
+    const char* const lineEnds[] = {"\r\n", "\r", "\r\r\n"};
     for (int length = 65530; length < 65540; ++length) {
         const QString line = QString(length, 'a') + QString::fromUtf8("é");
         expected << line;
-        bytes += line.toUtf8() + (length % 2 ? "\r\n" : "\r");
+        bytes += line.toUtf8() + lineEnds[length % 3];
     }
     bytes += "last";
     expected << "last";

@@ -183,8 +183,10 @@ TEST_F(GroupRows, StoredGroupOrderSelectsEachPlaceInItsOwnPopup)
          {kSwitzerland, kPortugal, kTurkey, placeholder}},
         {"duplicates", {kPortugal, kPortugal, kTurkey, kTurkey}, {3, 3, 4, 4}, {kPortugal, kPortugal, kTurkey, kTurkey}},
         {"empty rows", {"", "", "", ""}, {0, 0, 0, 0}, {placeholder, placeholder, placeholder, placeholder}},
-        {"another letter case", {"turkey", "SWITZERLAND", placeholder, placeholder}, {4, 1, 0, 0},
+        {"another letter case", {"turkey", "SWITZERLAND", "(Not Fixed)", placeholder}, {4, 1, 0, 0},
          {kTurkey, kSwitzerland, placeholder, placeholder}},
+        {"another letter case and an unknown name", {"turkey", "Germany", placeholder, placeholder}, {4, 0, 0, 0},
+         {kTurkey, placeholder, placeholder, placeholder}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,11 +198,12 @@ TEST_F(GroupRows, StoredGroupOrderSelectsEachPlaceInItsOwnPopup)
         EXPECT_EQ(SelectedRows(window), c.selected);
         EXPECT_FALSE(app->DisabilitaSensibilitaMenuQualifiche);
         // From the start the rows hold what the popups show, and a row the
-        // program changed is a change to save.
+        // program changed is a change to save, unless only its capitals
+        // changed.
         bool mended = false;
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(app->Riga[130 + p], c.writtenBack[p]) << p;
-            mended = mended || c.stored[p] != c.writtenBack[p];
+            mended = mended || !fw::TextEqual(c.stored[p], c.writtenBack[p]);
         }
         EXPECT_EQ(app->DatiModificati, mended);
 

@@ -1,0 +1,194 @@
+// One window at a time on a results file: a lock file beside it, or in the
+// user's runtime folder when the file's folder takes none.
+#include "core/app.h"
+
+#include "framework/seams.h"
+#include "framework/text.h"
+#include "framework/textfile.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <cerrno>
+#include <signal.h>
+
+namespace {
+
+// A run writes its owner into the lock as it creates it: a lock that names
+// no owner this long after it was made was left by a run that ended in
+// between, or is no lock of ours at all.
+constexpr qint64 kFillTimeMs = 5000;
+constexpr int kLongestHostName = 255;
+
+std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
+{
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // A lock is stale only when its run has ended, however long it ran.
+    lock->setStaleLockTime(0);
+    lock->tryLock(0);
+    return lock;
+}
+
+// The lock in the user's runtime folder, named after the file it stands
+// for; empty when there is no runtime folder.
+QString RuntimeLockPath(const QString& path)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    const QString key = QDir(file.absolutePath()).canonicalPath() + "/" + file.fileName();
+    return QDir(runtime).filePath(
+        "brisko2008-" + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock");
+}
+
+bool ProcessRunsHere(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// Milliseconds since what stands at the path last changed, either way of
+// the clock (a shared folder's clock may run ahead).
+qint64 AgeMs(const QString& path)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    return modified.isValid() ? qAbs(modified.msecsTo(QDateTime::currentDateTime())) : kFillTimeMs;
+}
+
+// Removes what stands at a lock's path without naming an owner: a file, or
+// an empty folder. False when it stays.
+bool RemoveOwnerless(QLockFile& lock, const QString& lockPath)
+{
+    const QFileInfo info(lockPath);
+    if (info.isDir() && !info.isSymLink())
+        return QDir().rmdir(lockPath);
+    return lock.removeStaleLockFile();
+}
+
+class Locking {
+public:
+    Locking(const App& app, const QString& path)
+        : app_(app), it_(fw::TextEqual(app.AppLanguage, "IT")), name_(app.NomeDB),
+          folder_(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
+    {
+    }
+
+    // Takes the lock at the path. A lock naming a run of this computer that
+    // still runs is told and refused; one naming another computer is taken
+    // only when the user says so; one naming no owner is taken over once it
+    // is older than a run takes to fill it. Null with refused false when
+    // the path takes no lock of ours: the caller looks elsewhere.
+    std::unique_ptr<QLockFile> take(const QString& lockPath)
+    {
+        std::unique_ptr<QLockFile> lock = TryLock(lockPath);
+        if (lock->error() != QLockFile::LockFailedError)
+            return lock->isLocked() ? std::move(lock) : nullptr;
+        qint64 pid = 0;
+        QString host;
+        if (!lock->getLockInfo(&pid, &host, nullptr)) {
+            if (AgeMs(lockPath) < kFillTimeMs) {
+                tellOpenElsewhere(lockPath, 0);
+                return nullptr;
+            }
+            if (!RemoveOwnerless(*lock, lockPath))
+                return nullptr;
+            return retake(lockPath);
+        }
+        // Qt has taken over a lock of this computer whose run has ended; one
+        // of another computer it leaves to us, as it cannot know.
+        const QString here = QSysInfo::machineHostName();
+        if ((host.isEmpty() || host == here) && ProcessRunsHere(pid)) {
+            tellOpenElsewhere(lockPath, pid);
+            return nullptr;
+        }
+        // A name from a file: shown, never trusted to be short.
+        if (!askOpenAnyway(lockPath, host.isEmpty() ? here : host.simplified().left(kLongestHostName))) {
+            refused_ = true;
+            return nullptr;
+        }
+        if (!lock->removeStaleLockFile()) {
+            tellOpenElsewhere(lockPath, 0);
+            return nullptr;
+        }
+        return retake(lockPath);
+    }
+
+    // True when the run must end: the user has been told or has declined.
+    bool refused() const { return refused_; }
+
+private:
+    // Locks again once the old lock is gone; another start may have been
+    // quicker.
+    std::unique_ptr<QLockFile> retake(const QString& lockPath)
+    {
+        std::unique_ptr<QLockFile> lock = TryLock(lockPath);
+        if (lock->isLocked())
+            return lock;
+        qint64 pid = 0;
+        lock->getLockInfo(&pid, nullptr, nullptr);
+        tellOpenElsewhere(lockPath, pid);
+        return nullptr;
+    }
+
+    void tellOpenElsewhere(const QString& lockPath, qint64 pid)
+    {
+        refused_ = true;
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        const QString process = pid > 0 ? QString(it_ ? " (processo %1)" : " (process %1)").arg(pid) : QString();
+        fw::ShowMessage(it_ ? "Il database dei risultati (" + name_ + ") nella cartella " + folder_
+                                  + " è aperto in un'altra finestra di " + app_.AppName + process
+                                  + ", che tiene il file di blocco " + lockFile
+                                  + ". Questa finestra si chiude senza toccare il file."
+                            : "The results database (" + name_ + ") in the folder " + folder_
+                                  + " is open in another window of " + app_.AppName + process
+                                  + ", which holds the lock file " + lockFile
+                                  + ". This window closes and leaves the file untouched.");
+    }
+
+    bool askOpenAnyway(const QString& lockPath, const QString& host)
+    {
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        return fw::AskYesNoDefaultNo(
+            it_ ? "Il database dei risultati (" + name_ + ") nella cartella " + folder_ + " risulta aperto da "
+                      + app_.AppName + " sul computer \"" + host + "\" (file di blocco " + lockFile
+                      + "). Se lì non è più aperto (una cartella condivisa o sincronizzata, o un computer che ha "
+                        "cambiato nome), può essere aperto qui; se lo è, le due finestre sovrascriverebbero "
+                        "l'una le modifiche dell'altra. Aprirlo qui comunque?"
+                : "The results database (" + name_ + ") in the folder " + folder_ + " is marked open by "
+                      + app_.AppName + " on the computer \"" + host + "\" (lock file " + lockFile
+                      + "). If it is no longer open there (a shared or synchronised folder, or a computer since "
+                        "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
+                        "changes. Open it here anyway?");
+    }
+
+    const App& app_;
+    const bool it_;
+    const QString name_;
+    const QString folder_;
+    bool refused_ = false;
+};
+
+} // namespace
+
+bool App::BloccaDatabase()
+{
+    const QString path = fw::ApplicationFile(NomeDB);
+    Locking locking(*this, path);
+    std::unique_ptr<QLockFile> lock = locking.take(path + ".lock");
+    // A folder that takes no new file, or something at the lock's path that
+    // is no lock and cannot be removed: the runtime folder holds the lock.
+    if (!lock && !locking.refused()) {
+        const QString runtimeLock = RuntimeLockPath(path);
+        if (!runtimeLock.isEmpty())
+            lock = locking.take(runtimeLock);
+    }
+    if (locking.refused())
+        return false;
+    // Without a place for a lock the run goes on unguarded rather than not at all.
+    databaseLock_ = std::move(lock);
+    return true;
+}
