@@ -2,6 +2,7 @@
 #include "core/app.h"
 
 #include "core/builtin_data.h"
+#include "core/credential_store.h"
 #include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/text.h"
@@ -315,6 +316,36 @@ bool App::ScriviDatabase()
     return true;
 }
 
+void App::dropPasswordFromFile(const QString& key, const QString& password)
+{
+    // Only the file this window read or last wrote, and only the password
+    // its own settings row gives to that proxy and user.
+    if (!fileUnchangedSinceSeen())
+        return;
+    const QString path = fw::ApplicationFile(NomeDB);
+    std::vector<QByteArray> lines;
+    {
+        fw::TextInput in(path, {.fileBytes = kLargestFile, .lineBytes = kLongestRow});
+        while (!in.problem() && !in.atEnd())
+            lines.push_back(in.readLineBytes());
+        if (in.problem() || lines.size() < 3)
+            return;
+    }
+    const QString row = QString::fromUtf8(lines[2]);
+    if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
+        || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))
+        return;
+    // Everything else stays as it stands on disk, unsaved changes stay unsaved.
+    lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
+    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
+                               .backupContent =
+                                   [](const QByteArray& old) { return FileWithoutPasswordUnlessKept(old, {}); }});
+    for (const QByteArray& line : lines)
+        file.writeLineBytes(line);
+    if (file.close())
+        databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
+}
+
 void App::CreaNuovoDatabase()
 {
     // A failed creation leaves no file: the read that follows reports it.
@@ -379,14 +410,17 @@ void App::LeggiRigaImpostazioni()
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
     // A password in the row was written where no store answered, or before
-    // the store took it: it holds, and the next save hands it to the store.
+    // the store took it: it holds, and goes to the store now; the file
+    // sheds it once the store has it.
     const QString stored = fw::NthField(row, "<->", kPasswordField);
-    ProxyPasswordKept.reset();
+    forgetKeptProxyPassword();
     ProxyPassword = fw::DecodeBase64(stored);
+    if (!stored.isEmpty())
+        KeepProxyPasswordInStore();
     // Without a proxy there is no password to ask for: a locked keyring
     // would otherwise prompt every user at every start. The answer comes
     // after start-up, which does not wait for it.
-    if (stored.isEmpty() && !ProxyServer.isEmpty())
+    else if (!ProxyServer.isEmpty())
         AskStoreForProxyPassword();
 }
 
