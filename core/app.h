@@ -116,11 +116,14 @@ public:
     void LeggiRigaImpostazioni();
 
     // ---- The proxy password in the desktop's credential store (core/).
-    // What the store is known to keep for this results file (empty: nothing);
-    // none until a store has answered.
-    std::optional<QString> ProxyPasswordKept;
-    // True while the store keeps ProxyPassword: field 5 of the settings row
-    // is then written empty.
+    // Kept there per proxy and user (core::ProxyPasswordKey), never per
+    // results file: the key of the current settings, empty without a proxy.
+    QString ProxyPasswordKeyNow() const;
+    // What the store is known to keep for the current proxy and user
+    // (empty: nothing); none until a store has answered for them.
+    std::optional<QString> ProxyPasswordKept() const;
+    // True while the store keeps ProxyPassword for the current proxy and
+    // user: field 5 of the settings row is then written empty.
     bool ProxyPasswordInStore() const;
     // Start-up: asks the store for the password, which arrives later. Until
     // then the window works as usual and the password is empty.
@@ -130,11 +133,16 @@ public:
     // Runs then once the start-up lookup has ended, at once when none is
     // under way.
     void WhenProxyPasswordKnown(std::function<void()> then);
-    // Save: hands a password the store does not keep yet (or the clearing of
-    // one it keeps) to the store, and returns at once. The save writes the
-    // password into field 5 meanwhile; once the store has it, the file is
-    // written again without it, if nothing has changed since.
+    // Save, and start-up with a password in field 5: hands a password the
+    // store does not keep yet (or the clearing of one it keeps) to the
+    // store, and returns at once. The file holds the password in field 5
+    // meanwhile; once the store has it, the file sheds it, if the file is
+    // still the one this window read or wrote.
     void KeepProxyPasswordInStore();
+    // Ends the run. A password on its way to the store is waited for first,
+    // without blocking and for two seconds at most, so that the file sheds
+    // it before the program ends.
+    void QuitOncePasswordKept();
     // True while something stands at the results file's path that start-up
     // could not read (the rows then hold the built-in data): no save
     // replaces it unless the user answers a question that says so.
@@ -162,8 +170,12 @@ public:
     fw::MenuBar* Menu() const;
 
 private:
-    void proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& keysLeft);
+    void proxyPasswordFound(quint64 lookup, const QString& key, const QString& password);
+    void moveProxyPasswordFromOldKey(quint64 lookup, const QString& key);
     void proxyPasswordLookupEnded(quint64 lookup);
+    void forgetKeptProxyPassword() { passwordKept_ = {}; }
+    // The store keeps password for key: the file's settings row sheds it.
+    void dropPasswordFromFile(const QString& key, const QString& password);
 
     // Whether a save may write over what is now at the file's path; asks the
     // user when that is a file not read, or changed since read or saved.
@@ -185,8 +197,13 @@ private:
         bool missingTold = false;
     } passwordLookup_;
     struct {
+        QString key;
+        std::optional<QString> password;
+    } passwordKept_; // what the store is known to keep, and for which proxy and user
+    struct {
         bool underWay = false;
         bool again = false; // a save came while the store was busy
+        std::vector<std::function<void()>> settled; // run once no write is under way
     } passwordWrite_;
 };
 

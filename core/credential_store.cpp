@@ -1,10 +1,12 @@
 #include "core/credential_store.h"
 
 #include "core/session_bus.h"
+#include "online/online_fetch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <qt6keychain/keychain.h>
 #include <utility>
@@ -61,9 +63,15 @@ void run(QKeychain::Job* job, Answer answer)
 
 } // namespace
 
-QString ProxyPasswordKey(const QString& fileName)
+QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
 {
-    return fileName;
+    const std::optional<fw::HttpProxy> proxy = online::ProxyForSettings(proxyServer, userName, {});
+    if (!proxy || proxy->host.isEmpty() || proxy->port < 0)
+        return {};
+    // Host names ignore letter case; port 0 is the default port 80.
+    const qint64 port = proxy->port == 0 ? 80 : proxy->port;
+    return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@"
+                               + QUrl::toPercentEncoding(proxy->host.toLower()) + ":" + QByteArray::number(port));
 }
 
 bool SessionBusReachable()

@@ -10,10 +10,13 @@
 
 namespace core {
 
-// The key of the proxy password of the results database named fileName: the
-// file's name alone, so that the entry stays found when the program's
-// folder, or the file's, is moved or renamed.
-QString ProxyPasswordKey(const QString& fileName);
+// The key of a proxy password: what it belongs to, the proxy the requests
+// go to (host and port, as a request finds them in the proxy setting) and
+// the user name, as "user@host:port" with the user and host
+// percent-encoded. So every copy of the program that names that proxy and
+// user finds it, and none that names another. Empty when the setting names
+// no proxy a request could go to: such a password is sent nowhere.
+QString ProxyPasswordKey(const QString& proxyServer, const QString& userName);
 
 // The password kept under key: empty when none is kept, nothing when no
 // store answered in time.

@@ -2,6 +2,7 @@
 #include "core/app.h"
 
 #include "core/builtin_data.h"
+#include "core/credential_store.h"
 #include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/text.h"
@@ -73,29 +74,104 @@ QString Reason(const App& app, const fw::FileProblem& problem)
     return problem.systemReason;
 }
 
-// Where a file rewritten in place keeps its old content first.
-QString InPlaceBackup(const QString& name)
+// Where a file rewritten in place keeps its old content first: the user's
+// data folder, under the file's name and a digest of where it stands, so
+// that every results file has a copy of its own.
+QString InPlaceBackup(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = QDir(file.absolutePath()).canonicalPath();
+    const QString where = (folder.isEmpty() ? file.absolutePath() : folder) + "/" + file.fileName();
+    const QByteArray digest = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(file.fileName() + "." + QString::fromLatin1(digest) + ".backup");
+}
+
+// The copy earlier versions kept under the file's name alone, whichever
+// install it came from.
+QString SharedInPlaceBackup(const QString& name)
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name + ".backup");
+}
+
+// Where a line ends, as the reader counts lines (LF, CR LF or CR): the
+// start of the next line, or the size when there is none.
+qsizetype NextLine(const QByteArray& bytes, qsizetype from)
+{
+    qsizetype at = from;
+    while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
+        ++at;
+    if (at < bytes.size() && bytes[at++] == '\r' && at < bytes.size() && bytes[at] == '\n')
+        ++at;
+    return at;
+}
+
+// A settings row's bytes with the password field emptied, unless that
+// field holds `kept`.
+QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray& kept)
+{
+    qsizetype field = 0;
+    for (int separators = 0; separators < kPasswordField - 1; ++separators) {
+        field = row.indexOf("<->", field);
+        if (field < 0)
+            return row;
+        field += 3;
+    }
+    qsizetype end = row.indexOf("<->", field);
+    if (end < 0)
+        end = row.size();
+    if (row.mid(field, end - field) == kept)
+        return row;
+    return QByteArray(row).remove(field, end - field);
+}
+
+// The same for the settings row (line 3) of a whole file's bytes.
+QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArray& kept)
+{
+    const qsizetype row = NextLine(file, NextLine(file, 0));
+    qsizetype rowEnd = row;
+    while (rowEnd < file.size() && file[rowEnd] != '\n' && file[rowEnd] != '\r')
+        ++rowEnd;
+    return file.left(row) + RowWithoutPasswordUnlessKept(file.mid(row, rowEnd - row), kept) + file.mid(rowEnd);
 }
 
 // Writes the rows whole. A row still holding what was read from bytes that
 // are not UTF-8 goes back as those bytes; a row's own line break would shift
 // every later row on the next start, so it is written as a blank.
+//
+// The proxy password in the settings row goes only into a file no one else
+// may read: created owner-only, or, rewritten in place, restricted first.
+// A file in place that others may still read is written without it (the
+// credential store, or the user once more, has it), and the copy kept
+// before an in-place write never keeps a password the file no longer holds.
 fw::FileProblem WriteRows(const QString& path, const QString& name, const std::vector<QString>& rows,
                           const std::map<int, QByteArray>& bytesAsRead)
 {
-    fw::TextOutput file(path, InPlaceBackup(name));
+    QString settingsRow = rows[3];
+    const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
+    QByteArray passwordWritten;
+    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
+                               .backupContent =
+                                   [&passwordWritten](const QByteArray& old) {
+                                       return FileWithoutPasswordUnlessKept(old, passwordWritten);
+                                   },
+                               .ownerOnly = holdsPassword});
+    if (holdsPassword && !file.ownerOnly())
+        settingsRow = QString::fromUtf8(RowWithoutPasswordUnlessKept(settingsRow.toUtf8(), {}));
+    passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
+        QString row = i == 3 ? settingsRow : rows[i];
         const auto asRead = bytesAsRead.find(i);
-        if (asRead != bytesAsRead.end() && rows[i] == QString::fromUtf8(asRead->second)) {
+        if (asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second)) {
             file.writeLineBytes(asRead->second);
             continue;
         }
-        QString row = rows[i];
         file.writeLine(row.replace('\r', ' ').replace('\n', ' '));
     }
     file.close();
+    // A copy an earlier version kept is the user's alone too.
+    if (file.inPlace())
+        restrictToOwner(SharedInPlaceBackup(name));
     return file.problem();
 }
 
@@ -233,16 +309,7 @@ void App::LeggiDatabase()
 bool App::ScriviDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
-    // A file that holds the proxy password (no credential store took it) is
-    // kept from the machine's other users. Restricting the old file first
-    // gives its replacement that mode from the start; a file created here
-    // is restricted once written.
-    const bool holdsPassword = !fw::NthField(Riga[3], "<->", kPasswordField).isEmpty();
-    if (holdsPassword)
-        restrictToOwner(path);
     const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_);
-    if (holdsPassword)
-        restrictToOwner(path);
     if (problem) {
         fw::ShowMessage(Italian(*this) ? "Impossibile registrare il database dei risultati (" + NomeDB
                                              + ") nella cartella " + FolderOf(path) + ": " + Reason(*this, problem)
@@ -255,6 +322,36 @@ bool App::ScriviDatabase()
     DatabaseUnread = false;
     databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
     return true;
+}
+
+void App::dropPasswordFromFile(const QString& key, const QString& password)
+{
+    // Only the file this window read or last wrote, and only the password
+    // its own settings row gives to that proxy and user.
+    if (!fileUnchangedSinceSeen())
+        return;
+    const QString path = fw::ApplicationFile(NomeDB);
+    std::vector<QByteArray> lines;
+    {
+        fw::TextInput in(path, {.fileBytes = kLargestFile, .lineBytes = kLongestRow});
+        while (!in.problem() && !in.atEnd())
+            lines.push_back(in.readLineBytes());
+        if (in.problem() || lines.size() < 3)
+            return;
+    }
+    const QString row = QString::fromUtf8(lines[2]);
+    if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
+        || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))
+        return;
+    // Everything else stays as it stands on disk, unsaved changes stay unsaved.
+    lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
+    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
+                               .backupContent =
+                                   [](const QByteArray& old) { return FileWithoutPasswordUnlessKept(old, {}); }});
+    for (const QByteArray& line : lines)
+        file.writeLineBytes(line);
+    if (file.close())
+        databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
 }
 
 void App::CreaNuovoDatabase()
@@ -321,14 +418,17 @@ void App::LeggiRigaImpostazioni()
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
     // A password in the row was written where no store answered, or before
-    // the store took it: it holds, and the next save hands it to the store.
+    // the store took it: it holds, and goes to the store now; the file
+    // sheds it once the store has it.
     const QString stored = fw::NthField(row, "<->", kPasswordField);
-    ProxyPasswordKept.reset();
+    forgetKeptProxyPassword();
     ProxyPassword = fw::DecodeBase64(stored);
+    if (!stored.isEmpty())
+        KeepProxyPasswordInStore();
     // Without a proxy there is no password to ask for: a locked keyring
     // would otherwise prompt every user at every start. The answer comes
     // after start-up, which does not wait for it.
-    if (stored.isEmpty() && !ProxyServer.isEmpty())
+    else if (!ProxyServer.isEmpty())
         AskStoreForProxyPassword();
 }
 

@@ -1,5 +1,7 @@
 // The proxy password in the desktop's credential store: looked up after
 // start-up and handed over at a save, without ever waiting for the store.
+// An entry belongs to one proxy and one user name, and a password found
+// goes only to the proxy and user it was kept for.
 #include "core/app.h"
 
 #include "core/credential_store.h"
@@ -7,28 +9,16 @@
 #include "framework/text.h"
 #include "framework/textfile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
+#include <memory>
 #include <utility>
 
 namespace {
 
-// Earlier versions kept the entry under the results file's absolute path:
-// the file's path now, and its place beside the program, where results files
-// were kept.
-QStringList oldKeys(const QString& fileName)
-{
-    QStringList keys;
-    for (const QString& path : {fw::ApplicationFile(fileName),
-                                QDir(QCoreApplication::applicationDirPath()).filePath(fileName)}) {
-        const QString key = QFileInfo(path).absoluteFilePath();
-        if (!keys.contains(key))
-            keys << key;
-    }
-    return keys;
-}
+// How long quitting waits for the store to take a password just saved.
+constexpr int kQuitWaitMs = 2000;
 
 QString missingPasswordText(const App& app)
 {
@@ -41,56 +31,80 @@ QString missingPasswordText(const App& app)
 
 } // namespace
 
+QString App::ProxyPasswordKeyNow() const
+{
+    return core::ProxyPasswordKey(ProxyServer, ProxyUserName);
+}
+
+std::optional<QString> App::ProxyPasswordKept() const
+{
+    if (passwordKept_.key.isEmpty() || passwordKept_.key != ProxyPasswordKeyNow())
+        return std::nullopt;
+    return passwordKept_.password;
+}
+
 bool App::ProxyPasswordInStore() const
 {
-    return !ProxyPassword.isEmpty() && ProxyPasswordKept == ProxyPassword;
+    return !ProxyPassword.isEmpty() && ProxyPasswordKept() == ProxyPassword;
 }
 
 void App::AskStoreForProxyPassword()
 {
+    const QString key = ProxyPasswordKeyNow();
+    if (key.isEmpty())
+        return;
     const quint64 lookup = ++passwordLookup_.number;
     passwordLookup_.awaited = true;
     QPointer<App> self(this);
-    core::ReadProxyPassword(core::ProxyPasswordKey(NomeDB), [self, lookup](std::optional<QString> kept) {
+    core::ReadProxyPassword(key, [self, lookup, key](std::optional<QString> kept) {
         if (!self || lookup != self->passwordLookup_.number)
             return;
-        self->ProxyPasswordKept = kept;
-        if (!kept)
+        if (!kept) {
             self->proxyPasswordLookupEnded(lookup);
-        else if (!kept->isEmpty())
-            self->proxyPasswordFound(lookup, *kept, {});
+            return;
+        }
+        self->passwordKept_ = {key, kept};
+        if (kept->isEmpty())
+            self->moveProxyPasswordFromOldKey(lookup, key);
         else
-            self->proxyPasswordFound(lookup, {}, oldKeys(self->NomeDB));
+            self->proxyPasswordFound(lookup, key, *kept);
     });
 }
 
-// An empty password with old keys left: the entry may still stand under one
-// of them, and is then moved to the key that stays.
-void App::proxyPasswordFound(quint64 lookup, const QString& password, const QStringList& keysLeft)
+// Earlier versions kept one entry per results file: under its absolute
+// path, then under its name alone, which every copy of an edition shares.
+// Only an entry under this file's own path provably belongs to the proxy
+// and user this file names, and is moved to their key; any other is left
+// alone, and the user types the password once.
+void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
 {
-    if (password.isEmpty() && !keysLeft.isEmpty()) {
-        const QString oldKey = keysLeft.first();
-        QPointer<App> self(this);
-        core::ReadProxyPassword(oldKey, [self, lookup, oldKey, keysLeft](std::optional<QString> oldEntry) {
-            if (!self || lookup != self->passwordLookup_.number)
-                return;
-            if (!oldEntry || oldEntry->isEmpty()) {
-                self->proxyPasswordFound(lookup, {}, keysLeft.mid(1));
-                return;
-            }
-            const QString moved = *oldEntry;
-            core::WriteProxyPassword(core::ProxyPasswordKey(self->NomeDB), moved, [self, oldKey, moved](bool kept) {
-                if (!self || !kept)
-                    return; // the old entry stays until a move succeeds
-                self->ProxyPasswordKept = moved;
-                core::WriteProxyPassword(oldKey, {}, [](bool) {});
-            });
-            self->proxyPasswordFound(lookup, moved, {});
+    const QString oldKey = QFileInfo(fw::ApplicationFile(NomeDB)).absoluteFilePath();
+    QPointer<App> self(this);
+    core::ReadProxyPassword(oldKey, [self, lookup, key, oldKey](std::optional<QString> oldEntry) {
+        if (!self || lookup != self->passwordLookup_.number)
+            return;
+        if (!oldEntry || oldEntry->isEmpty()) {
+            self->proxyPasswordFound(lookup, key, {});
+            return;
+        }
+        const QString moved = *oldEntry;
+        core::WriteProxyPassword(key, moved, [self, key, oldKey, moved](bool kept) {
+            if (!self || !kept)
+                return; // the old entry stays until a move succeeds
+            if (self->passwordKept_.key == key && self->passwordKept_.password == QString())
+                self->passwordKept_.password = moved;
+            core::WriteProxyPassword(oldKey, {}, [](bool) {});
         });
-        return;
-    }
-    // A password set in the proxy dialog meanwhile is the user's newer one.
-    if (ProxyPassword.isEmpty())
+        self->proxyPasswordFound(lookup, key, moved);
+    });
+}
+
+void App::proxyPasswordFound(quint64 lookup, const QString& key, const QString& password)
+{
+    // Settings changed meanwhile in the proxy dialog name another proxy or
+    // user, whom this password is not for; a password typed meanwhile is
+    // the user's newer one.
+    if (ProxyPassword.isEmpty() && key == ProxyPasswordKeyNow())
         ProxyPassword = password;
     proxyPasswordLookupEnded(lookup);
 }
@@ -123,10 +137,16 @@ void App::WhenProxyPasswordKnown(std::function<void()> then)
 
 void App::KeepProxyPasswordInStore()
 {
+    // No store to hand it to, or no proxy it belongs to: the password stays
+    // in the owner-only file.
+    const QString key = ProxyPasswordKeyNow();
+    if (key.isEmpty() || !core::SessionBusReachable())
+        return;
     // Only a password the store does not keep yet, or the clearing of one it
     // keeps, goes to the store: a user without a password is never asked to
     // unlock a keyring, and an unchanged one is not written at every save.
-    const bool storeHoldsOne = ProxyPasswordKept && !ProxyPasswordKept->isEmpty();
+    const std::optional<QString> kept = ProxyPasswordKept();
+    const bool storeHoldsOne = kept && !kept->isEmpty();
     if (ProxyPassword.isEmpty() ? !storeHoldsOne : ProxyPasswordInStore())
         return;
     // One write at a time; a save meanwhile asks again once it has ended.
@@ -137,22 +157,39 @@ void App::KeepProxyPasswordInStore()
     passwordWrite_.underWay = true;
     const QString password = ProxyPassword;
     QPointer<App> self(this);
-    core::WriteProxyPassword(core::ProxyPasswordKey(NomeDB), password, [self, password](bool kept) {
+    core::WriteProxyPassword(key, password, [self, key, password](bool done) {
         if (!self)
             return;
         self->passwordWrite_.underWay = false;
-        if (kept) {
-            self->ProxyPasswordKept = password;
-            // The file saved meanwhile holds the password in field 5. With
-            // nothing changed since, here or on disk, the rows are what it
-            // holds: write them again without it. Otherwise the next save
-            // leaves it out.
-            if (self->ProxyPasswordInStore() && !self->DatiModificati && self->fileUnchangedSinceSeen()) {
-                self->ScriviRigaImpostazioni();
-                self->ScriviDatabase();
-            }
+        if (done) {
+            self->passwordKept_ = {key, password};
+            // The file was saved with the password in field 5: it sheds it.
+            if (!password.isEmpty())
+                self->dropPasswordFromFile(key, password);
         }
         if (std::exchange(self->passwordWrite_.again, false))
             self->KeepProxyPasswordInStore();
+        if (self->passwordWrite_.underWay)
+            return;
+        const std::vector<std::function<void()>> settled = std::exchange(self->passwordWrite_.settled, {});
+        for (const auto& then : settled)
+            then();
     });
+}
+
+void App::QuitOncePasswordKept()
+{
+    if (!passwordWrite_.underWay) {
+        quit();
+        return;
+    }
+    // A store that does not answer in time leaves the password where it is,
+    // in the owner-only file; the next start hands it over again.
+    auto left = std::make_shared<bool>(false);
+    auto leave = [this, left] {
+        if (!std::exchange(*left, true))
+            quit();
+    };
+    passwordWrite_.settled.push_back(leave);
+    QTimer::singleShot(kQuitWaitMs, this, leave);
 }

@@ -12,12 +12,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fw {
 
 namespace {
 
 constexpr qint64 kReadBlock = 64 * 1024;
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 FileProblem Problem(FileProblem::Kind kind, const QString& systemReason = {})
 {
@@ -107,6 +109,54 @@ int PutAll(int handle, const QByteArray& bytes)
     if (::ftruncate(handle, off_t(bytes.size())) != 0 || ::fsync(handle) != 0)
         return errno;
     return 0;
+}
+
+// No one but the owner may open the file.
+bool PrivateToOwner(int handle)
+{
+    struct stat info;
+    return ::fstat(handle, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Readies the path for an owner-only replacement through QSaveFile, which
+// gives a replacement the mode of the file it replaces, and a file it
+// creates 0666 less the umask (on a file system without unnamed temporary
+// files, under a name of its own while it is written). So an existing file
+// is restricted first, and a missing one is first created empty and
+// owner-only: its path is returned, for removal if nothing replaces it.
+QString PrepareOwnerOnly(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return path;
+    struct stat info;
+    if (::stat(Native(path).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        ::chmod(Native(path).constData(), kOwnerOnly);
+    return {};
+}
+
+// Removes the empty file PrepareOwnerOnly created, unless something has
+// been put in its place since.
+void RemoveIfStillEmpty(const QString& path)
+{
+    struct stat info;
+    if (!path.isEmpty() && ::lstat(Native(path).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0)
+        ::unlink(Native(path).constData());
+}
+
+// Writes bytes whole to a file readable by its owner only from the start.
+// Empty on success, else why not.
+QString WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes)
+{
+    const QString created = PrepareOwnerOnly(path);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && ::fchmod(file.handle(), kOwnerOnly) == 0 && PrivateToOwner(file.handle())
+        && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
+    file.cancelWriting();
+    RemoveIfStillEmpty(created);
+    return reason;
 }
 
 } // namespace
@@ -269,7 +319,7 @@ QString TextInput::readLine()
 
 // ---------------------------------------------------------------- TextOutput
 
-TextOutput::TextOutput(const QString& path, const QString& inPlaceBackup)
+TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std::move(options))
 {
     // Renaming a new file over a device would replace the device itself, and
     // writing into it in place reaches whatever it stands for.
@@ -278,21 +328,35 @@ TextOutput::TextOutput(const QString& path, const QString& inPlaceBackup)
         fail(Problem(FileProblem::Kind::NotRegular));
         return;
     }
+    if (options_.ownerOnly)
+        emptyCreated_ = PrepareOwnerOnly(path);
     file_ = std::make_unique<QSaveFile>(path);
-    if (file_->open(QIODevice::WriteOnly))
+    if (file_->open(QIODevice::WriteOnly)) {
+        // Made owner-only from the start (PrepareOwnerOnly) and empty yet:
+        // this makes sure of its mode before the first byte goes in.
+        if (options_.ownerOnly) {
+            ::fchmod(file_->handle(), kOwnerOnly);
+            ownerOnly_ = PrivateToOwner(file_->handle());
+        }
         return;
+    }
     const QString reason = file_->errorString();
     file_.reset();
 
     // The replacement is made beside the file: a folder that takes no new
     // file leaves only the file itself to write, when it may be written.
     const int refusal = FolderRefusal(QFileInfo(path).absolutePath());
-    if (!inPlaceBackup.isEmpty() && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
+    if (!options_.inPlaceBackup.isEmpty() && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
         const int handle = OpenNoWait(path, O_RDWR);
         if (handle >= 0 && IsRegular(handle, &info)) {
             ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
             inPlaceHandle_ = handle;
-            inPlaceBackup_ = inPlaceBackup;
+            inPlace_ = true;
+            // Only the file's owner may restrict it.
+            if (options_.ownerOnly) {
+                ::fchmod(handle, kOwnerOnly);
+                ownerOnly_ = PrivateToOwner(handle);
+            }
             return;
         }
         if (handle >= 0)
@@ -326,7 +390,12 @@ bool TextOutput::isOpen() const
 
 bool TextOutput::inPlace() const
 {
-    return inPlaceHandle_ >= 0 || !inPlaceBackup_.isEmpty();
+    return inPlace_;
+}
+
+bool TextOutput::ownerOnly() const
+{
+    return ownerOnly_;
 }
 
 const FileProblem& TextOutput::problem() const
@@ -377,9 +446,13 @@ bool TextOutput::close()
         cancel();
         return false;
     }
-    if (!file_->commit())
+    if (!file_->commit()) {
         fail(Problem(FileProblem::Kind::System, file_->errorString()));
-    return !failed_;
+        cancel();
+        return false;
+    }
+    emptyCreated_.clear();
+    return true;
 }
 
 // The old content is read and kept at the backup path before a byte of the
@@ -395,11 +468,13 @@ bool TextOutput::closeInPlace()
         ::close(handle);
         return false;
     }
-    const QFileInfo backup(inPlaceBackup_);
+    // The copy is the user's alone, whoever may read the file itself.
+    const QFileInfo backup(options_.inPlaceBackup);
     QDir().mkpath(backup.absolutePath());
-    QSaveFile copy(backup.absoluteFilePath());
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
-        fail(Problem(FileProblem::Kind::System, copy.errorString()));
+    const QString refused = WriteOwnerOnlyFile(backup.absoluteFilePath(),
+                                               options_.backupContent ? options_.backupContent(old) : old);
+    if (!refused.isEmpty()) {
+        fail(Problem(FileProblem::Kind::System, refused));
         ::close(handle);
         return false;
     }
@@ -419,6 +494,7 @@ void TextOutput::cancel()
         ::close(inPlaceHandle_);
         inPlaceHandle_ = -1;
     }
+    RemoveIfStillEmpty(std::exchange(emptyCreated_, {}));
 }
 
 } // namespace fw

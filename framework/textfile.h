@@ -7,6 +7,7 @@
 // refused at once, never waited on or written.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -82,18 +83,33 @@ private:
     mutable FileProblem problem_;
 };
 
+// How TextOutput writes a file.
+struct WriteOptions {
+    // When the folder takes no new file but the file itself may be written,
+    // the file is rewritten in place, after a copy of its old content has
+    // been kept here (readable by its owner only). Empty: never in place.
+    QString inPlaceBackup{};
+    // What of the old content that copy keeps; all of it when unset.
+    std::function<QByteArray(const QByteArray& old)> backupContent{};
+    // The file is readable by its owner only from the moment it has a name:
+    // a missing one is created so, never restricted once written, and an
+    // existing one is restricted before its replacement is made.
+    bool ownerOnly = false;
+};
+
 class TextOutput {
 public:
     // Creates the file, replacing one of that name when closed
-    // successfully. When the folder takes no new file but the file itself
-    // may be written, and a backup path is given, the file is rewritten in
-    // place instead, after a copy of it has been kept at the backup path;
-    // a failed write in place puts the old content back.
-    explicit TextOutput(const QString& path, const QString& inPlaceBackup = {});
+    // successfully, or rewrites it in place (see WriteOptions).
+    explicit TextOutput(const QString& path, WriteOptions options = {});
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
     bool isOpen() const;
+    // With ownerOnly: whether the file as written is readable by its owner
+    // only. Only a file rewritten in place that others may read, and whose
+    // mode this user may not change, is not.
+    bool ownerOnly() const;
     // Every line, the last one too, ends with one line feed. The text goes
     // as given: a CR or LF inside it is written too.
     void writeLine(const QString& line);
@@ -114,7 +130,10 @@ private:
     std::unique_ptr<QSaveFile> file_;
     QByteArray content_; // written whole on close
     int inPlaceHandle_ = -1;
-    QString inPlaceBackup_;
+    WriteOptions options_;
+    bool inPlace_ = false;
+    bool ownerOnly_ = false;
+    QString emptyCreated_; // made empty and owner-only here, removed if nothing replaces it
     FileProblem problem_;
     bool failed_ = false;
     bool closed_ = false;

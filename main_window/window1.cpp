@@ -114,8 +114,9 @@ bool Window1::Event_CancelClose(bool appQuitting)
 
 void Window1::Event_Close()
 {
+    // A password just saved still leaves the file for the credential store.
     if (TheApp().Uscita)
-        TheApp().quit();
+        TheApp().QuitOncePasswordKept();
 }
 
 void Window1::Event_EnableMenuItems()

@@ -1,6 +1,7 @@
 #include "online/finestra_proxy.h"
 
 #include "core/app.h"
+#include "core/credential_store.h"
 #include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
@@ -200,11 +201,14 @@ void FinestraProxy::PasswordField_Open()
     App& app = TheApp();
     // A password still on its way from the credential store fills the field
     // when it comes, unless the user has typed one or turned the proxy off
-    // meanwhile: OK would otherwise store the empty field over it.
+    // meanwhile (OK would otherwise store the empty field over it), or has
+    // typed another proxy or user name, whom it does not belong to.
     if (app.ProxyPasswordAwaited()) {
         QPointer<FinestraProxy> self(this);
         app.WhenProxyPasswordKnown([self] {
-            if (self && !self->isClosed() && self->ProxyChk()->value() && self->PasswordField()->text().isEmpty())
+            if (self && !self->isClosed() && self->ProxyChk()->value() && self->PasswordField()->text().isEmpty()
+                && core::ProxyPasswordKey(self->ProxyField()->text(), self->UsernameField()->text())
+                    == TheApp().ProxyPasswordKeyNow())
                 self->PasswordField_Open();
         });
     }

@@ -1,17 +1,21 @@
 // Where the proxy password is kept. Inside a private D-Bus session with an
 // unlocked gnome-keyring (ctest's core_keyring, through
 // tests/support/with_private_keyring.sh) it lives in that real credential
-// store and field 5 of the settings row stays empty; every other test
-// program has no store to reach, and the password then stays in field 5 of
-// a results database file that only its owner may read. The store is never
-// waited for: a start-up and a save go on while it is silent (a keyring
-// daemon stopped in its tracks), and nothing is lost once it answers.
+// store, one entry per proxy and user, and field 5 of the settings row
+// stays empty; every other test program has no store to reach, and the
+// password then stays in field 5 of a results database file that only its
+// owner may read. The store is never waited for: a start-up and a save go
+// on while it is silent (a keyring daemon stopped in its tracks), quitting
+// waits for it briefly, and nothing is lost once it answers.
 #include "core/credential_store.h"
+#include "core/finestra_registra.h"
 #include "framework/base64.h"
 #include "framework/textfile.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_proxy.h"
 #include "online/online_fetch.h"
+#include "support/filesystem.h"
+#include "support/folder_spy.h"
 #include "support/http_test_server.h"
 #include "support/started_app.h"
 #include "support/wait.h"
@@ -25,8 +29,11 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -134,9 +141,12 @@ protected:
         EXPECT_EQ(app->ProxyUserName, user);
         EXPECT_EQ(app->ProxyPassword, password);
     }
-    QString key() const { return core::ProxyPasswordKey(app->NomeDB); }
-    // The key earlier versions used: the results file's absolute path.
-    QString oldKey() const { return QFileInfo(databasePath()).absoluteFilePath(); }
+    // The entry of the settings' proxy and user.
+    QString key() const { return core::ProxyPasswordKey(app->ProxyServer, app->ProxyUserName); }
+    // Keys earlier versions used: the results file's absolute path, then
+    // its name alone.
+    QString pathKey() const { return QFileInfo(databasePath()).absoluteFilePath(); }
+    QString nameKey() const { return app->NomeDB; }
     // Waits until the store keeps the settings' password and the file no
     // longer holds it.
     bool storeTookThePassword(const QString& row)
@@ -156,10 +166,34 @@ protected:
             GTEST_SKIP() << "needs the private D-Bus session and keyring of tests/support/with_private_keyring.sh "
                             "(ctest runs these as core_keyring)";
         ProxyPasswordKeeping::SetUp();
-        // One keyring serves every test of the run: each starts without entries.
-        for (const char* file : {"Brisko 2008 DB (EN).tdb", "Brisko 2008 DB (ITA).tdb"})
-            ASSERT_TRUE(keep(core::ProxyPasswordKey(file), ""));
     }
+    // One keyring serves every test of the run: each leaves no entries
+    // behind, also none a later test's proxy on a reused port would find.
+    void TearDown() override
+    {
+        if (app)
+            used_.insert(key());
+        for (const QString& entry : used_)
+            if (!entry.isEmpty())
+                keep(entry, "");
+        used_.clear();
+        ProxyPasswordKeeping::TearDown();
+    }
+    // An entry the test puts in the store itself, forgotten at its end.
+    void keepFor(const QString& entry, const QString& password)
+    {
+        used_.insert(entry);
+        ASSERT_TRUE(keep(entry, password));
+    }
+    QString keyOf(const QString& server, const QString& user)
+    {
+        const QString entry = core::ProxyPasswordKey(server, user);
+        used_.insert(entry);
+        return entry;
+    }
+
+private:
+    std::set<QString> used_;
 };
 
 // The keyring daemon stopped in its tracks: it takes every request on the
@@ -199,6 +233,42 @@ private:
 // ---------------------------------------------------------------------------
 // No credential store.
 
+// The entry's key names the proxy a request goes to and the user: settings
+// that reach the same proxy as the same user share it, any other differs.
+TEST(ProxyPasswordKey, NamesTheProxyARequestGoesToAndTheUser)
+{
+    using core::ProxyPasswordKey;
+    EXPECT_EQ(ProxyPasswordKey("proxy.example:3128", "me"), "me@proxy.example:3128");
+    struct Same {
+        const char* server;
+        const char* user;
+        const char* otherServer;
+        const char* otherUser;
+    };
+    const Same same[] = {
+        {"proxy.example", "me", "proxy.example:80", "me"},         // port 80 by default
+        {"proxy.example:", "me", "proxy.example:80", "me"},        // ":" alone: the default port
+        {"Proxy.Example:3128", "me", "proxy.example:3128", "me"},  // host names ignore letter case
+        {"proxy.example:3128:x", "me", "proxy.example:3128", "me"}, // the port ends at the second ":"
+    };
+    for (const Same& c : same)
+        EXPECT_EQ(ProxyPasswordKey(c.server, c.user), ProxyPasswordKey(c.otherServer, c.otherUser)) << c.server;
+    const Same different[] = {
+        {"proxy.example:3128", "me", "proxy.example:3129", "me"},
+        {"proxy.example:3128", "me", "other.example:3128", "me"},
+        {"proxy.example:3128", "me", "proxy.example:3128", "Me"}, // user names keep their case
+        {"proxy.example:3128", "me", "proxy.example:3128", ""},
+        {"c", "a@b", "b@c", "a"}, // no user and host run into each other
+        {"c:1", "a", "c", "a:1"},
+    };
+    for (const Same& c : different)
+        EXPECT_NE(ProxyPasswordKey(c.server, c.user), ProxyPasswordKey(c.otherServer, c.otherUser))
+            << c.server << " " << c.user;
+    // No proxy a request could go to: no entry.
+    for (const char* server : {"", ":3128", "proxy.example:70000"})
+        EXPECT_EQ(ProxyPasswordKey(server, "me"), "") << server;
+}
+
 TEST_F(NoCredentialStore, ThePasswordStaysInFieldFiveOfAnOwnerOnlyFile)
 {
     // The user's own store is never reached from here.
@@ -227,12 +297,22 @@ TEST_F(NoCredentialStore, ThePasswordStaysInFieldFiveOfAnOwnerOnlyFile)
     restartAndLookUp();
     expectProxy("proxy.example:3128", "me", "s3cret");
 
-    // A file the save itself creates is owner-only as well.
+    // A file the save itself creates (it went missing while the program
+    // ran) is owner-only from its first moment: another user watching the
+    // folder never gets to open it.
     ASSERT_TRUE(QFile::remove(path));
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+    testsupport::FolderSpy spy(folder.path());
     app->DatiModificati = true;
     app->ComandoSalva();
     EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + fw::Base64("s3cret"));
     EXPECT_EQ(fileMode(path), 0600u);
+    EXPECT_FALSE(testsupport::OthersMayRead(path));
+    if (spy.watching()) {
+        EXPECT_EQ(spy.exposed(), QStringList());
+        EXPECT_EQ(spy.changedAfterwards(), QStringList());
+        EXPECT_FALSE(spy.readByAnotherUser().contains(fw::Base64("s3cret").toUtf8()));
+    }
 }
 
 // Where the session has no bus, asking a store would start one (and with it
@@ -356,18 +436,16 @@ TEST_F(PrivateKeyring, KeepsOnePasswordPerKey)
     EXPECT_TRUE(keep("second", ""));
 }
 
-TEST_F(PrivateKeyring, SavingMovesThePasswordIntoTheStoreAndAStartReadsItBack)
+// A password left in field 5 (written where no store answered, or by an
+// earlier version) moves to the store at the next start, without a save.
+TEST_F(PrivateKeyring, APasswordInTheFileMovesIntoTheStoreAndAStartReadsItBack)
 {
-    // A file written before the store was used holds the password in field 5.
     writeDatabase({{3, "2<->1<->proxy.example:3128<->me<->" + fw::Base64("old")}});
     startAndLookUp("EN");
     expectProxy("proxy.example:3128", "me", "old");
-    EXPECT_FALSE(app->ProxyPasswordInStore());
-
-    app->DatiModificati = true;
-    app->ComandoSalva();
     ASSERT_TRUE(storeTookThePassword("2<->1<->proxy.example:3128<->me<->"));
     EXPECT_EQ(kept(key()), QString("old"));
+    EXPECT_FALSE(app->DatiModificati);
 
     restartAndLookUp();
     expectProxy("proxy.example:3128", "me", "old");
@@ -379,10 +457,7 @@ TEST_F(PrivateKeyring, SavingMovesThePasswordIntoTheStoreAndAStartReadsItBack)
     const QString password = QString::fromUtf8("€uro-pässword");
     saveProxy("proxy.example:3128", "me", password);
     ASSERT_TRUE(storeTookThePassword("2<->1<->proxy.example:3128<->me<->"));
-    const QByteArray file = [&] {
-        QFile f(databasePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray file = testsupport::ReadBytes(databasePath());
     EXPECT_FALSE(file.contains(password.toUtf8()));
     EXPECT_FALSE(file.contains(fw::Base64(password).toUtf8()));
     restartAndLookUp();
@@ -394,27 +469,33 @@ TEST_F(PrivateKeyring, SavingMovesThePasswordIntoTheStoreAndAStartReadsItBack)
     saveProxy("proxy.example:3128", "me", password);
     EXPECT_EQ(settingsRowOnDisk(databasePath()), "2<->1<->proxy.example:3128<->me<->");
 
-    // Cleared in the settings: cleared in the store.
-    saveProxy("", "", "");
-    EXPECT_EQ(settingsRowOnDisk(databasePath()), "2<->1<-><-><->");
-    ASSERT_TRUE(waitUntil([&] { return app->ProxyPasswordKept == QString(); }, kStoreAnswerMs));
+    // Cleared for that proxy and user: cleared in the store.
+    saveProxy("proxy.example:3128", "me", "");
+    EXPECT_EQ(settingsRowOnDisk(databasePath()), "2<->1<->proxy.example:3128<->me<->");
+    ASSERT_TRUE(waitUntil([&] { return app->ProxyPasswordKept() == QString(); }, kStoreAnswerMs));
     EXPECT_EQ(kept(key()), QString());
     restartAndLookUp();
-    expectProxy("", "", "");
+    expectProxy("proxy.example:3128", "me", "");
 }
 
-TEST_F(PrivateKeyring, ChangesMadeBeforeTheStoreAnswersStayInTheFileUntilTheNextSave)
+// The file sheds the password once the store has it; changes not saved
+// stay unsaved, in memory only.
+TEST_F(PrivateKeyring, TheFileShedsThePasswordAndKeepsEverythingElseAsSaved)
 {
-    startAndLookUp("EN");
+    Window1& main = startAndLookUp("EN");
     saveProxy("proxy.example", "me", "pw");
-    // A score typed before the store has answered is not saved behind the
-    // user's back: the file keeps the password until the next save.
-    app->Riga[8] = "3";
+    main.Risultato(0)->setText("3"); // the home goals of group A's first match, row 8
+    app->TimeZoneSecondsDiff = 7200;
     app->DatiModificati = true;
-    ASSERT_TRUE(waitUntil([&] { return app->ProxyPasswordInStore(); }, kStoreAnswerMs));
-    EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->0<->proxy.example<->me<->" + fw::Base64("pw"));
+    ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example<->me<->"));
+    EXPECT_EQ(testsupport::ReadBytes(databasePath()).split('\n').value(8 - 1), "");
+    EXPECT_TRUE(app->DatiModificati);
+    // The file is still the one this window wrote: saving asks nothing.
     app->ComandoSalva();
-    EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->0<->proxy.example<->me<->");
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->2<->proxy.example<->me<->");
+    EXPECT_EQ(testsupport::ReadBytes(databasePath()).split('\n').value(8 - 1), "3");
 }
 
 TEST_F(PrivateKeyring, AGroupSwitchRebuildsTheRowWithoutThePassword)
@@ -431,17 +512,27 @@ TEST_F(PrivateKeyring, AGroupSwitchRebuildsTheRowWithoutThePassword)
 TEST_F(PrivateKeyring, WithoutAProxyNeitherAStartNorASaveReachesTheStore)
 {
     startAndLookUp("EN");
-    ASSERT_TRUE(keep(key(), "left behind"));
+    const QString entry = keyOf("proxy.example:3128", "me");
+    keepFor(entry, "left behind");
 
     restart();
     EXPECT_FALSE(app->ProxyPasswordAwaited());
     expectProxy("", "", "");
     app->DatiModificati = true;
     app->ComandoSalva();
-    EXPECT_EQ(kept(key()), QString("left behind"));
+    EXPECT_EQ(kept(entry), QString("left behind"));
+
+    // Credentials without a proxy are sent nowhere, so they belong to no
+    // entry: they stay in the owner-only file, at a save and at a start.
+    saveProxy("", "me", "pw");
+    restartAndLookUp();
+    expectProxy("", "me", "pw");
+    EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->0<-><->me<->" + fw::Base64("pw"));
+    EXPECT_EQ(fileMode(databasePath()), 0600u);
+    EXPECT_EQ(kept(entry), QString("left behind"));
 }
 
-// The entry is found by the results file's name, wherever the file lies.
+// The entry belongs to the proxy and user, wherever the file lies.
 TEST_F(PrivateKeyring, ThePasswordIsFoundAfterTheFolderHasMoved)
 {
     writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
@@ -467,28 +558,115 @@ TEST_F(PrivateKeyring, ThePasswordIsFoundAfterTheFolderHasMoved)
     fw::SetApplicationFolder(folder.path());
 }
 
-// Earlier versions kept the entry under the file's absolute path: it is
-// moved to the key that stays.
-TEST_F(PrivateKeyring, AnEntryUnderTheOldKeyIsMovedToTheNewOne)
+// Two copies of an edition, in two folders, with one file name: the
+// password one keeps for its proxy and user reaches no other proxy or user
+// that the other names, in its settings or in a request.
+TEST_F(PrivateKeyring, AStoredPasswordGoesOnlyToTheProxyAndUserItWasStoredFor)
 {
-    writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
-    openApp("EN");
-    ASSERT_TRUE(keep(oldKey(), "from before"));
-    app.reset();
+    testsupport::HttpTestServer proxyA;
+    testsupport::HttpTestServer proxyB;
+    for (testsupport::HttpTestServer* proxy : {&proxyA, &proxyB})
+        proxy->setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
+    const QString a = QString("127.0.0.1:%1").arg(proxyA.port());
+    const QString b = QString("127.0.0.1:%1").arg(proxyB.port());
+    fw::SetPeriod(online::kRequestDelayName, 1);
 
+    // Copy 1 keeps alice's password for proxy A.
     startAndLookUp("EN");
-    expectProxy("proxy.example:3128", "me", "from before");
-    EXPECT_TRUE(fw::ShownMessages().isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return app->ProxyPasswordInStore(); }, kStoreAnswerMs));
-    EXPECT_EQ(kept(key()), QString("from before"));
-    ASSERT_TRUE(waitUntil([&] { return kept(oldKey()) == QString(); }, kStoreAnswerMs));
+    saveProxy(a, "alice", "alice-secret");
+    ASSERT_TRUE(storeTookThePassword("1<->0<->" + a + "<->alice<->"));
+    const QString alicesEntry = keyOf(a, "alice");
+    const QByteArray copy1 = testsupport::ReadBytes(databasePath());
 
-    // An entry under the new key is the one that counts.
-    ASSERT_TRUE(keep(oldKey(), "stale"));
-    restartAndLookUp();
-    expectProxy("proxy.example:3128", "me", "from before");
-    EXPECT_EQ(kept(oldKey()), QString("stale"));
-    EXPECT_TRUE(keep(oldKey(), ""));
+    struct Case {
+        QString proxy;
+        const char* user;
+        testsupport::HttpTestServer* server;
+        QString password; // what copy 2 finds and sends
+    };
+    const Case cases[] = {
+        {b, "mallory", &proxyB, ""},
+        {a, "mallory", &proxyA, ""},
+        {b, "alice", &proxyB, ""},
+        {a, "alice", &proxyA, "alice-secret"}, // the same proxy and user: the same entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proxy.toStdString() + " " + c.user);
+        keyOf(c.proxy, c.user);
+        // Copy 2: another folder, the same file name, no password of its own.
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        QTemporaryDir copy2;
+        QList<QByteArray> lines = copy1.split('\n');
+        lines[2] = ("1<->0<->" + c.proxy + "<->" + c.user + "<->").toUtf8();
+        ASSERT_TRUE(testsupport::WriteBytes(QDir(copy2.path()).filePath("Brisko 2008 DB (EN).tdb"),
+                                            lines.join('\n')));
+        fw::SetApplicationFolder(copy2.path());
+        startAndLookUp("EN");
+        EXPECT_EQ(app->ProxyPassword, c.password);
+
+        const int before = int(c.server->requests().size());
+        app->chooseMenuItem("OpzioniAggiornaOnline");
+        QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
+        ASSERT_TRUE(update);
+        update->BottoneOK()->push();
+        ASSERT_TRUE(c.server->waitForRequests(before + 1));
+        EXPECT_EQ(c.server->requests().last().header("Proxy-Authorization"),
+                  "Basic " + (QString(c.user) + ":" + c.password).toUtf8().toBase64());
+    }
+    EXPECT_EQ(kept(alicesEntry), QString("alice-secret"));
+    fw::SetApplicationFolder(folder.path());
+}
+
+// Earlier versions kept one entry per results file. Only one under this
+// file's own path is known to be for the proxy and user that this file
+// names, and moves to their entry; one under the file's name alone (which
+// every copy of the edition shares) or under another file's path stays
+// where it is, and the user types the password once.
+TEST_F(PrivateKeyring, AnEntryOfAnEarlierVersionMovesOnlyWhereItProvablyBelongs)
+{
+    struct Case {
+        const char* what;
+        std::function<QString()> oldKey; // asked once the application object is open
+        bool moved;
+    };
+    const Case cases[] = {
+        {"this file's path", [this] { return pathKey(); }, true},
+        {"the file's name alone", [this] { return nameKey(); }, false},
+        {"the place beside the program",
+         [this] { return QDir(QCoreApplication::applicationDirPath()).filePath(nameKey()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
+        openApp("EN");
+        const QString oldKey = c.oldKey();
+        keepFor(oldKey, "from before");
+        app.reset();
+
+        startAndLookUp("EN");
+        if (!c.moved) {
+            expectProxy("proxy.example:3128", "me", "");
+            EXPECT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(kept(oldKey), QString("from before"));
+            EXPECT_EQ(kept(key()), QString());
+            continue;
+        }
+        expectProxy("proxy.example:3128", "me", "from before");
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return app->ProxyPasswordInStore(); }, kStoreAnswerMs));
+        EXPECT_EQ(kept(key()), QString("from before"));
+        ASSERT_TRUE(waitUntil([&] { return kept(oldKey) == QString(); }, kStoreAnswerMs));
+
+        // Once moved, the proxy and user's own entry is the one that counts.
+        keepFor(oldKey, "stale");
+        restartAndLookUp();
+        expectProxy("proxy.example:3128", "me", "from before");
+        EXPECT_EQ(kept(oldKey), QString("stale"));
+    }
 }
 
 TEST_F(PrivateKeyring, AMissingPasswordIsToldOnce)
@@ -498,6 +676,40 @@ TEST_F(PrivateKeyring, AMissingPasswordIsToldOnce)
     EXPECT_EQ(app->ProxyPassword, "");
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_TRUE(fw::ShownMessages()[0].contains("\"me\""));
+}
+
+// Quitting right after a save, by either way, waits for the store's answer
+// (the event loop runs on meanwhile): the password ends in the store and
+// out of the file.
+TEST_F(PrivateKeyring, QuittingRightAfterASaveStillMovesThePasswordOutOfTheFile)
+{
+    for (const bool throughThePrompt : {true, false}) {
+        SCOPED_TRACE(throughThePrompt ? "Quit, then Save in the save prompt" : "Save, then Quit");
+        TearDown();
+        SetUp();
+        Window1& main = startAndLookUp("EN");
+        const QString entry = keyOf("proxy.example:3128", "me");
+        app->ProxyServer = "proxy.example:3128";
+        app->ProxyUserName = "me";
+        app->ProxyPassword = "pw";
+        app->DatiModificati = true;
+        if (throughThePrompt) {
+            QTimer::singleShot(0, [] {
+                if (FinestraRegistra* prompt = fw::Windows::find<FinestraRegistra>())
+                    prompt->find<fw::PushButton>("BottoneSi")->push();
+            });
+        } else {
+            app->ComandoSalva();
+        }
+        main._FileQuit_Action();
+        EXPECT_FALSE(fw::Windows::find<Window1>());
+        EXPECT_FALSE(app->quitRequested());
+        ASSERT_TRUE(waitUntil([&] { return app->quitRequested(); }, kStoreAnswerMs));
+        // The run ends here.
+        app.reset();
+        EXPECT_EQ(settingsRowOnDisk(folder.filePath("Brisko 2008 DB (EN).tdb")), "1<->0<->proxy.example:3128<->me<->");
+        EXPECT_EQ(kept(entry), QString("pw"));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -510,7 +722,7 @@ TEST_F(PrivateKeyringSilent, StartUpGoesOnAndTheFirstRequestWaitsForThePassword)
     fw::SetServerBase("update", server.base());
     fw::SetPeriod(online::kRequestDelayName, 1);
     writeDatabase({{3, QString("1<->0<->127.0.0.1:%1<->me<->").arg(proxy.port())}});
-    ASSERT_TRUE(keep(core::ProxyPasswordKey("Brisko 2008 DB (EN).tdb"), "pw"));
+    keepFor(keyOf(QString("127.0.0.1:%1").arg(proxy.port()), "me"), "pw");
 
     silenceTheStore();
     QElapsedTimer clock;
@@ -587,7 +799,7 @@ TEST_F(PrivateKeyringSilent, ASaveGoesOnAndNothingIsLost)
 TEST_F(PrivateKeyringSilent, APasswordTypedMeanwhileWinsOverTheOneThatArrivesLater)
 {
     writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
-    ASSERT_TRUE(keep(core::ProxyPasswordKey("Brisko 2008 DB (EN).tdb"), "stored"));
+    keepFor(keyOf("proxy.example:3128", "me"), "stored");
     silenceTheStore();
     start("EN");
     ASSERT_TRUE(app->ProxyPasswordAwaited());
@@ -607,4 +819,68 @@ TEST_F(PrivateKeyringSilent, APasswordTypedMeanwhileWinsOverTheOneThatArrivesLat
     app->ComandoSalva();
     ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
     EXPECT_EQ(kept(key()), QString("typed"));
+}
+
+// A password that arrives after the proxy was changed belongs to the proxy
+// it was looked up for: it fills neither the settings nor the dialog that
+// names another.
+TEST_F(PrivateKeyringSilent, APasswordArrivingLateGoesOnlyToTheProxyItWasKeptFor)
+{
+    for (const bool confirmedFirst : {false, true}) {
+        SCOPED_TRACE(confirmedFirst ? "another proxy confirmed" : "another proxy typed, not yet confirmed");
+        TearDown();
+        SetUp();
+        writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
+        keepFor(keyOf("proxy.example:3128", "me"), "pw");
+        keyOf("other.example:8080", "me");
+        silenceTheStore();
+        start("EN");
+        ASSERT_TRUE(app->ProxyPasswordAwaited());
+
+        app->chooseMenuItem("SetProxy");
+        QPointer<FinestraProxy> proxyDialog = fw::Windows::find<FinestraProxy>();
+        ASSERT_TRUE(proxyDialog);
+        proxyDialog->ProxyField()->lineEdit()->clear();
+        QTest::keyClicks(proxyDialog->ProxyField()->lineEdit(), "other.example:8080");
+        if (confirmedFirst) {
+            proxyDialog->BottoneSi()->push();
+            ASSERT_TRUE(waitUntil([&] { return !proxyDialog; }));
+        }
+
+        letTheStoreGoOn();
+        ASSERT_TRUE(waitUntil([&] { return !app->ProxyPasswordAwaited(); }, kStoreAnswerMs));
+        if (confirmedFirst) {
+            expectProxy("other.example:8080", "me", "");
+            continue;
+        }
+        EXPECT_EQ(app->ProxyPassword, "pw"); // the settings still name its proxy
+        EXPECT_EQ(proxyDialog->PasswordField()->text(), "");
+        proxyDialog->BottoneSi()->push();
+        expectProxy("other.example:8080", "me", "");
+    }
+}
+
+// A store that does not answer holds quitting up briefly; the password
+// stays in the owner-only file, and the next start hands it over.
+TEST_F(PrivateKeyringSilent, AStoreThatDoesNotAnswerHoldsUpQuittingOnlyBriefly)
+{
+    Window1& main = startAndLookUp("EN");
+    const QString entry = keyOf("proxy.example:3128", "me");
+    silenceTheStore();
+    saveProxy("proxy.example:3128", "me", "pw");
+    main._FileQuit_Action();
+    EXPECT_FALSE(app->quitRequested());
+    ASSERT_TRUE(waitUntil([&] { return app->quitRequested(); }, 10000));
+    // The run ends here, the store still silent.
+    fw::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.reset();
+    const QString path = folder.filePath("Brisko 2008 DB (EN).tdb");
+    EXPECT_EQ(settingsRowOnDisk(path), "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw"));
+    EXPECT_EQ(fileMode(path), 0600u);
+
+    letTheStoreGoOn();
+    startAndLookUp("EN");
+    ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
+    EXPECT_EQ(kept(entry), QString("pw"));
 }

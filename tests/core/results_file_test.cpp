@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/builtin_data.h"
 #include "core/finestra_registra.h"
+#include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
 #include "main_window/window1.h"
@@ -20,12 +21,14 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -638,11 +641,24 @@ protected:
         QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
         QFile::setPermissions(folderPath, QFileDevice::Permissions(0x7555));
     }
+    QString dataFolder() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    // The copies kept before writes in place, in the user's data folder.
+    QStringList backups() const
+    {
+        const QDir data(dataFolder());
+        QStringList paths;
+        for (const QString& name : data.entryList({"*.backup"}, QDir::Files | QDir::Hidden))
+            paths << data.filePath(name);
+        return paths;
+    }
+    // The one copy kept; empty unless there is exactly one.
     QString backupPath() const
     {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-            .filePath("Brisko 2008 DB (EN).tdb.backup");
+        const QStringList all = backups();
+        return all.size() == 1 ? all[0] : QString();
     }
+    // The rows as they stand in the file, from the first.
+    QList<QByteArray> linesOf(const QString& file) const { return ReadBytes(file).split('\n'); }
 
     QTemporaryDir dataHome;
     QByteArray savedDataHome;
@@ -696,6 +712,110 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
                                       "folder " + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
     app->DatiModificati = false;
+}
+
+// Two installs in folders that take no new file: each results file keeps a
+// copy of its own, and neither replaces the other's.
+TEST_F(SharedInstall, EveryResultsFileKeepsACopyOfItsOwn)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    QFile::setPermissions(other.path(), QFileDevice::Permissions(0x7755));
+    std::map<QString, QByteArray> before;
+    for (const QString& install : {folder.path(), other.path()}) {
+        const QString file = QDir(install).filePath("Brisko 2008 DB (EN).tdb");
+        ASSERT_TRUE(testsupport::WriteBytes(file, builtInBytes({{8, install == folder.path() ? "3" : "4"}})));
+        before[install] = ReadBytes(file);
+        share(install, file);
+    }
+    for (const QString& install : {folder.path(), other.path()}) {
+        fw::SetApplicationFolder(install);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+        });
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+    fw::SetApplicationFolder(folder.path());
+    for (const QString& install : {folder.path(), other.path()})
+        QFile::setPermissions(install, QFileDevice::Permissions(0x7700));
+    QList<QByteArray> kept;
+    for (const QString& copy : backups()) {
+        kept << ReadBytes(copy);
+        EXPECT_TRUE(QFileInfo(copy).fileName().startsWith("Brisko 2008 DB (EN).tdb.")) << qPrintable(copy);
+        EXPECT_FALSE(testsupport::OthersMayRead(copy)) << qPrintable(copy);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, QList<QByteArray>({before[folder.path()], before[other.path()]}));
+}
+
+// The install's own file, which every user may write but none may restrict:
+// the proxy password never goes into it.
+TEST_F(SharedInstall, AProxyPasswordNeverGoesIntoAFileOthersMayRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to write as a user the install's file does not belong to";
+    writeDatabase({});
+    share(folder.path(), path());
+    testsupport::WithoutRootFileAccess([&] {
+        start();
+        app->ProxyServer = "proxy.example:3128";
+        app->ProxyUserName = "me";
+        app->ProxyPassword = "pw";
+        app->DatiModificati = true;
+        app->_SaveDatabase_Action();
+        EXPECT_FALSE(app->DatiModificati);
+    });
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    EXPECT_EQ(linesOf(path()).value(3 - 1), "1<->0<->proxy.example:3128<->me<->");
+    EXPECT_EQ(testsupport::FileMode(path()), 0666u);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+// The user's own file in a folder that takes no new file: the copy kept
+// before a write in place is the user's alone, and never keeps a password
+// that the file itself no longer holds.
+TEST_F(SharedInstall, NoCopyKeepsAPasswordTheFileHasShed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to hand the file to another user who writes it";
+    writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw")}, {8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 65534, 65534), 0);
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7555));
+    // A copy an earlier version kept under the file's name alone.
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    for (QDir up(dataFolder()); up.absolutePath() != dataHome.path(); up.cdUp())
+        ASSERT_EQ(::chown(QFile::encodeName(up.absolutePath()).constData(), 65534, 65534), 0);
+    const QString earlierCopy = QDir(dataFolder()).filePath("Brisko 2008 DB (EN).tdb.backup");
+    ASSERT_TRUE(testsupport::WriteBytes(earlierCopy, before));
+    QFile::setPermissions(earlierCopy, QFileDevice::Permissions(0x6644));
+    ASSERT_EQ(::chown(QFile::encodeName(earlierCopy).constData(), 65534, 65534), 0);
+
+    testsupport::WithoutRootFileAccess([&] {
+        start();
+        EXPECT_EQ(app->ProxyPassword, "pw");
+        app->ProxyPassword.clear();
+        app->DatiModificati = true;
+        app->_SaveDatabase_Action();
+        EXPECT_FALSE(app->DatiModificati);
+    });
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    EXPECT_EQ(linesOf(path()).value(3 - 1), "1<->0<->proxy.example:3128<->me<->");
+    QStringList copies = backups();
+    copies.removeAll(earlierCopy);
+    ASSERT_EQ(copies.size(), 1);
+    QList<QByteArray> expected = before.split('\n');
+    expected[3 - 1] = "1<->0<->proxy.example:3128<->me<->";
+    EXPECT_EQ(linesOf(copies[0]), expected);
+    EXPECT_EQ(testsupport::FileMode(copies[0]), 0600u);
+    EXPECT_FALSE(testsupport::OthersMayRead(copies[0]));
+    EXPECT_FALSE(testsupport::OthersMayRead(earlierCopy));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/seams.h"
 #include "framework/textfile.h"
 #include "support/filesystem.h"
+#include "support/folder_spy.h"
 #include "support/qt_print.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +115,61 @@ TEST(TextFiles, AFullDiskKeepsTheOldFileAndReportsTheFailure)
     EXPECT_EQ(in.readLine(), "old");
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(disk.files(), QStringList{"keep.tdb"}); // no half-written file left
+}
+
+// A file that holds a secret is its owner's alone from the moment it has a
+// name: another user watching the folder never gets to open it, whether it
+// is new or replaces a file anyone could read.
+TEST(TextFiles, AnOwnerOnlyFileIsNeverOpenToOthers)
+{
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> before; // the file it replaces, readable by all
+    };
+    const Case cases[] = {{"a new file", std::nullopt}, {"a replacement", QByteArray("old\n")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        // Others may come in, as into a home folder on a shared machine.
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+        const QString path = dir.filePath("secret.tdb");
+        if (c.before) {
+            ASSERT_TRUE(testsupport::WriteBytes(path, *c.before));
+            QFile::setPermissions(path, QFileDevice::Permissions(0x6644));
+        }
+        testsupport::FolderSpy spy(dir.path());
+        if (!spy.watching())
+            GTEST_SKIP() << "inotify is not available";
+        {
+            TextOutput out(path, {.ownerOnly = true});
+            EXPECT_TRUE(out.ownerOnly());
+            out.writeLine("the secret");
+            ASSERT_TRUE(out.close());
+        }
+        EXPECT_EQ(spy.exposed(), QStringList());
+        EXPECT_FALSE(spy.readByAnotherUser().contains("the secret"));
+        // Restricted before it was named, never after: only the file it
+        // replaces is restricted, before its replacement is made.
+        EXPECT_EQ(spy.changedAfterwards(), c.before ? QStringList{"secret.tdb"} : QStringList());
+        EXPECT_EQ(testsupport::FileMode(path), 0600u);
+        EXPECT_FALSE(testsupport::OthersMayRead(path));
+        EXPECT_EQ(testsupport::ReadBytes(path), "the secret\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"secret.tdb"});
+    }
+}
+
+TEST(TextFiles, AnOwnerOnlyFileThatCannotBeWrittenLeavesNothingBehind)
+{
+    testsupport::SmallFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.reason());
+    disk.fill();
+    TextOutput out(disk.filePath("secret.tdb"), {.ownerOnly = true});
+    for (int i = 0; i < 165; ++i)
+        out.writeLine(QString("row %1 of a file that does not fit").arg(i));
+    EXPECT_FALSE(out.close());
+    EXPECT_EQ(out.problem().systemReason, qt_error_string(ENOSPC));
+    EXPECT_EQ(disk.files(), QStringList());
 }
 
 TEST(TextFiles, ReadsOnlyAsFarAsTheLinesAskedFor)
@@ -346,7 +403,7 @@ TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsRewrittenInPlaceAfterACopy
             EXPECT_FALSE(out.close());
             EXPECT_EQ(out.problem().systemReason, qt_error_string(EACCES));
         }
-        TextOutput out(path, backupPath());
+        TextOutput out(path, {.inPlaceBackup = backupPath()});
         ASSERT_TRUE(out.isOpen()) << qPrintable(out.problem().systemReason);
         EXPECT_TRUE(out.inPlace());
         out.writeLine("new");
@@ -371,7 +428,7 @@ TEST_F(SharedInstall, AWriteInPlaceThatFailsPutsTheOldContentBack)
     share(disk.path(), path);
     disk.fill();
     testsupport::WithoutRootFileAccess([&] {
-        TextOutput out(path, backupPath());
+        TextOutput out(path, {.inPlaceBackup = backupPath()});
         ASSERT_TRUE(out.isOpen());
         EXPECT_TRUE(out.inPlace());
         for (int i = 1; i <= 400; ++i)
@@ -382,6 +439,58 @@ TEST_F(SharedInstall, AWriteInPlaceThatFailsPutsTheOldContentBack)
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(ReadBytes(backupPath()), old);
     EXPECT_EQ(disk.files(), QStringList{"results.tdb"});
+}
+
+// The copy is kept as the caller says (here: without the line it names a
+// secret) and is its owner's alone, whoever may read the file itself.
+TEST_F(SharedInstall, TheCopyKeptBeforeAnInPlaceWriteIsTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.tdb");
+    ASSERT_TRUE(testsupport::WriteBytes(path, "row 1\nsecret\nrow 3\n"));
+    share(dir.path(), path);
+    testsupport::WithoutRootFileAccess([&] {
+        TextOutput out(path, {.inPlaceBackup = backupPath(),
+                              .backupContent = [](const QByteArray& old) {
+                                  return QByteArray(old).replace("secret", "");
+                              }});
+        ASSERT_TRUE(out.inPlace());
+        out.writeLine("new");
+        EXPECT_TRUE(out.close());
+    });
+    unshare(dir.path());
+    EXPECT_EQ(ReadBytes(backupPath()), "row 1\n\nrow 3\n");
+    EXPECT_EQ(testsupport::FileMode(backupPath()), 0600u);
+    EXPECT_FALSE(testsupport::OthersMayRead(backupPath()));
+}
+
+// In place, a file is restricted where its owner writes it; one that others
+// may read and whose mode the writer may not change is told as such, so
+// that no secret goes into it.
+TEST_F(SharedInstall, AFileWrittenInPlaceIsOwnerOnlyWhereItsOwnerWritesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to write as another user and to hand a file to them";
+    for (const bool writerOwnsIt : {false, true}) {
+        SCOPED_TRACE(writerOwnsIt ? "the writer's own file" : "the install's file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("results.tdb");
+        ASSERT_TRUE(testsupport::WriteBytes(path, "old\n"));
+        share(dir.path(), path);
+        if (writerOwnsIt) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        testsupport::WithoutRootFileAccess([&] {
+            TextOutput out(path, {.inPlaceBackup = backupPath(), .ownerOnly = true});
+            ASSERT_TRUE(out.inPlace());
+            EXPECT_EQ(out.ownerOnly(), writerOwnsIt);
+            out.writeLine("new");
+            EXPECT_TRUE(out.close());
+        });
+        unshare(dir.path());
+        EXPECT_EQ(ReadBytes(path), "new\n");
+        EXPECT_EQ(testsupport::FileMode(path), writerOwnsIt ? 0600u : 0666u);
+    }
 }
 
 TEST(Dates, FieldsRollOverLikeAClock)

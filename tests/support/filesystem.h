@@ -1,6 +1,7 @@
 #pragma once
 // Real file-system conditions for tests: a full disk, a file the program may
-// not read, and how many bytes the process has read.
+// not read, who else may read a file, and how many bytes the process has
+// read.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -85,6 +88,36 @@ inline void WithoutRootFileAccess(const std::function<void()>& code)
     code();
     ::setfsuid(0);
     ::setfsgid(0);
+}
+
+// Whether someone other than the file's owner may read it: its mode lets
+// group or others read, or, where the test runs as root, user `other` (not
+// the owner) opens it. The folders on the way must let others through, as
+// a home folder's do on a shared machine, for the open to tell anything.
+inline bool OthersMayRead(const QString& path, uid_t other = 65533)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if (info.st_mode & (S_IRGRP | S_IROTH))
+        return true;
+    if (::geteuid() != 0 || info.st_uid == other)
+        return false;
+    ::setfsgid(other);
+    ::setfsuid(other);
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ::setfsuid(0);
+    ::setfsgid(0);
+    if (handle >= 0)
+        ::close(handle);
+    return handle >= 0;
+}
+
+// The permission bits of what is at the path; 0 when nothing is.
+inline unsigned FileMode(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 // A file of `lines` lines "line 1", "line 2", ... followed by zeros up to
