@@ -8,6 +8,7 @@
 #include "framework/text.h"
 #include "framework/textfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
