@@ -20,11 +20,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -256,6 +259,39 @@ TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
     EXPECT_EQ(log.filter("Tabs."),
               (QStringList{"Tabs.Change 1", "Tabs.Change 2", "Tabs.Change 0", "Tabs.Change 2", "Tabs.Change 1"}));
     EXPECT_EQ(window->get<EditField>("A")->text(), "");
+}
+
+// X reports one press of Ctrl+Shift+Tab in two forms, Ctrl+Shift+Tab and
+// Ctrl+Backtab, and Qt runs nothing for a press that two shortcuts match. So
+// each press, in whichever forms it comes, matches one shortcut of the
+// window, and that one turns the pages the way the keys say.
+TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
+{
+    LayoutWindow* window = open({{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400,
+                                  .height = 290, .text = "One\rTwo\rThree"}});
+    struct Press {
+        const char* name;
+        std::vector<QKeyCombination> forms;
+        int page; // shown after the press, from the first
+    };
+    const Press presses[] = {
+        {"Ctrl+Tab", {Qt::CTRL | Qt::Key_Tab}, 1},
+        {"Ctrl+Shift+Tab", {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_Backtab}, 2},
+    };
+    for (const Press& press : presses) {
+        window->get<TabPanel>("Tabs")->setValue(0);
+        std::vector<QShortcut*> matching;
+        for (QShortcut* shortcut : window->frameWidget()->findChildren<QShortcut*>()) {
+            const bool matches = std::any_of(press.forms.begin(), press.forms.end(), [&](QKeyCombination form) {
+                return shortcut->keys().contains(QKeySequence(form));
+            });
+            if (matches && shortcut->isEnabled())
+                matching.push_back(shortcut);
+        }
+        ASSERT_EQ(matching.size(), 1u) << press.name;
+        emit matching.front()->activated();
+        EXPECT_EQ(window->get<TabPanel>("Tabs")->value(), press.page) << press.name;
+    }
 }
 
 // The arrows, Page Up and Down, Home and End scroll a list without picking a
