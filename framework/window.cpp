@@ -73,7 +73,7 @@ protected:
     {
         if (const Picture* backdrop = owner_->settings().backdrop) {
             QPainter painter(this);
-            painter.drawPixmap(0, 0, backdrop->pixmap());
+            backdrop->draw(painter, 0, 0);
         }
         if (!painted_) {
             painted_ = true;
