@@ -35,7 +35,13 @@ void BevelButton::setCaption(const QString& caption)
 void BevelButton::setIcon(const Picture* picture)
 {
     icon_ = picture;
-    button_->setIcon(picture ? QIcon(picture->pixmap()) : QIcon());
+    QIcon icon;
+    if (picture) {
+        icon.addPixmap(picture->pixmap());
+        if (picture->hasDouble())
+            icon.addPixmap(picture->pixmapFor(2.0));
+    }
+    button_->setIcon(icon);
     if (picture)
         button_->setIconSize(picture->pixmap().size());
     arrange();

@@ -18,7 +18,8 @@ public:
     Surface(Canvas* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {}
 
     // A canvas the keyboard reaches (a Tab stop) that answers the mouse is a
-    // button: Space and Return press it where a click at its middle would.
+    // button: Space presses it where a click at its middle would, and so does
+    // Return in a window without a default button.
     bool isButton() const { return (focusPolicy() & Qt::TabFocus) && canvas_->onMouseDown; }
     void press() { Guarded(canvas_->onMouseDown, width() / 2, height() / 2); }
 
@@ -47,7 +48,8 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (isButton() && (IsPressKey(*event) || (event->key() == Qt::Key_Space && !IsCommandKey(*event))))
+        const bool space = event->key() == Qt::Key_Space && !IsCommandKey(*event);
+        if (isButton() && (space || (IsPressKey(*event) && !ReturnPressesDefault(*this))))
             press();
         else
             QWidget::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "framework/desktop.h"
 
+#include "framework/pushbutton.h"
 #include "framework/window.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -24,6 +26,21 @@ QWidget* owner()
     return window ? window->frameWidget() : nullptr;
 }
 
+// The keyboard answers a message box as it answers the program's windows:
+// it opens with the focus on its default button, Return presses that button
+// wherever the focus is (no other button becomes the default on taking the
+// focus), and Space presses the focused one. Its buttons look as the push
+// buttons do.
+void prepareButtons(QMessageBox& box, QMessageBox::StandardButton defaultButton)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        button->setStyle(PushButtonStyle());
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
+    }
+    box.setDefaultButton(defaultButton);
+}
+
 } // namespace
 
 bool AskYesNo(const QString& text, bool yesIsDefault)
@@ -31,7 +48,7 @@ bool AskYesNo(const QString& text, bool yesIsDefault)
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
                     QMessageBox::Yes | QMessageBox::No, owner());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    prepareButtons(box, yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -39,6 +56,7 @@ void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
+    prepareButtons(box, QMessageBox::Ok);
     box.exec();
 }
 

@@ -80,7 +80,7 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 void Graphics::DrawPicture(const Picture* picture, int x, int y)
 {
     if (picture)
-        painter_.drawPixmap(x, y, picture->pixmap());
+        picture->draw(painter_, x, y);
 }
 
 void Graphics::DrawString(const QString& text, int x, int y)

@@ -1,6 +1,8 @@
 #include "framework/keys.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
 
 namespace fw {
 
@@ -31,6 +33,12 @@ bool IsPressKey(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
+bool ReturnPressesDefault(const QWidget& focused)
+{
+    const QList<QPushButton*> buttons = focused.window()->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDefault(); });
 }
 
 } // namespace fw

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QWidget;
 
 namespace fw {
 
@@ -16,7 +17,13 @@ QString KeyText(const QKeyEvent& key);
 // and to the controls' own commands, never into the text.
 bool IsCommandKey(const QKeyEvent& key);
 
-// Return or Enter pressed alone: it presses the control that has the focus.
+// Return or Enter pressed alone: a key that presses a button.
 bool IsPressKey(const QKeyEvent& key);
+
+// Return presses a window's default button, whichever control has the focus
+// (and nothing while that button is disabled): true when the window of this
+// widget has one. Only in a window without a default button does Return
+// press the button with the focus; Space always does.
+bool ReturnPressesDefault(const QWidget& focused);
 
 } // namespace fw

@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <memory>
 
 namespace fw {
 
 namespace {
 
-QPixmap Decoded(const QString& path, bool whiteTransparent)
+QPixmap Decoded(const QString& path, bool whiteTransparent, qreal devicePixelRatio = 1)
 {
     QImage image(path);
     if (whiteTransparent && !image.isNull()) {
@@ -21,6 +22,7 @@ QPixmap Decoded(const QString& path, bool whiteTransparent)
                     line[x] = 0;
         }
     }
+    image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image);
 }
 
@@ -33,6 +35,36 @@ const QPixmap& Picture::pixmap() const
         pixmap_ = Decoded(path_, whiteTransparent_);
     }
     return pixmap_;
+}
+
+const QPixmap& Picture::pixmapFor(qreal devicePixelRatio) const
+{
+    if (devicePixelRatio <= 1.0 || doublePath_.isEmpty())
+        return pixmap();
+    if (!doubleDecoded_) {
+        doubleDecoded_ = true;
+        double_ = Decoded(doublePath_, whiteTransparent_, 2.0);
+    }
+    return double_.isNull() ? pixmap() : double_;
+}
+
+void Picture::draw(QPainter& painter, int x, int y) const
+{
+    // The scale of a widget's painter is its display's: a device it paints
+    // on may report none of its own (a widget rendered into a picture).
+    const QTransform& toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.type() <= QTransform::TxScale ? qMax(qAbs(toDevice.m11()), qAbs(toDevice.m22())) : 1.0;
+    const QPixmap& pixels = pixmapFor(ratio);
+    if (pixels.devicePixelRatio() == 1.0 || qFuzzyCompare(pixels.devicePixelRatio(), ratio)) {
+        painter.drawPixmap(x, y, pixels);
+        return;
+    }
+    // Between one and two pixels per unit the double drawing is scaled down
+    // smoothly rather than losing every other row.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(x, y, pixels);
+    painter.restore();
 }
 
 const Picture* LoadPicture(int number, bool whiteTransparent)
@@ -49,7 +81,9 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
     const QSize size = reader.canRead() ? reader.size() : QSize();
     if (!size.isValid())
         return nullptr; // a missing resource is looked up again next time
-    auto picture = std::make_shared<Picture>(path, size, whiteTransparent);
+    const QString doublePath = QString(":/resources/%1@2x.png").arg(number);
+    const bool hasDouble = QImageReader(doublePath).size() == size * 2;
+    auto picture = std::make_shared<Picture>(path, size, whiteTransparent, hasDouble ? doublePath : QString());
     cache.insert(key, picture);
     return picture.get();
 }

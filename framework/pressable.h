@@ -1,7 +1,8 @@
 #pragma once
-// The Qt button under a push or bevel button: Space and Return press the one
-// that has the focus (whichever is the default), its focus always shows, and
-// a command key goes on to the menus and the window.
+// The Qt button under a push or bevel button: Space presses the one that has
+// the focus; Return goes on to the window, which presses its default button,
+// unless the window has none, when it presses this one. Its focus always
+// shows, and a command key goes on to the menus and the window.
 #include "framework/keys.h"
 #include "framework/sharedstyle.h"
 
@@ -22,7 +23,9 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (IsPressKey(*event))
+        if (IsPressKey(*event) && ReturnPressesDefault(*this))
+            event->ignore();
+        else if (IsPressKey(*event))
             this->click();
         else if (IsCommandKey(*event))
             event->ignore();

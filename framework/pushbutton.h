@@ -3,8 +3,15 @@
 #include "framework/control.h"
 
 class QPushButton;
+class QStyle;
 
 namespace fw {
+
+// The look of every push button, the message boxes' too: the default button
+// filled with the highlight colour, and the focus two pixels of blue round
+// the button, as the fields and canvas buttons show it. So the button Return
+// presses never looks like the one Space presses.
+QStyle* PushButtonStyle();
 
 class PushButton : public TextStyled {
 public:

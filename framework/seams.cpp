@@ -32,6 +32,7 @@ struct State {
     std::optional<QString> nextSavePath;
     QStringList shownMessages;
     std::function<void(const QString&)> unansweredDialog;
+    bool messageBoxesShown = false;
 };
 
 State& state()
@@ -43,7 +44,7 @@ State& state()
 // True when nobody could answer a dialog; it is then reported.
 bool unanswerable(const QString& text)
 {
-    if (QGuiApplication::platformName() != "offscreen")
+    if (QGuiApplication::platformName() != "offscreen" || state().messageBoxesShown)
         return false;
     if (state().unansweredDialog)
         state().unansweredDialog(text);
@@ -216,9 +217,14 @@ void SetUnansweredDialogReporter(std::function<void(const QString& text)> report
 void ShowMessage(const QString& text)
 {
     state().shownMessages.append(text);
-    if (QGuiApplication::platformName() == "offscreen")
+    if (QGuiApplication::platformName() == "offscreen" && !state().messageBoxesShown)
         return; // nobody could press OK, and OK is the only answer
     desktop::ShowMessage(text);
+}
+
+void ShowMessageBoxesOffscreen(bool shown)
+{
+    state().messageBoxesShown = shown;
 }
 
 QStringList& ShownMessages()

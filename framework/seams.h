@@ -59,6 +59,10 @@ bool AskYesNoDefaultNo(const QString& text);
 // test programs fail the running test; the default is a warning.
 void SetUnansweredDialogReporter(std::function<void(const QString& text)> reporter);
 
+// A test that answers message boxes from the keyboard, as the user does,
+// has them shown for real under the offscreen platform too.
+void ShowMessageBoxesOffscreen(bool shown);
+
 // A plain message box with an OK button.
 void ShowMessage(const QString& text);
 QStringList& ShownMessages(); // texts of every message box, newest last

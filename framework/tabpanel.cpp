@@ -218,14 +218,16 @@ TabPanel::TabPanel(Window* window, const QString& name, int index)
         if (const int count = tabs_->count(); count > 1 && tabs_->isEnabled())
             tabs_->setCurrentIndex((tabs_->currentIndex() + by + count) % count);
     };
+    // One sequence each. A keyboard reports one press in several forms (X
+    // gives Ctrl+Shift+Tab as Ctrl+Shift+Tab and Ctrl+Backtab), and a press
+    // two shortcuts match is ambiguous: Qt runs neither. Qt tries a Backtab
+    // with Shift as Tab too, so this one sequence takes every form.
     const struct {
         QKeySequence keys;
         int by;
     } turns[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
     };
     for (const auto& t : turns) {
         auto* shortcut = new QShortcut(t.keys, tabs_);

@@ -73,7 +73,7 @@ protected:
     {
         if (const Picture* backdrop = owner_->settings().backdrop) {
             QPainter painter(this);
-            painter.drawPixmap(0, 0, backdrop->pixmap());
+            backdrop->draw(painter, 0, 0);
         }
         if (!painted_) {
             painted_ = true;
@@ -201,6 +201,8 @@ void Window::create()
         Guard([this] { Event_Open(); });
     if (!closed_)
         refreshAccessibleNames();
+    if (!closed_ && !firstFocusNamed_)
+        focusDefaultButton();
     if (!closed_ && settings_.visible)
         show();
 }
@@ -435,8 +437,20 @@ void Window::setFirstFocus(Control* control)
 {
     // Before the window shows, this only names the widget its activation
     // gives the focus to.
-    if (QWidget* widget = control ? control->widget() : nullptr)
+    if (QWidget* widget = control ? control->widget() : nullptr; widget && widget->isEnabled()) {
         widget->setFocus(Qt::OtherFocusReason);
+        firstFocusNamed_ = true;
+    }
+}
+
+void Window::focusDefaultButton()
+{
+    // Never the first button made: that may be Cancel or Don't Save.
+    for (Control* control : order_)
+        if (auto* button = dynamic_cast<PushButton*>(control); button && button->isDefault() && button->enabled()) {
+            button->widget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void Window::keepFocusOnShownPage()

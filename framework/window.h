@@ -118,7 +118,8 @@ public:
     // presses); on a tab panel page only the page shown takes part.
     void setTabOrder(const std::vector<Control*>& stops);
     const std::vector<Control*>& tabStops() const { return tabStops_; }
-    // Where the keyboard focus starts when the window opens.
+    // Where the keyboard focus starts when the window opens. A window that
+    // names none opens with it on its enabled default button, if it has one.
     void setFirstFocus(Control* control);
     // After a page switch: a focus left on no control goes to the first
     // Tab stop of the page shown that takes it.
@@ -176,6 +177,7 @@ private:
     void makePutOffWidgets(int page);
     Control* makeControl(const ControlSpec& record);
     void stopTimers();
+    void focusDefaultButton();
     void closeBoxClicked();
     void finishClose();
     // Closed for good: hidden, out of the registry, destroyed later.
@@ -200,6 +202,7 @@ private:
     bool destroying_ = false;
     bool created_ = false;
     bool namesDue_ = false;
+    bool firstFocusNamed_ = false;
     QEventLoop* modalLoop_ = nullptr;
     std::vector<Control*> tabStops_;
 };

@@ -90,6 +90,9 @@ void FinestraImpostaFuso::CreateControls()
                                           .receivingText = &App::MsgCalcoloTimezoneInCorso,
                                           .idlePicture = "WorldTimer"});
     online::PrepareFetch(fetch_, *BottoneOK());
+    // Reading order: the zone and its Compute button, the difference, then
+    // the dialog's buttons.
+    setTabOrder({MenuTimeZones(), BottoneCalcola(), EditFieldDiff(), BottoneAnnulla(), BottoneOK()});
 }
 
 std::span<const fw::Handler> FinestraImpostaFuso::EventHandlers() const
@@ -193,6 +196,9 @@ void FinestraImpostaFuso::Event_Open()
     online::OpenFetch(fetch_);
     if (TheApp().InEnglish())
         setTitle("Timezone Setting...");
+    // The difference the dialog sets, ready to be typed over; Return stores it.
+    setFirstFocus(EditFieldDiff());
+    EditFieldDiff()->selectAll();
 }
 
 void FinestraImpostaFuso::Event_Close()

@@ -124,6 +124,8 @@ void FinestraProxy::Event_Open()
     if (english())
         setTitle("Proxy Settings...:");
     ShowCaptionsAsFields();
+    // The first field in use: the address, or the box that turns it on.
+    setFirstFocus(ProxyField()->enabled() ? static_cast<fw::Control*>(ProxyField()) : ProxyChk());
 }
 
 // A caption looks as enabled as the field it names.

@@ -30,6 +30,25 @@ bool closed(const FetchRoles& roles)
     return roles.status->window()->isClosed();
 }
 
+void disableStartButton(const FetchRoles& roles)
+{
+    QWidget* start = roles.startButton->widget();
+    const bool hadFocus = start->window()->focusWidget() == start;
+    roles.startButton->setEnabled(false);
+    roles.focusMoved->byStart = hadFocus;
+    roles.focusMoved->to = hadFocus ? start->window()->focusWidget() : nullptr;
+}
+
+void enableStartButton(const FetchRoles& roles)
+{
+    roles.startButton->setEnabled(true);
+    QWidget* start = roles.startButton->widget();
+    FetchRoles::FocusMoved& moved = *roles.focusMoved;
+    if (moved.byStart && start->window()->focusWidget() == moved.to.data())
+        start->setFocus(Qt::OtherFocusReason);
+    moved = {};
+}
+
 } // namespace
 
 void PrepareFetch(const FetchRoles& roles, fw::PushButton& defaultButton)
@@ -65,7 +84,7 @@ void CloseFetch(const FetchRoles& roles)
 
 void BeginFetch(const FetchRoles& roles)
 {
-    roles.startButton->setEnabled(false);
+    disableStartButton(roles);
     setDownloadIniziato(roles, true);
     roles.prompt->setVisible(false);
     roles.status->setVisible(true);
@@ -130,7 +149,7 @@ void ShowFailure(const FetchRoles& roles, int code)
     roles.status->setText(FailureText(code));
     setDownloadIniziato(roles, false);
     roles.cancelButton->setEnabled(true);
-    roles.startButton->setEnabled(true);
+    enableStartButton(roles);
 }
 
 bool TakePage(const FetchRoles& roles, bool valid, int status)
@@ -149,7 +168,7 @@ bool TakePage(const FetchRoles& roles, bool valid, int status)
 
 void EndFetch(const FetchRoles& roles)
 {
-    roles.startButton->setEnabled(true);
+    enableStartButton(roles);
     roles.bar->setVisible(false);
     roles.status->setVisible(false);
     roles.prompt->setVisible(true);

@@ -7,7 +7,9 @@
 // received page to itself. A dialog that has closed takes no further step.
 #include "framework/http.h"
 
+#include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class App;
@@ -37,6 +39,14 @@ struct FetchRoles {
     bool* downloadValido = nullptr;
     QString App::*receivingText = nullptr;  // the status text while the reply arrives
     const char* idlePicture = "";           // the picture while no fetch runs
+    // Disabling the start button moves the focus it had on to the next
+    // control; the start button takes it back when enabled again, unless the
+    // user has moved it meanwhile. Shared by the copies of the roles.
+    struct FocusMoved {
+        bool byStart = false;
+        QPointer<QWidget> to;
+    };
+    std::shared_ptr<FocusMoved> focusMoved = std::make_shared<FocusMoved>();
 };
 
 // A dialog's roles: its own start button, client, receiving text and idle

@@ -3,7 +3,12 @@
 # resources/icons/ (the application icon at each size of the desktop's icon
 # theme, and its scalable drawing) and resources/LICENSE-flags.txt.
 #
-#   tools/make_pictures.sh [OUTDIR]        (OUTDIR defaults to resources/)
+#   tools/make_pictures.sh [--drawn-only] [OUTDIR]   (OUTDIR defaults to resources/)
+#
+# --drawn-only makes only the pictures tools/picgen.py draws, without the flag
+# set (and so without npm). Some pictures are made twice: <number>.png at
+# the layouts' size and <number>@2x.png at twice that, which the program shows
+# on displays of two or more device pixels per unit.
 #
 # Needs (Debian 12): npm, librsvg2-bin, imagemagick, python3, fonts-dejavu-core.
 # Team flags come from the npm package flag-icons (MIT), fetched with `npm pack`
@@ -17,13 +22,21 @@ FLAG_SET_SHA256=99d6feb80562dcaa83700ef184094d7c7b6587cc216b3fab1546cb1643e611a9
 # the light grey of a window. The transparent areas themselves are pure white.
 MATTE='#EFEFEF'
 
+drawn_only=0
+if [[ ${1:-} == --drawn-only ]]; then
+  drawn_only=1
+  shift
+fi
+
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${1:-$root/resources}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-for tool in npm rsvg-convert convert python3; do
+tools=(rsvg-convert convert python3)
+((drawn_only)) || tools+=(npm)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "make_pictures: $tool is missing" >&2; exit 1; }
 done
 
@@ -65,31 +78,33 @@ picture() {
 }
 
 # 1. The flag set.
-(cd "$work" && npm pack --silent "$FLAG_SET@$FLAG_SET_VERSION" >/dev/null)
-tarball="$work/$FLAG_SET-$FLAG_SET_VERSION.tgz"
-echo "$FLAG_SET_SHA256  $tarball" | sha256sum --check --quiet - || {
-  echo "make_pictures: $FLAG_SET $FLAG_SET_VERSION is not the tarball these pictures were made from" >&2
-  exit 1
-}
-mkdir "$work/flagset"
-tar -xzf "$tarball" -C "$work/flagset"
-set_dir="$work/flagset/package"
-
 count=0
-while IFS=$'\t' read -r number name code; do
-  [[ -z $number || $number == \#* ]] && continue
-  flag "$set_dir/flags/4x3/$code.svg" "$out/$number.png"
-  count=$((count + 1))
-done <"$here/flags.tsv"
+if ((!drawn_only)); then
+  (cd "$work" && npm pack --silent "$FLAG_SET@$FLAG_SET_VERSION" >/dev/null)
+  tarball="$work/$FLAG_SET-$FLAG_SET_VERSION.tgz"
+  echo "$FLAG_SET_SHA256  $tarball" | sha256sum --check --quiet - || {
+    echo "make_pictures: $FLAG_SET $FLAG_SET_VERSION is not the tarball these pictures were made from" >&2
+    exit 1
+  }
+  mkdir "$work/flagset"
+  tar -xzf "$tarball" -C "$work/flagset"
+  set_dir="$work/flagset/package"
 
-{
-  echo "The $count team flags listed in tools/flags.tsv (see also resources/NOTICE.md)"
-  echo "are rendered from the npm package $FLAG_SET $FLAG_SET_VERSION"
-  echo "(https://github.com/lipis/flag-icons), files flags/4x3/<code>.svg."
-  echo "Its licence follows."
-  echo
-  cat "$set_dir/LICENSE"
-} >"$out/LICENSE-flags.txt"
+  while IFS=$'\t' read -r number name code; do
+    [[ -z $number || $number == \#* ]] && continue
+    flag "$set_dir/flags/4x3/$code.svg" "$out/$number.png"
+    count=$((count + 1))
+  done <"$here/flags.tsv"
+
+  {
+    echo "The $count team flags listed in tools/flags.tsv (see also resources/NOTICE.md)"
+    echo "are rendered from the npm package $FLAG_SET $FLAG_SET_VERSION"
+    echo "(https://github.com/lipis/flag-icons), files flags/4x3/<code>.svg."
+    echo "Its licence follows."
+    echo
+    cat "$set_dir/LICENSE"
+  } >"$out/LICENSE-flags.txt"
+fi
 
 # 2. Our own pictures.
 python3 "$here/picgen.py" "$work/svg" >"$work/manifest"

@@ -4,7 +4,9 @@
 Usage: picgen.py OUTDIR
 
 For each picture it writes OUTDIR/<number>.svg and prints one manifest line
-"<number> <width> <height> <kind> <name>" on standard output; make_pictures.sh
+"<number> <width> <height> <kind> <name>" on standard output; a picture in
+DOUBLED gets a second one, "<number>@2x" at twice the size, from the same
+drawing, for displays of two device pixels per unit. make_pictures.sh
 renders the SVGs with rsvg-convert and finishes each PNG by its kind:
   flag   opaque 25 x 16 flag, framed like the flags of the flag set
   plain  opaque picture
@@ -624,6 +626,11 @@ PICTURES = [
 ] + [(f"icons/{size}", "ApplicationIcon", lambda size=size: application_icon(size)) for size in ICON_SIZES]
 
 
+# Drawn at twice their size too: the dialogs' icons and the splash, which a
+# display of two device pixels per unit would otherwise show pixel-doubled.
+DOUBLED = {171, 174, 178, 232}
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: picgen.py OUTDIR")
@@ -631,11 +638,15 @@ def main():
     os.makedirs(out, exist_ok=True)
     for number, name, make in PICTURES:
         w, h, kind, text = make()
-        path = os.path.join(out, f"{number}.svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        print(number, w, h, kind, name)
+        sizes = [(number, w, h)]
+        if number in DOUBLED:
+            sizes.append((f"{number}@2x", 2 * w, 2 * h))
+        for file_name, width, height in sizes:
+            path = os.path.join(out, f"{file_name}.svg")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            print(file_name, width, height, kind, name)
 
 
 if __name__ == "__main__":

@@ -547,6 +547,28 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
     EXPECT_TRUE(app->DatiTabelloneModificati);
 }
 
+// The splash shows its backdrop's own pixels on a display of one device
+// pixel per unit, and the backdrop drawn at twice the size on one of two.
+TEST_F(Splash, TheBackdropShowsItsOwnPixelsOnEveryDisplay)
+{
+    SetSplashDelay(60000);
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    Dialog1* splash = fw::Windows::find<Dialog1>();
+    ASSERT_NE(splash, nullptr);
+    for (auto [ratio, file] : {std::pair{1.0, "232.png"}, std::pair{2.0, "232@2x.png"}}) {
+        QImage shown(splash->content()->size() * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        splash->content()->render(&shown);
+        shown.setDevicePixelRatio(1);
+        const QImage backdrop = QImage(QString(":/resources/") + file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(backdrop.size(), shown.size()) << file;
+        // Above the slogan, which starts 164 pixels down, all is backdrop.
+        const QRect above(0, 0, backdrop.width(), int(160 * ratio));
+        EXPECT_EQ(shown.copy(above), backdrop.copy(above)) << file;
+    }
+}
+
 TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
 {
     SetSplashDelay(std::nullopt);

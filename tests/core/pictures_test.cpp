@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 using testsupport::AppFixture;
 
@@ -81,6 +83,80 @@ TEST(NamedPictures, WhiteTransparentPicturesLetTheBackgroundShow)
     fw::Graphics g(painter);
     g.DrawPicture(nullptr, 0, 0);
     EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 0, 0));
+}
+
+namespace {
+
+// The picture drawn over red into a display of that many pixels per unit.
+QImage drawnOverRed(const fw::Picture* picture, qreal ratio)
+{
+    QImage canvas(QSize(picture->width(), picture->height()) * ratio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::red);
+    {
+        QPainter painter(&canvas);
+        fw::Graphics g(painter);
+        g.DrawPicture(picture, 0, 0);
+    }
+    canvas.setDevicePixelRatio(1);
+    return canvas;
+}
+
+// The device pixels where image differs from the source's pixels, a source
+// pixel the picture leaves undrawn showing red.
+int pixelsUnlike(const QImage& image, const QImage& source, bool whiteTransparent)
+{
+    int unlike = 0;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = source.pixel(x, y) | 0xFF000000;
+            const bool undrawn = whiteTransparent && pixel == qRgb(255, 255, 255);
+            unlike += image.pixel(x, y) != (undrawn ? qRgb(255, 0, 0) : pixel);
+        }
+    return unlike;
+}
+
+} // namespace
+
+// The dialogs' icons and the splash come drawn at twice their size too: a
+// display of two device pixels per unit shows those pixels, not the picture
+// pixel-doubled, and one of one pixel per unit the picture itself; white
+// stays transparent in both. Between the two, the double drawing is scaled
+// down. Other pictures have none.
+TEST(NamedPictures, DialogIconsAndTheSplashShowTheirOwnPixelsAtTwice)
+{
+    for (const char* name : {"InternetBig", "SystemAlert", "WorldTimer", "Splash2008"}) {
+        SCOPED_TRACE(name);
+        const auto& table = core::NamedPictures();
+        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return QString(e.name) == name; });
+        ASSERT_NE(entry, table.end());
+        const fw::Picture* picture = NamedPicture(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->hasDouble());
+        const QImage single = QImage(QString(":/resources/%1.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
+        const QImage twice = QImage(QString(":/resources/%1@2x.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(twice.size(), single.size() * 2);
+        EXPECT_NE(twice, single.scaled(single.size() * 2)); // drawn again, not doubled
+        EXPECT_EQ(pixelsUnlike(drawnOverRed(picture, 1.0), single, entry->whiteTransparent), 0);
+        EXPECT_EQ(pixelsUnlike(drawnOverRed(picture, 2.0), twice, entry->whiteTransparent), 0);
+        // At one and a half the picture is the double one made smaller:
+        // closer to it than the single one made larger.
+        const QImage between = drawnOverRed(picture, 1.5);
+        const QSize size = between.size();
+        const auto distance = [&](const QImage& other) {
+            const QImage scaled = other.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            double sum = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    sum += std::abs(qGray(between.pixel(x, y)) - qGray(scaled.pixel(x, y)));
+            return sum;
+        };
+        if (!entry->whiteTransparent) {
+            EXPECT_LT(distance(twice), distance(single.scaled(single.size() * 2)));
+        }
+    }
+    for (const char* name : {"Italy", "Pallone", "TimeZoneWIN", "AP"})
+        EXPECT_FALSE(NamedPicture(name)->hasDouble()) << name;
 }
 
 using FlagLookup = AppFixture;

@@ -6,8 +6,10 @@
 #include "framework/controls.h"
 #include "framework/listbox.h"
 #include "framework/menu.h"
+#include "framework/seams.h"
 #include "framework/window.h"
 #include "support/layout_window.h"
+#include "support/message_boxes.h"
 #include "support/qt_print.h"
 #include "support/wait.h"
 
@@ -20,11 +22,14 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -142,40 +147,60 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
     EXPECT_EQ(focused(), widgetOf("B"));
 }
 
-// Space and Return press the button with the focus, not the default one;
-// a canvas button is pressed at its middle, as a click there would.
-TEST_F(Keyboard, ButtonsAndCanvasButtonsPressWithSpaceAndReturn)
+// Space presses the button with the focus. Return presses the window's
+// default button wherever the focus stands, and nothing while that button is
+// disabled; only in a window without a default button does it press the
+// focused one. A canvas button is pressed at its middle, as a click there
+// would.
+TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 {
-    LayoutWindow* window = open(
-        {
-            {.name = "Bevel", .kind = Kind::BevelButton, .left = 10, .top = 10, .width = 60, .height = 22,
-             .text = "Go", .events = "Action"},
-            {.name = "Push", .kind = Kind::PushButton, .left = 10, .top = 40, .width = 60, .height = 22,
-             .text = "Do", .events = "Action"},
-            {.name = "Picture", .kind = Kind::Canvas, .left = 10, .top = 70, .width = 48, .height = 40,
-             .events = "MouseDown"},
-            {.name = "Default", .kind = Kind::PushButton, .left = 100, .top = 40, .width = 60, .height = 22,
-             .text = "OK", .events = "Action"},
-        },
-        recorder());
-    window->get<PushButton>("Default")->setDefault(true);
-    window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});
-    struct Case {
-        const char* name;
-        const char* pressed;
-    };
-    const Case cases[] = {{"Bevel", "Bevel.Action"}, {"Push", "Push.Action"}, {"Picture", "Picture.MouseDown 24,20"}};
-    for (const Case& c : cases) {
-        window->control(c.name)->widget()->setFocus(Qt::TabFocusReason);
-        for (int pressKey : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-            log.clear();
-            key(pressKey);
-            EXPECT_EQ(log, QStringList{c.pressed}) << c.name << " " << pressKey;
-        }
-        // With Ctrl or Alt a key is a command, not a press.
+    enum class Default { None, Enabled, Disabled };
+    for (Default kind : {Default::None, Default::Enabled, Default::Disabled}) {
+        SCOPED_TRACE(int(kind));
         log.clear();
-        key(Qt::Key_Space, Qt::AltModifier);
-        EXPECT_TRUE(log.isEmpty()) << c.name;
+        LayoutWindow* window = open(
+            {
+                {.name = "Bevel", .kind = Kind::BevelButton, .left = 10, .top = 10, .width = 60, .height = 22,
+                 .text = "Go", .events = "Action"},
+                {.name = "Push", .kind = Kind::PushButton, .left = 10, .top = 40, .width = 60, .height = 22,
+                 .text = "Do", .events = "Action"},
+                {.name = "Picture", .kind = Kind::Canvas, .left = 10, .top = 70, .width = 48, .height = 40,
+                 .events = "MouseDown"},
+                {.name = "Default", .kind = Kind::PushButton, .left = 100, .top = 40, .width = 60, .height = 22,
+                 .text = "OK", .events = "Action"},
+            },
+            recorder());
+        window->get<PushButton>("Default")->setDefault(kind != Default::None);
+        window->get<PushButton>("Default")->setEnabled(kind != Default::Disabled);
+        window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});
+        // As a dialog opens: the default button has had the focus, and stays
+        // the default once it has left.
+        window->control("Default")->widget()->setFocus(Qt::OtherFocusReason);
+        struct Case {
+            const char* name;
+            const char* pressed;
+        };
+        const Case cases[] = {{"Bevel", "Bevel.Action"}, {"Push", "Push.Action"}, {"Picture", "Picture.MouseDown 24,20"}};
+        for (const Case& c : cases) {
+            window->control(c.name)->widget()->setFocus(Qt::TabFocusReason);
+            for (int pressKey : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+                log.clear();
+                key(pressKey);
+                QStringList expected{c.pressed};
+                if (pressKey != Qt::Key_Space && kind == Default::Enabled)
+                    expected = QStringList{"Default.Action"};
+                else if (pressKey != Qt::Key_Space && kind == Default::Disabled)
+                    expected.clear();
+                EXPECT_EQ(log, expected) << c.name << " " << pressKey;
+                EXPECT_EQ(focused(), window->control(c.name)->widget()) << c.name << " " << pressKey;
+            }
+            // With Ctrl or Alt a key is a command, not a press.
+            log.clear();
+            key(Qt::Key_Space, Qt::AltModifier);
+            EXPECT_TRUE(log.isEmpty()) << c.name;
+        }
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -256,6 +281,39 @@ TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
     EXPECT_EQ(log.filter("Tabs."),
               (QStringList{"Tabs.Change 1", "Tabs.Change 2", "Tabs.Change 0", "Tabs.Change 2", "Tabs.Change 1"}));
     EXPECT_EQ(window->get<EditField>("A")->text(), "");
+}
+
+// X reports one press of Ctrl+Shift+Tab in two forms, Ctrl+Shift+Tab and
+// Ctrl+Backtab, and Qt runs nothing for a press that two shortcuts match. So
+// each press, in whichever forms it comes, matches one shortcut of the
+// window, and that one turns the pages the way the keys say.
+TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
+{
+    LayoutWindow* window = open({{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400,
+                                  .height = 290, .text = "One\rTwo\rThree"}});
+    struct Press {
+        const char* name;
+        std::vector<QKeyCombination> forms;
+        int page; // shown after the press, from the first
+    };
+    const Press presses[] = {
+        {"Ctrl+Tab", {Qt::CTRL | Qt::Key_Tab}, 1},
+        {"Ctrl+Shift+Tab", {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_Backtab}, 2},
+    };
+    for (const Press& press : presses) {
+        window->get<TabPanel>("Tabs")->setValue(0);
+        std::vector<QShortcut*> matching;
+        for (QShortcut* shortcut : window->frameWidget()->findChildren<QShortcut*>()) {
+            const bool matches = std::any_of(press.forms.begin(), press.forms.end(), [&](QKeyCombination form) {
+                return shortcut->keys().contains(QKeySequence(form));
+            });
+            if (matches && shortcut->isEnabled())
+                matching.push_back(shortcut);
+        }
+        ASSERT_EQ(matching.size(), 1u) << press.name;
+        emit matching.front()->activated();
+        EXPECT_EQ(window->get<TabPanel>("Tabs")->value(), press.page) << press.name;
+    }
 }
 
 // The arrows, Page Up and Down, Home and End scroll a list without picking a
@@ -350,6 +408,48 @@ TEST_F(Keyboard, TheFirstClickTakesTheFocusTheProgramGave)
     key(Qt::Key_Tab);
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(log.filter("GotFocus"), (QStringList{"A.GotFocus", "B.GotFocus"}));
+}
+
+// A question opens with the focus on its default button, and Return answers
+// with that button wherever the focus is; Space answers with the button the
+// focus was moved to. A message with one button answers Return with it.
+TEST_F(Keyboard, MessageBoxesAnswerReturnWithTheirDefaultButton)
+{
+    ShowMessageBoxesOffscreen(true);
+    using Box = QMessageBox;
+    struct Case {
+        const char* name;
+        bool yesIsDefault;
+        Qt::Key key;
+        Box::StandardButton focusOn;
+        bool yes;
+    };
+    const Case cases[] = {
+        {"Return, Yes the default", true, Qt::Key_Return, Box::NoButton, true},
+        {"Return, No the default", false, Qt::Key_Return, Box::NoButton, false},
+        {"Enter, No the default", false, Qt::Key_Enter, Box::NoButton, false},
+        {"Return on No, Yes the default", true, Qt::Key_Return, Box::No, true},
+        {"Return on Yes, No the default", false, Qt::Key_Return, Box::Yes, false},
+        {"Space on Yes, No the default", false, Qt::Key_Space, Box::Yes, true},
+        {"Space on No, Yes the default", true, Qt::Key_Space, Box::No, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::MessageBoxAnswerer answerer;
+        answerer.answer(c.key, c.focusOn);
+        const bool yes = c.yesIsDefault ? AskYesNo("Go on?") : AskYesNoDefaultNo("Go on?");
+        EXPECT_TRUE(answerer.answered);
+        EXPECT_FALSE(answerer.stayedOpen);
+        EXPECT_EQ(answerer.focusedAtOpening, c.yesIsDefault ? Box::Yes : Box::No);
+        EXPECT_EQ(yes, c.yes);
+    }
+    testsupport::MessageBoxAnswerer answerer;
+    answerer.answer(Qt::Key_Return);
+    ShowMessage("Done.");
+    EXPECT_TRUE(answerer.answered);
+    EXPECT_FALSE(answerer.stayedOpen);
+    EXPECT_EQ(answerer.focusedAtOpening, Box::Ok);
+    ShowMessageBoxesOffscreen(false);
 }
 
 namespace {

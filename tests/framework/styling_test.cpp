@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 // Colours read as colours in test failures.
 inline void PrintTo(const QColor& color, std::ostream* out)
@@ -193,6 +195,43 @@ TEST_F(Styling, EditFieldBorderShowsTheFocus)
     EXPECT_EQ(QColor(image.pixel(1, 1)), kBlue);
     EXPECT_EQ(QColor(image.pixel(38, 20)), kBlue);
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::yellow));
+}
+
+// The default button is filled with the highlight colour and the focus is
+// two pixels of blue round a button, on the default one too: a focused
+// Cancel never looks like the default OK, at 1, 1.25, 1.5 and 2 device
+// pixels per unit.
+TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
+{
+    LayoutWindow* window = open({
+        {.name = "Cancel", .kind = Kind::PushButton, .left = 10, .top = 10, .width = 70, .height = 20,
+         .text = "Cancel", .textSize = 12},
+        {.name = "OK", .kind = Kind::PushButton, .left = 100, .top = 10, .width = 70, .height = 20, .text = "OK",
+         .textSize = 12},
+    });
+    window->get<PushButton>("OK")->setDefault(true);
+    window->frameWidget()->activateWindow();
+    QApplication::setActiveWindow(window->frameWidget());
+    const QColor highlight = window->get<PushButton>("OK")->button()->palette().color(QPalette::Highlight);
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const char* focus : {"Cancel", "OK"}) {
+            window->control(focus)->widget()->setFocus(Qt::TabFocusReason);
+            for (const char* name : {"Cancel", "OK"}) {
+                SCOPED_TRACE(std::string(name) + " with the focus on " + focus + " at " + std::to_string(ratio));
+                QWidget* widget = window->control(name)->widget();
+                QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                widget->render(&image);
+                const auto at = [&](int x, int y) { return QColor(image.pixel(qRound(x * ratio), qRound(y * ratio))); };
+                const bool isDefault = QString(name) == "OK";
+                const bool focused = QString(name) == focus;
+                EXPECT_EQ(at(5, 10) == highlight, isDefault); // the face, left of the caption
+                EXPECT_EQ(at(35, 0) == kBlue, focused);      // the top edge
+                EXPECT_EQ(at(0, 10) == kBlue, focused);      // the left edge
+            }
+        }
+    }
 }
 
 // A grey frame 8 pixels down, broken by the caption 11 pixels in; what the

@@ -1,7 +1,7 @@
 // How the proxy dialog looks and answers the keyboard: fields and their
 // captions look disabled while the box is unchecked; the check box stands
-// clear of the frame it captions; Return presses the button with the focus,
-// Escape none.
+// clear of the frame it captions; Return presses OK wherever the focus is,
+// Space the focused button, Escape none.
 #include "core/app.h"
 #include "online/finestra_proxy.h"
 #include "support/started_app.h"
@@ -98,24 +98,29 @@ TEST_F(ProxyLook, TheCheckBoxStandsClearOfTheFrameItCaptions)
     }
 }
 
-// Return presses the button with the focus: Cancel ends the dialog and
-// changes nothing. Escape, wherever the focus is, presses no button.
-TEST_F(ProxyLook, ReturnPressesTheFocusedButtonAndEscapeNone)
+// Return presses the default OK wherever the focus is, Cancel's too; Space
+// presses the focused Cancel, which ends the dialog and changes nothing.
+// Escape, wherever the focus is, presses no button.
+TEST_F(ProxyLook, ReturnPressesOkSpaceTheFocusedButtonEscapeNone)
 {
     start("EN");
     app->ProxyServer = "proxy.example";
-    FinestraProxy& d = openDialog();
-    d.frameWidget()->activateWindow();
-    QApplication::setActiveWindow(d.frameWidget());
-    for (QWidget* focus : {d.ProxyChk()->widget(), d.BottoneAnnulla()->widget(), d.BottoneSi()->widget()}) {
-        focus->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(focus, Qt::Key_Escape);
-        EXPECT_FALSE(d.isClosed());
+    for (Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(press);
+        FinestraProxy& d = openDialog();
+        d.frameWidget()->activateWindow();
+        QApplication::setActiveWindow(d.frameWidget());
+        for (QWidget* focus : {d.ProxyChk()->widget(), d.BottoneAnnulla()->widget(), d.BottoneSi()->widget()}) {
+            focus->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_FALSE(d.isClosed());
+        }
+        d.ProxyField()->setText("other.example");
+        d.BottoneAnnulla()->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.BottoneAnnulla()->widget(), press);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        const bool stored = press == Qt::Key_Return;
+        EXPECT_EQ(app->ProxyServer, stored ? "other.example" : "proxy.example");
+        EXPECT_EQ(app->DatiModificati, stored);
     }
-    d.ProxyField()->setText("other.example");
-    d.BottoneAnnulla()->widget()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(d.BottoneAnnulla()->widget(), Qt::Key_Return);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
-    EXPECT_EQ(app->ProxyServer, "proxy.example");
-    EXPECT_FALSE(app->DatiModificati);
 }

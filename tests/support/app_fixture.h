@@ -31,6 +31,7 @@ protected:
         fw::SetRandomSource({});
         fw::SetUrlOpener({});
         fw::SetNextYesNoAnswer(std::nullopt);
+        fw::ShowMessageBoxesOffscreen(false);
     }
     // Creates the application object and raises its open event.
     App& openApp(const QString& language = "EN")

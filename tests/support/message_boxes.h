@@ -1,0 +1,68 @@
+#pragma once
+// Answers the next message box from the keyboard, as the user does: once it
+// has opened (shown for real, fw::ShowMessageBoxesOffscreen), notes which
+// button has the focus, moves the focus with Tab onto the button asked for,
+// if any, and presses the key there. A box the key leaves open is closed
+// afterwards, so that the test goes on to report it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace testsupport {
+
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer()
+    {
+        watch_.setInterval(10);
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { check(); });
+    }
+    // Starts watching for the box; focusOn NoButton presses where the focus is.
+    void answer(Qt::Key key, QMessageBox::StandardButton focusOn = QMessageBox::NoButton)
+    {
+        key_ = key;
+        focusOn_ = focusOn;
+        answered = false;
+        stayedOpen = false;
+        focusedAtOpening = QMessageBox::NoButton;
+        watch_.start();
+    }
+
+    bool answered = false;
+    bool stayedOpen = false;
+    QMessageBox::StandardButton focusedAtOpening = QMessageBox::NoButton;
+    QString text;
+
+private:
+    void check()
+    {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch_.stop();
+        text = box->text();
+        QApplication::setActiveWindow(box);
+        focusedAtOpening = box->standardButton(qobject_cast<QAbstractButton*>(box->focusWidget()));
+        const auto focused = [&]() -> QWidget* { return box->focusWidget() ? box->focusWidget() : box.data(); };
+        if (focusOn_ != QMessageBox::NoButton)
+            for (int tabs = 0; tabs < 6 && box->focusWidget() != box->button(focusOn_); ++tabs)
+                QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), key_);
+        answered = true;
+        QTimer::singleShot(0, [this, box] {
+            if (box && box->isVisible()) {
+                stayedOpen = true;
+                box->reject();
+            }
+        });
+    }
+
+    QTimer watch_;
+    Qt::Key key_ = Qt::Key_Return;
+    QMessageBox::StandardButton focusOn_ = QMessageBox::NoButton;
+};
+
+} // namespace testsupport
