@@ -20,7 +20,9 @@ int main(int argc, char** argv)
             return *options.exitCode;
         fw::SetEditionLanguage(options.language);
     }
+    DisplayWatch display;
     QApplication qt(argc, argv);
+    display.connected();
     App app;
     if (!fw::Guard([&app] { StartApplication(app); }))
         StartUpFailed(app);
