@@ -17,7 +17,7 @@ run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream at-spi2-core)
+               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
