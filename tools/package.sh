@@ -13,7 +13,8 @@
 #    that it cannot reach the one named;
 #  - installed with cmake --install into a prefix and started with a fresh
 #    HOME from another folder, it creates its results file in that home's
-#    data folder, in the edition of the user's language, and nowhere else.
+#    data folder, in the edition of the user's language, and nowhere else;
+#    removing the files of the install manifest leaves none behind.
 # Needs: dpkg-dev, file, desktop-file-utils, appstream, lintian
 # (tools/setup.sh test).
 set -euo pipefail
@@ -158,5 +159,10 @@ start() {
 start C.UTF-8 "Brisko 2008 DB (EN).tdb"
 start it_IT.UTF-8 "Brisko 2008 DB (ITA).tdb"
 find "$prefix" -type f | sort | diff "$work/installed-before" - || fail "the program wrote beside itself"
+
+echo "== uninstalled with the install manifest"
+# CMake has no uninstall target: the README removes what the manifest lists.
+xargs -d '\n' rm -f -- <build-package/install_manifest.txt
+[ -z "$(find "$prefix" -type f)" ] || { find "$prefix" -type f >&2; fail "files are left after removing the manifest's"; }
 
 echo "package: $deb checked"
