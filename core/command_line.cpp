@@ -104,12 +104,18 @@ void passOn(const HeldMessage& message)
     watch().previous(message.type, context, message.text);
 }
 
+// True for a platform's word that it found no display where it looked: xcb
+// says "could not connect to display", wayland "Failed to create wl_display"
+// (Qt 6.4) or "Failed to create wayland connection".
+bool saysNoDisplayAnswered(const QString& text)
+{
+    return text.contains("connect", Qt::CaseInsensitive) || text.contains("wl_display");
+}
+
 // The toolkit ends the run after a fatal message: with no platform it could
-// start. A platform that tried to connect and failed says "connect" in its
-// message (xcb: "could not connect to display", wayland: "Failed to create
-// wayland connection"); then the display is unreachable, and that is said
-// in one line. Any other failure (a platform plugin missing or broken) is
-// passed on as the toolkit says it.
+// start. When a platform found no display, that is said in one line; any
+// other failure (a platform plugin missing or broken) is passed on as the
+// toolkit says it.
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
@@ -117,7 +123,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         return;
     }
     for (const HeldMessage& message : watch().held) {
-        if (message.text.contains("connect", Qt::CaseInsensitive)) {
+        if (saysNoDisplayAnswered(message.text)) {
             QStringList named;
             for (const char* name : kDisplayVariables)
                 if (!qEnvironmentVariableIsEmpty(name))

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -111,6 +112,9 @@ TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsSaidInOneLine)
 {
     const QString display = deadDisplay();
     ASSERT_FALSE(display.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+        << "Qt's Wayland platform (qt6-wayland) is missing";
+    QTemporaryDir runtime; // where Wayland looks for the display's socket
     struct Case { QStringList variables; QString says; };
     const Case cases[] = {
         {{"DISPLAY=" + display},
@@ -118,10 +122,13 @@ TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsSaidInOneLine)
         {{"DISPLAY=" + display, "LANG=it_IT.UTF-8"},
          "Brisko 2008 non riesce a raggiungere la sessione grafica: nessuna risposta da DISPLAY=" + display + ".\n"},
         // Qt tries Wayland, then X11 (no DISPLAY): neither answers.
-        {{"WAYLAND_DISPLAY=brisko-test-nowhere"},
+        {{"WAYLAND_DISPLAY=brisko-test-nowhere", "XDG_RUNTIME_DIR=" + runtime.path()},
          "Brisko 2008 cannot reach the graphical session: nothing answers at WAYLAND_DISPLAY=brisko-test-nowhere.\n"},
         {{"QT_QPA_PLATFORM=xcb"},
          "Brisko 2008 cannot reach the graphical session: nothing answers at QT_QPA_PLATFORM=xcb.\n"},
+        {{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=brisko-test-nowhere", "XDG_RUNTIME_DIR=" + runtime.path()},
+         "Brisko 2008 cannot reach the graphical session: nothing answers at WAYLAND_DISPLAY=brisko-test-nowhere, "
+         "QT_QPA_PLATFORM=wayland.\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram({}, c.variables);
