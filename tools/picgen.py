@@ -486,11 +486,6 @@ def group_button(letter, selected):
     return w, h, "alpha", svg(w, h, "".join(pieces), defs)
 
 
-# ------------------------------------------------------------ 232 splash
-# 286 x 199. The splash and the about box write over it: the slogan in black
-# at y 164..179 (centred, x 6..280), the credit line and the version in white
-# from y 183 to the bottom.
-
 def tally(x, baseline, scale):
     """The banner over the pitch: 16 teams, 31 matches, 1 champion, told by
     numbers beside a pennant, a ball and a cup. One backdrop serves both
@@ -533,6 +528,11 @@ def tally(x, baseline, scale):
     )
     return f'<g transform="translate({x} {baseline}) scale({scale})">{"".join(parts)}</g>'
 
+
+# ------------------------------------------------------------ 232 splash
+# 286 x 199. The splash and the about box write over it: the slogan in black
+# at y 164..179 (centred, x 6..280), the credit line and the version in white
+# from y 183 to the bottom.
 
 def splash():
     w, h = 286, 199
