@@ -147,6 +147,10 @@ public:
     // could not read (the rows then hold the built-in data): no save
     // replaces it unless the user answers a question that says so.
     bool DatabaseUnread = false;
+    // True once start-up has told the user that the results folder cannot
+    // be written: a results file that cannot be created there, for that same
+    // reason, is not told again.
+    bool FolderRefused = false;
 
     // True when AppLanguage is "EN": the English texts replace the layouts'
     // Italian ones. Any other language keeps them.

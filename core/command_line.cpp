@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,7 @@ struct Texts {
     const char* noArguments;
     const char* tryHelp;
     const char* noDisplay;
+    const char* unreachableDisplay;
 };
 
 const Texts kItalian = {
@@ -33,6 +36,7 @@ const Texts kItalian = {
     "Il programma non accetta argomenti: %1",
     "Prova con --help.",
     "%1 ha bisogno di una sessione grafica: né DISPLAY né WAYLAND_DISPLAY sono impostati.",
+    "%1 non riesce a raggiungere la sessione grafica: nessuna risposta da %2.",
 };
 
 const Texts kEnglish = {
@@ -46,6 +50,7 @@ const Texts kEnglish = {
     "The program takes no arguments: %1",
     "Try --help.",
     "%1 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.",
+    "%1 cannot reach the graphical session: nothing answers at %2.",
 };
 
 const Texts& textsFor(const QString& language)
@@ -64,11 +69,74 @@ CommandLine leave(int exitCode)
     return {.exitCode = exitCode, .language = {}};
 }
 
+const char* const kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
 // True when a window can be shown: a display or a platform is named.
 bool hasGraphicalSession()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (const char* name : kDisplayVariables)
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
+// The toolkit's messages held while it connects to the display.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+struct Watch {
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+};
+
+Watch& watch()
+{
+    static Watch state;
+    return state;
+}
+
+void passOn(const HeldMessage& message)
+{
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    watch().previous(message.type, context, message.text);
+}
+
+// True for a platform's word that it found no display where it looked: xcb
+// says "could not connect to display", wayland "Failed to create wl_display"
+// (Qt 6.4) or "Failed to create wayland connection".
+bool saysNoDisplayAnswered(const QString& text)
+{
+    return text.contains("connect", Qt::CaseInsensitive) || text.contains("wl_display");
+}
+
+// The toolkit ends the run after a fatal message: with no platform it could
+// start. When a platform found no display, that is said in one line; any
+// other failure (a platform plugin missing or broken) is passed on as the
+// toolkit says it.
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        watch().held.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    for (const HeldMessage& message : watch().held) {
+        if (saysNoDisplayAnswered(message.text)) {
+            QStringList named;
+            for (const char* name : kDisplayVariables)
+                if (!qEnvironmentVariableIsEmpty(name))
+                    named << QString(name) + "=" + qEnvironmentVariable(name);
+            const Texts& texts = textsFor(fw::EditionLanguage());
+            print(stderr, QString::fromUtf8(texts.unreachableDisplay)
+                              .arg(QCoreApplication::applicationName(), named.join(", ")));
+            std::_Exit(1); // nothing was started that needs ending
+        }
+    }
+    for (const HeldMessage& message : watch().held)
+        passOn(message);
+    watch().previous(type, context, text);
 }
 
 } // namespace
@@ -125,4 +193,26 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return leave(1);
     }
     return {.exitCode = std::nullopt, .language = knownLanguage ? language.toUpper() : QString()};
+}
+
+DisplayWatch::DisplayWatch()
+{
+    watch().held.clear();
+    watch().previous = qInstallMessageHandler(holdMessage);
+}
+
+DisplayWatch::~DisplayWatch()
+{
+    connected();
+}
+
+void DisplayWatch::connected()
+{
+    if (!watch().previous)
+        return;
+    qInstallMessageHandler(watch().previous);
+    for (const HeldMessage& message : watch().held)
+        passOn(message);
+    watch().held.clear();
+    watch().previous = nullptr;
 }

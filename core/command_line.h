@@ -17,3 +17,17 @@ struct CommandLine {
 // Reads the arguments (the program's name first) and the environment's display
 // variables; prints help, version and errors. Needs a QCoreApplication.
 CommandLine ReadCommandLine(const QStringList& arguments);
+
+// Watches the toolkit while the application object connects to the display,
+// from construction to connected(): when no display answers where the
+// environment points, says so in one line in the edition's language and
+// leaves with exit code 1, as without a display, instead of the toolkit's
+// abort. The toolkit's messages of a start that goes on are passed on then.
+class DisplayWatch {
+public:
+    DisplayWatch();
+    ~DisplayWatch();
+    DisplayWatch(const DisplayWatch&) = delete;
+    DisplayWatch& operator=(const DisplayWatch&) = delete;
+    void connected();
+};

@@ -282,6 +282,9 @@ void App::LeggiDatabase()
         Riga[i] = i - 1 < builtIn.size() ? builtIn[i - 1] : QString();
     DatabaseUnread = fw::PathTaken(path);
     databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
+    // No file could be made in a folder start-up has already told about.
+    if (problem && !DatabaseUnread && FolderRefused)
+        return;
     const QString folder = FolderOf(path);
     const bool it = Italian(*this);
     const QString shown = it ? " Sono mostrati i dati del torneo incorporati nel programma"

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
         fw::SetEditionLanguage(options.language);
     }
     StartNoSessionBus();
+    DisplayWatch display;
     QApplication qt(argc, argv);
+    display.connected();
     App app;
     if (!fw::Guard([&app] { StartApplication(app); }))
         StartUpFailed(app);

@@ -60,16 +60,17 @@ QStringList ResultsFileNames()
     return {"Brisko 2008 DB (ITA).tdb", "Brisko 2008 DB (EN).tdb"};
 }
 
-bool PrepareApplicationFolder(const App& app)
+bool PrepareApplicationFolder(App& app)
 {
     return PrepareApplicationFolder(app, QCoreApplication::applicationDirPath());
 }
 
-bool PrepareApplicationFolder(const App& app, const QString& programFolder)
+bool PrepareApplicationFolder(App& app, const QString& programFolder)
 {
     // A results file of either edition beside the program keeps the copy
     // portable: both editions then keep their files there.
     const QString reason = fw::ChooseApplicationFolder(ResultsFileNames(), programFolder);
+    app.FolderRefused = !reason.isEmpty();
     if (reason.isEmpty())
         return true;
     const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());

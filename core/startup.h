@@ -15,10 +15,10 @@ QStringList ResultsFileNames();
 // Decides where the results database lives for this run (beside the program
 // when a results file already stands there, else the user's data folder) and
 // creates that folder. When it cannot be created or written the user is told
-// where and why; false then.
-bool PrepareApplicationFolder(const App& app);
+// where and why, and the application object remembers it; false then.
+bool PrepareApplicationFolder(App& app);
 // The same with the program's folder given, for tests.
-bool PrepareApplicationFolder(const App& app, const QString& programFolder);
+bool PrepareApplicationFolder(App& app, const QString& programFolder);
 
 // Binds the application's menu commands, raises its open event and shows the
 // splash. The open event runs first: the splash's labels need its texts.

@@ -488,6 +488,49 @@ def group_button(letter, selected):
     return w, h, "alpha", svg(w, h, "".join(pieces), defs)
 
 
+def tally(x, baseline, scale):
+    """The banner over the pitch: 16 teams, 31 matches, 1 champion, told by
+    numbers beside a pennant, a ball and a cup. One backdrop serves both
+    editions, so it holds no words. Drawn at (0, 0) on the baseline, in the
+    units of a 10.5-pixel bold digit (7.3 wide, 11 tall with the pictures)."""
+    ink = 'fill="#ffffff" fill-opacity="0.92"'
+    parts = []
+    at = 0.0
+
+    def count(text):
+        nonlocal at
+        parts.append(f'<text x="{at:.1f}" y="0" font-family="{FONT}" font-weight="bold" '
+                     f'font-size="10.5" {ink}>{text}</text>')
+        at += 7.3 * len(text) + 3.5
+
+    def separator():
+        nonlocal at
+        parts.append(f'<circle cx="{at + 9:.1f}" cy="-3.8" r="1.1" {ink}/>')
+        at += 18
+
+    count("16")  # a pennant on its pole
+    parts.append(f'<rect x="{at:.1f}" y="-11" width="1.3" height="11" {ink}/>'
+                 f'<path d="M{at + 1.3:.1f},-11 h9 l-2.8,3 l2.8,3 h-9 Z" {ink}/>')
+    at += 10.3
+    separator()
+    count("31")  # a ball
+    parts.append(f'<circle cx="{at + 5.5:.1f}" cy="-5.5" r="5.5" {ink}/>'
+                 f'<polygon points="{pentagon(at + 5.5, -5.5, 2.6)}" fill="#1b1b1b"/>')
+    at += 11
+    separator()
+    count("1")  # the cup
+    c = at + 5.5
+    parts.append(
+        f'<path d="M{c - 4.5:.1f},-11 H{c + 4.5:.1f} V-9.5 C{c + 4.5:.1f},-6 {c + 2.2:.1f},-4.4 {c:.1f},-4.4 '
+        f'C{c - 2.2:.1f},-4.4 {c - 4.5:.1f},-6 {c - 4.5:.1f},-9.5 Z" {ink}/>'
+        f'<path d="M{c - 4.5:.1f},-10 h-1.6 q0,3 2.5,3.6 M{c + 4.5:.1f},-10 h1.6 q0,3 -2.5,3.6" '
+        'fill="none" stroke="#ffffff" stroke-opacity="0.92" stroke-width="1"/>'
+        f'<rect x="{c - 0.8:.1f}" y="-4.6" width="1.6" height="2.4" {ink}/>'
+        f'<rect x="{c - 3:.1f}" y="-2.2" width="6" height="2.2" {ink}/>'
+    )
+    return f'<g transform="translate({x} {baseline}) scale({scale})">{"".join(parts)}</g>'
+
+
 # ------------------------------------------------------------ 232 splash
 # 286 x 199. The splash and the about box write over it: the slogan in black
 # at y 164..179 (centred, x 6..280), the credit line and the version in white
@@ -556,8 +599,7 @@ def splash():
       fill="#000000" fill-opacity="0.45">2008</text>
 <text x="15" y="80" font-family="{FONT}" font-weight="bold" font-style="italic" font-size="33"
       fill="url(#gold)" stroke="#7a4a00" stroke-width="0.6">2008</text>
-<text x="14" y="146" font-family="{FONT}" font-weight="bold" font-size="10.5" fill="#ffffff"
-      fill-opacity="0.92" letter-spacing="0.6">16 TEAMS · 31 MATCHES · 1 CHAMPION</text>
+{tally(14, 148, 1.3)}
 <rect y="158" width="286" height="24" fill="url(#band)"/>
 <rect y="158" width="286" height="1" fill="#ffd21f"/>
 <rect y="181" width="286" height="18" fill="url(#foot)"/>

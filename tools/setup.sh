@@ -15,11 +15,11 @@ set -euo pipefail
 
 purpose="${1:-run}"
 run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-              qtkeychain-qt6-dev libsecret-1-0 fonts-liberation2 qt6-translations-l10n)
+              qtkeychain-qt6-dev libsecret-1-0 fonts-liberation2 qt6-translations-l10n qt6-wayland)
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream at-spi2-core dbus-x11)
+               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

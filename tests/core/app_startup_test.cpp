@@ -630,6 +630,21 @@ TEST_F(Splash, EveryWindowShowsTheApplicationsIcon)
         EXPECT_EQ(window->frameWidget()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
+TEST_F(Splash, TheWindowsNameTheLauncherTheyBelongTo)
+{
+    app = std::make_unique<App>();
+    StartApplication(*app);
+    // On Wayland the windows carry the desktop entry's name; on X11 Qt names
+    // them by WM_CLASS, whose class is the application name, and the entry's
+    // StartupWMClass says so: a dock shows them under the launcher's icon.
+    const QString id = QGuiApplication::desktopFileName();
+    QFile entry(QString(BRISKO_SOURCE_DIR) + "/resources/desktop/" + id + ".desktop.in");
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << entry.fileName().toStdString();
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    EXPECT_TRUE(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()));
+    EXPECT_TRUE(lines.contains("Icon=" + id));
+}
+
 TEST_F(Splash, QtsOwnTextsFollowTheEdition)
 {
     // The Yes/No buttons of the new-version notice, among others.

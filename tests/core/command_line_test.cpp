@@ -7,6 +7,8 @@
 #include "support/qt_print.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -91,6 +93,48 @@ TEST_F(CommandLine, WithoutADisplayOneLineSaysWhatIsMissing)
     for (const char* variable : {"DISPLAY=:99", "WAYLAND_DISPLAY=wayland-9", "QT_QPA_PLATFORM=offscreen"}) {
         const ProgramRun named = runProgram({"--version"}, {variable});
         EXPECT_EQ(named.exitCode, 0) << variable;
+    }
+}
+
+// An X display number that no server holds on this machine: neither its lock
+// file nor its socket exists.
+QString deadDisplay()
+{
+    for (int n = 180; n < 400; ++n) {
+        if (!QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))
+            && !QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+            return QString(":%1").arg(n);
+    }
+    return {};
+}
+
+TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsSaidInOneLine)
+{
+    const QString display = deadDisplay();
+    ASSERT_FALSE(display.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+        << "Qt's Wayland platform (qt6-wayland) is missing";
+    QTemporaryDir runtime; // where Wayland looks for the display's socket
+    struct Case { QStringList variables; QString says; };
+    const Case cases[] = {
+        {{"DISPLAY=" + display},
+         "Brisko 2008 cannot reach the graphical session: nothing answers at DISPLAY=" + display + ".\n"},
+        {{"DISPLAY=" + display, "LANG=it_IT.UTF-8"},
+         "Brisko 2008 non riesce a raggiungere la sessione grafica: nessuna risposta da DISPLAY=" + display + ".\n"},
+        // Qt tries Wayland, then X11 (no DISPLAY): neither answers.
+        {{"WAYLAND_DISPLAY=brisko-test-nowhere", "XDG_RUNTIME_DIR=" + runtime.path()},
+         "Brisko 2008 cannot reach the graphical session: nothing answers at WAYLAND_DISPLAY=brisko-test-nowhere.\n"},
+        {{"QT_QPA_PLATFORM=xcb"},
+         "Brisko 2008 cannot reach the graphical session: nothing answers at QT_QPA_PLATFORM=xcb.\n"},
+        {{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=brisko-test-nowhere", "XDG_RUNTIME_DIR=" + runtime.path()},
+         "Brisko 2008 cannot reach the graphical session: nothing answers at WAYLAND_DISPLAY=brisko-test-nowhere, "
+         "QT_QPA_PLATFORM=wayland.\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram({}, c.variables);
+        EXPECT_EQ(run.exitCode, 1) << c.variables.join(' ').toStdString();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.says) << c.variables.join(' ').toStdString();
     }
 }
 

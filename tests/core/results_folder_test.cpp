@@ -223,19 +223,23 @@ TEST_F(ResultsFolder, ADataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
         const QByteArray before = keptFile.isEmpty() ? QByteArray() : readBytes(keptFile);
 
         App* app = nullptr;
+        QStringList toldAtStart;
         testsupport::WithoutRootFileAccess([&] {
             app = &openApp("EN");
             prepared = PrepareApplicationFolder(*app, program());
             app->LeggiDatabase();
             app->LeggiRigaImpostazioni();
+            toldAtStart = fw::ShownMessages();
             typeAndSave(*app);
         });
         EXPECT_FALSE(prepared);
-        ASSERT_GE(fw::ShownMessages().size(), 1);
-        const QString told = fw::ShownMessages()[0];
+        // One message for the one cause, though no results file could be made.
+        ASSERT_EQ(toldAtStart.size(), 1) << toldAtStart.join("\n").toStdString();
+        const QString told = toldAtStart[0];
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(fw::ApplicationFolder()))) << told.toStdString();
         EXPECT_TRUE(told.contains(QString::fromLocal8Bit(std::strerror(c.reason)))) << told.toStdString();
         EXPECT_TRUE(app->DatiModificati); // the unsaved changes stay marked
+        ASSERT_EQ(fw::ShownMessages().size(), 2);
         EXPECT_TRUE(fw::ShownMessages().last().contains("could not be saved"));
         if (c.holdsAFile) {
             EXPECT_EQ(app->Riga[9], "5"); // the user's file was read

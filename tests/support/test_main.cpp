@@ -1,10 +1,14 @@
-// Shared entry point of every test program: a QApplication on the offscreen
-// platform, a fixed locale, and GoogleTest.
+// Shared entry point of every test program: a home of its own, a QApplication
+// on the offscreen platform, a fixed locale, and GoogleTest.
 #include "framework/seams.h"
 #include "support/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -18,6 +22,23 @@ void FailTestOnUnansweredDialog(const QString& text)
 
 int main(int argc, char** argv)
 {
+    // What Qt and the program write into the home (the file dialog's history
+    // in QtProject.conf, the data folder) goes into a temporary one, removed
+    // at the end, however the program was started.
+    QTemporaryDir home(QDir::tempPath() + "/brisko-test-home-XXXXXX");
+    if (!home.isValid()) {
+        std::fprintf(stderr, "No temporary home: %s\n", qPrintable(home.errorString()));
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const struct { const char* variable; const char* folder; } kUserFolders[] = {
+        {"XDG_CONFIG_HOME", ".config"},
+        {"XDG_DATA_HOME", ".local/share"},
+        {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_STATE_HOME", ".local/state"},
+    };
+    for (const auto& user : kUserFolders)
+        qputenv(user.variable, QFile::encodeName(home.filePath(user.folder)));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Tests never reach the user's own credential store: no session bus
     // answers, unless the keyring or the accessibility bus wrapper started a
