@@ -1,5 +1,7 @@
 #include "framework/accessibletable.h"
 
+#include "framework/window.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -303,7 +305,7 @@ void TableSource::InstallAccessibleTables()
 
 void TableSource::TellCurrentCell(QWidget* widget)
 {
-    if (!QAccessible::isActive() || !widget || !widget->hasFocus())
+    if (!Window::accessibilityListening() || !widget || !widget->hasFocus())
         return;
     const TableSource* source = SourceOf(widget);
     AccessibleTable* table = TableOf(widget);

@@ -2,6 +2,7 @@
 
 #include "framework/window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -16,6 +17,34 @@ namespace fw::desktop {
 
 namespace {
 
+// A message box is an alert to assistive technology: a question or a
+// message that wants an answer at once, its text told with its title.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<QMessageBox*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* messageBoxAccessible(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<QMessageBox*>(object);
+    return box ? new MessageBoxAccessible(box) : nullptr;
+}
+
+void TellMessageBoxesAsAlerts()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(messageBoxAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 // Message boxes and file dialogs belong to the main window: the window
 // manager opens them over it.
 QWidget* owner()
@@ -28,6 +57,7 @@ QWidget* owner()
 
 bool AskYesNo(const QString& text, bool yesIsDefault)
 {
+    TellMessageBoxesAsAlerts();
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
                     QMessageBox::Yes | QMessageBox::No, owner());
     box.setTextFormat(Qt::PlainText);
@@ -37,6 +67,7 @@ bool AskYesNo(const QString& text, bool yesIsDefault)
 
 void ShowMessage(const QString& text)
 {
+    TellMessageBoxesAsAlerts();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -228,7 +228,7 @@ protected:
         if (list_->currentRow() < 0 && list_->listCount() > 0)
             list_->currentRow_ = qMax(0, rowAt(0));
         viewport()->update();
-        if (QAccessible::isActive())
+        if (Window::accessibilityListening())
             QTimer::singleShot(0, this, [this] { TellCurrentCell(this); });
     }
     void focusOutEvent(QFocusEvent* event) override
