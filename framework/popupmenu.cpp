@@ -236,6 +236,20 @@ private:
     mutable QHash<int, QAccessible::Id> rows_;
 };
 
+// A row picked with the list closed (an arrow on the popup) is told as the
+// row now selected, so that a reader hears the new value.
+void TellSelectedRow(QComboBox* box, int row)
+{
+    if (row < 0 || !Window::accessibilityListening())
+        return;
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(box->view());
+    QAccessibleInterface* selected = rows ? rows->child(row) : nullptr;
+    if (!selected)
+        return;
+    QAccessibleEvent event(selected, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* popupAccessible(const QString&, QObject* object)
 {
     if (auto* box = dynamic_cast<PopupBox*>(object))
@@ -262,6 +276,8 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     }();
     (void)accessible;
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
+    // The program's own changes are made with the signals blocked.
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int row) { TellSelectedRow(combo_, row); });
     setWidget(combo_, Kind::PopupMenu);
 }
 

@@ -213,12 +213,12 @@ protected:
     }
     int columns(const BusObject& table) { return property(table, "org.a11y.atspi.Table", "NColumns").toInt(); }
 
-    // The object the bus knows a widget by.
-    BusObject objectOf(QWidget* widget) const
+    // The object the bus knows a widget, or an object without one, by.
+    BusObject objectOf(QAccessibleInterface* told) const
     {
-        const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
-        return {service_, "/org/a11y/atspi/accessible/" + QString::number(id)};
+        return {service_, "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(told))};
     }
+    BusObject objectOf(QWidget* widget) const { return objectOf(QAccessible::queryAccessibleInterface(widget)); }
 
     // Waits for a focus event after the first `heard` ones that the bus
     // tells of an object with this name, and gives it; events of the focus
@@ -368,7 +368,8 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
 }
 
 // Without a popup ever opened, the reader finds its value as the selected
-// row of its list, and no row says it has the focus; the group buttons say
+// row of its list, and no row says it has the focus; a row picked with the
+// arrows on the closed popup is told as selected; the group buttons say
 // which group is shown, and tell the reader when it changes; the shown
 // page's tab is selected, and no tab has the focus, which the tabs never
 // take.
@@ -394,6 +395,18 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
         EXPECT_EQ(selected, QStringList{p.popup->currentText()});
     }
     EXPECT_EQ(window.MenuClassifica(0)->comboBox()->currentText(), app->DaStabilireTxt);
+    QComboBox* first = window.MenuClassifica(0)->comboBox();
+    first->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return first->currentIndex() == 1; }));
+    const BusObject picked = objectOf(QAccessible::queryAccessibleInterface(first->view())->child(1));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return std::any_of(listener.changes.begin(), listener.changes.end(), [&](const FocusListener::Change& c) {
+            return c.state == "selected" && c.on && c.path == picked.path;
+        });
+    }));
+    EXPECT_EQ(name(picked), first->currentText());
+    EXPECT_TRUE(has(picked, kSelected));
 
     for (int group = 0; group < 4; ++group) {
         const BusObject button = objectOf(window.TastoGruppo(group)->widget());
