@@ -5,7 +5,6 @@
 #include "framework/statictext.h"
 #include "framework/window.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>

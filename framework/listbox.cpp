@@ -8,7 +8,6 @@
 #include "framework/window.h"
 
 #include <QAbstractTableModel>
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>

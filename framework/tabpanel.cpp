@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QPointer>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QSignalBlocker>
