@@ -36,11 +36,14 @@ void FinestraRegistra::Layout(fw::WindowSettings& settings)
     settings.closeButton = false;
     settings.title.clear();
     settings.placement = 0;
+    settings.alert = true;
 }
 
 void FinestraRegistra::CreateControls()
 {
     buildControls(promptLayout());
+    // Without a title, the prompt is named by its question.
+    setAccessibleName([this] { return find<fw::StaticText>("Messaggio")->text(); });
     find<fw::PushButton>("BottoneSi")->setDefault(true);
     for (const char* name : {"BottoneNo", "BottoneAnnulla"})
         find<fw::PushButton>(name)->button()->setAutoDefault(false);

@@ -21,6 +21,7 @@ public:
     // button: Space presses it where a click at its middle would, and so does
     // Return in a window without a default button.
     bool isButton() const { return (focusPolicy() & Qt::TabFocus) && canvas_->onMouseDown; }
+    Canvas* canvas() const { return canvas_; }
     void press() { Guarded(canvas_->onMouseDown, width() / 2, height() / 2); }
 
 protected:
@@ -30,6 +31,7 @@ protected:
         Graphics graphics(painter, width(), height());
         graphics.DrawPicture(canvas_->backdrop_, 0, 0);
         Guarded(canvas_->onPaint, graphics);
+        canvas_->tellCheckedState();
         // The focus shows as the edit fields show it: two pixels of blue.
         if (hasFocus()) {
             const QColor focus(0x5b, 0x93, 0xd6);
@@ -78,6 +80,15 @@ public:
     {
         return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic;
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const std::function<bool()>& checked = surface()->canvas()->checked_) {
+            state.checkable = true;
+            state.checked = state.pressed = Guarded(checked);
+        }
+        return state;
+    }
     QStringList actionNames() const override
     {
         const QStringList own = QAccessibleWidget::actionNames();
@@ -116,6 +127,29 @@ QWidget* Canvas::makeWidget()
     auto* surface = new Surface(this, home());
     surface->setFocusPolicy(Qt::NoFocus);
     return surface;
+}
+
+void Canvas::setAccessibleChecked(std::function<bool()> checked)
+{
+    checked_ = std::move(checked);
+    checkedTold_ = -1;
+}
+
+void Canvas::tellCheckedState()
+{
+    if (!checked_ || !Window::accessibilityListening())
+        return;
+    const int checked = Guarded(checked_) ? 1 : 0;
+    if (checked == checkedTold_)
+        return;
+    const bool first = checkedTold_ < 0;
+    checkedTold_ = checked;
+    if (first)
+        return; // nothing changed yet that a reader could have heard otherwise
+    QAccessible::State changed;
+    changed.checked = changed.pressed = true;
+    QAccessibleStateChangeEvent event(widget(), changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Canvas::setBackdrop(const Picture* picture)

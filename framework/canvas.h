@@ -14,16 +14,25 @@ public:
     const Picture* backdrop() const { return backdrop_; }
     void setBackdrop(const Picture* picture);
 
+    // A button showing one of several choices (the group shown) tells
+    // assistive technology whether its choice is on: checked and pressed.
+    // What it shows, it tells: each paint tells a listening reader when
+    // the state has changed since.
+    void setAccessibleChecked(std::function<bool()> checked);
+
     std::function<void(Graphics& g)> onPaint;
     std::function<bool(int x, int y)> onMouseDown;
 
 private:
+    void tellCheckedState();
     QWidget* makeWidget() override;
     class Surface;
     class Accessible;
     friend class Surface;
     static QAccessibleInterface* accessible(const QString& className, QObject* object);
     const Picture* backdrop_ = nullptr;
+    std::function<bool()> checked_;
+    int checkedTold_ = -1; // -1 never told
 };
 
 } // namespace fw

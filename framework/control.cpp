@@ -218,6 +218,8 @@ QString Control::accessibleName() const
 {
     if (accessibleName_)
         return Guarded(accessibleName_);
+    if (kind_ == Kind::GroupBox)
+        return window_ ? window_->headingOfBox(*this) : QString();
     if (kind_ != Kind::EditField && kind_ != Kind::PopupMenu)
         return {};
     return window_ ? window_->captionBeside(*this) : QString();

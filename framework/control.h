@@ -85,7 +85,8 @@ public:
     // The name assistive technology reads for the control: the program's
     // own when it gives one (worked out afresh whenever the window's texts
     // change); for a field or popup without one, the caption beside it;
-    // for the others their own caption or text.
+    // for a group box without a caption, the check box heading it; for the
+    // others their own caption or text.
     void setAccessibleName(std::function<QString()> name);
     QString accessibleName() const;
     // Gives the widget the name as it stands now, while assistive

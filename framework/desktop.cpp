@@ -3,6 +3,7 @@
 #include "framework/pushbutton.h"
 #include "framework/window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -17,6 +18,34 @@
 namespace fw::desktop {
 
 namespace {
+
+// A message box is an alert to assistive technology: a question or a
+// message that wants an answer at once, its text told with its title.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<QMessageBox*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* messageBoxAccessible(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<QMessageBox*>(object);
+    return box ? new MessageBoxAccessible(box) : nullptr;
+}
+
+void TellMessageBoxesAsAlerts()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(messageBoxAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 // Message boxes and file dialogs belong to the main window: the window
 // manager opens them over it.
@@ -45,6 +74,7 @@ void prepareButtons(QMessageBox& box, QMessageBox::StandardButton defaultButton)
 
 bool AskYesNo(const QString& text, bool yesIsDefault)
 {
+    TellMessageBoxesAsAlerts();
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
                     QMessageBox::Yes | QMessageBox::No, owner());
     box.setTextFormat(Qt::PlainText);
@@ -54,6 +84,7 @@ bool AskYesNo(const QString& text, bool yesIsDefault)
 
 void ShowMessage(const QString& text)
 {
+    TellMessageBoxesAsAlerts();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     prepareButtons(box, QMessageBox::Ok);

@@ -1,5 +1,6 @@
 #include "framework/listbox.h"
 
+#include "framework/accessibletable.h"
 #include "framework/graphics.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -155,9 +157,52 @@ private:
     ListBox* list_;
 };
 
-class ListBoxView : public QTableView {
+namespace {
+
+// The focus shows as the edit fields show it: two pixels of blue round the
+// rows, and round the keyboard's row.
+constexpr int kFocusWidth = 2;
+
+void FrameRect(QPainter& painter, const QRect& r)
+{
+    const QColor kFocusColor(0x5b, 0x93, 0xd6);
+    const int b = kFocusWidth;
+    painter.fillRect(r.left(), r.top(), r.width(), b, kFocusColor);
+    painter.fillRect(r.left(), r.bottom() - b + 1, r.width(), b, kFocusColor);
+    painter.fillRect(r.left(), r.top() + b, b, r.height() - 2 * b, kFocusColor);
+    painter.fillRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b, kFocusColor);
+}
+
+} // namespace
+
+class ListBoxView : public QTableView, public TableSource {
 public:
-    ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) {}
+    ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) { InstallAccessibleTables(); }
+
+    // The rows as a table for assistive technology: the columns shown, their
+    // headings as the list names them, the keyboard's row.
+    int tableRows() const override { return list_->listCount(); }
+    int tableColumns() const override { return int(list_->shownColumns().size()); }
+    QString tableCell(int row, int column) const override { return list_->cell(row, modelColumn(column)); }
+    bool tableHasColumnHeadings() const override { return !horizontalHeader()->isHidden(); }
+    QString tableColumnHeading(int column) const override { return list_->accessibleHeading(modelColumn(column)); }
+    QRect tableCellRect(int row, int column) const override
+    {
+        list_->attachModel();
+        const int at = modelColumn(column);
+        const QRect area = viewport()->geometry();
+        if (row < 0) {
+            const QHeaderView* header = horizontalHeader();
+            return QRect(header->x() + header->sectionViewportPosition(at), header->y(), header->sectionSize(at),
+                         header->height())
+                .intersected(QRect(area.left(), header->y(), area.width(), header->height()));
+        }
+        const QRect cell(columnViewportPosition(at), rowViewportPosition(row), columnWidth(at), rowHeight(row));
+        return cell.translated(area.topLeft()).intersected(area);
+    }
+    int tableCurrentRow() const override { return list_->currentRow(); }
+    int tableCurrentColumn() const override { return list_->currentRow() < 0 ? -1 : 0; }
+    int tableGeneration() const override { return list_->rowsGeneration_; }
 
 protected:
     // The view takes the rows when it first shows, before it lays them out.
@@ -174,15 +219,54 @@ protected:
         if (hasFocus())
             paintFocus();
     }
+    // With the focus the keyboard's row is there; assistive technology hears
+    // it once it has heard of the list.
     void focusInEvent(QFocusEvent* event) override
     {
         QTableView::focusInEvent(event);
+        if (list_->currentRow() < 0 && list_->listCount() > 0)
+            list_->currentRow_ = qMax(0, rowAt(0));
         viewport()->update();
+        if (Window::accessibilityListening())
+            QTimer::singleShot(0, this, [this] { TellCurrentCell(this); });
     }
     void focusOutEvent(QFocusEvent* event) override
     {
         QTableView::focusOutEvent(event);
         viewport()->update();
+    }
+    // The view's own current cell is not the keyboard's row, and its own
+    // news for assistive technology counts cells otherwise than the list
+    // tells them: neither goes out.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
+    {
+        QAbstractItemView::selectionChanged(selected, deselected);
+    }
+    // Scrolling moves the pixels drawn, the focus frame's with them: its top
+    // and bottom edges are drawn again where they were and where they went.
+    // The bar counts rows; the header tells how far the pixels went.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        const int before = verticalHeader()->offset();
+        QTableView::scrollContentsBy(dx, dy);
+        const int moved = before - verticalHeader()->offset();
+        if (!hasFocus() || (dx == 0 && moved == 0))
+            return;
+        if (dx != 0) {
+            viewport()->update();
+            return;
+        }
+        const int w = viewport()->width(), h = viewport()->height();
+        QRegion stale;
+        for (int y : {0, h - kFocusWidth}) {
+            stale += QRect(0, y, w, kFocusWidth);
+            stale += QRect(0, y + moved, w, kFocusWidth);
+        }
+        viewport()->update(stale);
     }
     // The press itself, not the cursor, gives the place in the cell.
     void mousePressEvent(QMouseEvent* event) override
@@ -199,33 +283,26 @@ protected:
         else
             QTableView::mouseDoubleClickEvent(event);
     }
-    // The keyboard scrolls the rows, a row or a page at a time, to either
-    // end; it picks no row. Other keys go on to the window.
+    // The keyboard moves the keyboard's row, a row or a page at a time, to
+    // either end; it picks no row. Other keys go on to the window.
     void keyPressEvent(QKeyEvent* event) override
     {
-        struct Scroll {
-            int key;
-            QAbstractSlider::SliderAction action;
-        };
-        static constexpr Scroll scrolls[] = {
-            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
-            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
-            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
-            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
-            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
-        };
-        if (!IsCommandKey(*event))
-            for (const Scroll& scroll : scrolls)
-                if (event->key() == scroll.key) {
-                    verticalScrollBar()->triggerAction(scroll.action);
-                    event->accept();
-                    return;
-                }
+        if (!IsCommandKey(*event) && list_->keyMoved(event->key())) {
+            event->accept();
+            return;
+        }
         event->ignore();
     }
 
 private:
+    friend class ListBox;
+
+    int modelColumn(int shown) const
+    {
+        const std::vector<int> columns = list_->shownColumns();
+        return shown >= 0 && shown < int(columns.size()) ? columns[shown] : -1;
+    }
+
     // The rows below the last one get their cell backgrounds too.
     void paintEmptyRows()
     {
@@ -244,17 +321,20 @@ private:
                                      row, column, false);
     }
 
-    // The focus shows as the edit fields show it: two pixels of blue round
-    // the rows.
     void paintFocus()
     {
         QPainter painter(viewport());
-        const QColor focus(0x5b, 0x93, 0xd6);
-        const int w = viewport()->width(), h = viewport()->height(), b = 2;
-        painter.fillRect(0, 0, w, b, focus);
-        painter.fillRect(0, h - b, w, b, focus);
-        painter.fillRect(0, b, b, h - 2 * b, focus);
-        painter.fillRect(w - b, b, b, h - 2 * b, focus);
+        FrameRect(painter, viewport()->rect());
+        if (const QRect row = rowRect(list_->currentRow()); !row.isEmpty())
+            FrameRect(painter, row);
+    }
+
+    // Where a row lies across the viewport; empty for no row.
+    QRect rowRect(int row) const
+    {
+        if (row < 0 || !model() || row >= model()->rowCount())
+            return {};
+        return QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
     }
 
     ListBox* list_;
@@ -417,6 +497,74 @@ void ListBox::setDefaultRowHeight(int pixels)
 void ListBox::deleteAllRows()
 {
     model_->reset([&] { model_->rows.clear(); });
+    rowsReplaced();
+}
+
+void ListBox::rowsReplaced()
+{
+    currentRow_ = -1;
+    ++rowsGeneration_;
+}
+
+std::vector<int> ListBox::shownColumns() const
+{
+    std::vector<int> shown;
+    for (int column = 0; column < model_->columns; ++column)
+        if (column >= widths_.size() || widths_[column] != 0)
+            shown.push_back(column);
+    return shown;
+}
+
+void ListBox::setAccessibleHeading(int column, const QString& name)
+{
+    while (accessibleHeadings_.size() <= column)
+        accessibleHeadings_.append(QString());
+    accessibleHeadings_[column] = name;
+}
+
+QString ListBox::accessibleHeading(int column) const
+{
+    const QString own = column >= 0 && column < accessibleHeadings_.size() ? accessibleHeadings_[column] : QString();
+    return own.isEmpty() ? heading(column) : own;
+}
+
+bool ListBox::keyMoved(int key)
+{
+    const int rows = listCount();
+    const int height = view()->verticalHeader()->defaultSectionSize();
+    // A page keeps one row of the page before in sight.
+    const int page = qMax(1, view_->viewport()->height() / qMax(1, height) - 1);
+    // From no row, a key starts on the first row in sight.
+    const int from = currentRow_ >= 0 ? currentRow_ : qMax(0, view_->rowAt(0));
+    const bool none = currentRow_ < 0;
+    int row = from;
+    switch (key) {
+    case Qt::Key_Up: row = none ? from : from - 1; break;
+    case Qt::Key_Down: row = none ? from : from + 1; break;
+    case Qt::Key_PageUp: row = from - page; break;
+    case Qt::Key_PageDown: row = from + page; break;
+    case Qt::Key_Home: row = 0; break;
+    case Qt::Key_End: row = rows - 1; break;
+    default: return false;
+    }
+    if (rows > 0)
+        setCurrentRow(qBound(0, row, rows - 1));
+    return true;
+}
+
+void ListBox::setCurrentRow(int row)
+{
+    const int before = currentRow_;
+    const std::vector<int> shown = shownColumns();
+    currentRow_ = row;
+    if (row >= 0)
+        view()->scrollTo(model_->index(row, shown.empty() ? 0 : shown.front()));
+    // The old row's pixels moved with the scroll: both are drawn where they are now.
+    for (int changed : {before, row})
+        if (const QRect at = view_->rowRect(changed); !at.isEmpty())
+            view_->viewport()->update(at);
+    if (row != before)
+        TableSource::TellCurrentCell(view_);
 }
 
 void ListBox::addRow(const QStringList& cells)
@@ -468,6 +616,11 @@ void ListBox::sort()
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     mergeSort(order, [&](int a, int b) { return compare(a, b, column) < 0; });
+    // The keyboard's row stays on its match.
+    const int current = currentRow_;
+    rowsReplaced();
+    if (current >= 0)
+        currentRow_ = int(std::find(order.begin(), order.end(), current) - order.begin());
     model_->reset([&] {
         std::vector<QStringList> sorted;
         sorted.reserve(order.size());

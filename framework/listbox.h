@@ -48,6 +48,19 @@ public:
     int listCount() const;
     QString cell(int row, int column) const;
 
+    // The keyboard's row: the arrow keys, Page Up, Page Down, Home and End
+    // move it, and it shows while the list has the focus; -1 for none. It
+    // selects nothing and raises no handler: the program's handlers paint
+    // the cells as ever, the list draws the focus over them. Assistive
+    // technology hears the row it moves to. Rows replaced, it is none again
+    // until the list has the focus or a key moves it.
+    int currentRow() const { return currentRow_; }
+    // What assistive technology reads for a column's heading, where the
+    // heading itself says too little; empty: the heading. Columns 0 pixels
+    // wide are not told at all.
+    void setAccessibleHeading(int column, const QString& name);
+    QString accessibleHeading(int column) const;
+
     // -1 when no column sorts; direction 1 ascending, -1 descending. A click
     // on a heading sorts by its column; a second click reverses it. The
     // choice stays for later sorts, also across rebuilds of the rows.
@@ -79,6 +92,14 @@ private:
     friend class ListBoxView;
     friend class ListBoxDelegate;
     void styleChanged() override;
+    // Moves the keyboard's row by a key; false for a key that moves nothing.
+    bool keyMoved(int key);
+    void setCurrentRow(int row);
+    // The columns shown (not 0 pixels wide), in order.
+    std::vector<int> shownColumns() const;
+    // Rows replaced or reordered: the keyboard's row and what assistive
+    // technology was told of the cells go.
+    void rowsReplaced();
     void headingClicked(int column);
     void applyWidths() const;
     // Gives the view its rows: when it first shows, or when asked for.
@@ -98,6 +119,9 @@ private:
     QList<int> directions_;
     int sortedColumn_ = -1;
     int rowHeight_ = 0; // 0: from the text size
+    int currentRow_ = -1;
+    int rowsGeneration_ = 0;
+    QStringList accessibleHeadings_;
     // A cell text as laid out in one font: measured and shaped once, so that
     // a repaint of the rows measures and shapes none again.
     struct LaidOutText {

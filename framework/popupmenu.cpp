@@ -8,10 +8,13 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace fw {
 
@@ -126,10 +129,138 @@ private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A row of the popup. The selected row is selected whether the list has
+// been opened or not, so that a reader hears the popup's value unopened;
+// a row reports the focus only while the open list has it.
+class PopupRowAccessible : public QAccessibleInterface {
+public:
+    PopupRowAccessible(QComboBox* box, int row) : box_(box), row_(row) {}
+
+    bool isValid() const override { return box_ && row_ < box_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return box_ ? QAccessible::queryAccessibleInterface(box_->view()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? box_->itemText(row_) : QString();
+    }
+    QAccessible::Role role() const override
+    {
+        const bool separator =
+            isValid() && box_->itemData(row_, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+        return separator ? QAccessible::Separator : QAccessible::ListItem;
+    }
+    QRect rect() const override
+    {
+        const QAbstractItemView* view = isValid() ? box_->view() : nullptr;
+        if (!view || !view->isVisible())
+            return {};
+        const QRect at = view->visualRect(view->model()->index(row_, box_->modelColumn()));
+        return at.translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const QAbstractItemView* view = box_->view();
+        const bool open = view->isVisible();
+        state.invisible = state.offscreen = !open;
+        state.selectable = state.focusable = true;
+        state.selected = row_ == box_->currentIndex();
+        state.focused = open && view->hasFocus() && view->currentIndex().row() == row_;
+        return state;
+    }
+    int row() const { return row_; }
+    const QComboBox* box() const { return box_; }
+
+private:
+    QPointer<QComboBox> box_;
+    int row_;
+};
+
+// The popup's list of rows, as assistive technology reads it, whether it
+// is open or not.
+class PopupRowsAccessible : public QAccessibleWidget {
+public:
+    PopupRowsAccessible(QAbstractItemView* view, QComboBox* box) : QAccessibleWidget(view, QAccessible::List), box_(box)
+    {
+    }
+    ~PopupRowsAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(rows_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_); }
+    int childCount() const override { return box_ ? box_->count() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = rows_.constFind(index); known != rows_.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* made = new PopupRowAccessible(box_, index);
+        rows_.insert(index, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* row = dynamic_cast<const PopupRowAccessible*>(child);
+        return row && row->box() == box_ && row->isValid() ? row->row() : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QAbstractItemView* view = box_ ? box_->view() : nullptr;
+        return view && view->isVisible() && view->hasFocus() ? child(view->currentIndex().row()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int row = 0; row < childCount(); ++row)
+            if (child(row)->rect().contains(x, y))
+                return child(row);
+        return nullptr;
+    }
+
+private:
+    QPointer<QComboBox> box_;
+    mutable QHash<int, QAccessible::Id> rows_;
+};
+
+// A row picked with the list closed (an arrow on the popup) is told as the
+// row now selected, so that a reader hears the new value.
+void TellSelectedRow(QComboBox* box, int row)
+{
+    if (row < 0 || !Window::accessibilityListening())
+        return;
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(box->view());
+    QAccessibleInterface* selected = rows ? rows->child(row) : nullptr;
+    if (!selected)
+        return;
+    QAccessibleEvent event(selected, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* popupAccessible(const QString&, QObject* object)
 {
-    auto* box = dynamic_cast<PopupBox*>(object);
-    return box ? new PopupAccessible(box) : nullptr;
+    if (auto* box = dynamic_cast<PopupBox*>(object))
+        return new PopupAccessible(box);
+    // The list of a popup's rows lies in the popup's container, a window of
+    // the popup's own.
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    for (QObject* up = view ? view->parent() : nullptr; up; up = up->parent())
+        if (auto* box = dynamic_cast<PopupBox*>(up))
+            return box->view() == view ? new PopupRowsAccessible(view, box) : nullptr;
+    return nullptr;
 }
 
 } // namespace
@@ -145,6 +276,8 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     }();
     (void)accessible;
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
+    // The program's own changes are made with the signals blocked.
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int row) { TellSelectedRow(combo_, row); });
     setWidget(combo_, Kind::PopupMenu);
 }
 

@@ -5,11 +5,13 @@
 #include "framework/sharedstyle.h"
 #include "framework/window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -17,6 +19,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <vector>
 
 namespace fw {
@@ -128,6 +131,102 @@ private:
 
 } // namespace
 
+namespace {
+
+// A page's tab as assistive technology reads it: the tab of the page shown
+// is selected; none reports the focus, which the tabs never take.
+class PageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PageTabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+    bool isValid() const override { return bar_ && index_ < bar_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? bar_->tabText(index_) : QString();
+    }
+    QRect rect() const override
+    {
+        return isValid() ? bar_->tabRect(index_).translated(bar_->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.selected = index_ == bar_->currentIndex();
+        state.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+        state.invisible = !bar_->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    // Pressing a tab shows its page, as a click does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            bar_->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    int index() const { return index_; }
+    const QTabBar* bar() const { return bar_; }
+
+private:
+    QPointer<QTabBar> bar_;
+    int index_;
+};
+
+class PageTabsAccessible : public QAccessibleWidget {
+public:
+    explicit PageTabsAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~PageTabsAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(tabs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = tabs_.constFind(index); known != tabs_.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* made = new PageTabAccessible(bar(), index);
+        tabs_.insert(index, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* tab = dynamic_cast<const PageTabAccessible*>(child);
+        return tab && tab->bar() == bar() && tab->isValid() ? tab->index() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+} // namespace
+
 // Each page holds one surface the size of the content area, placed so that
 // its corner lies on the content area's corner: the page's controls keep
 // content-area coordinates wherever the tab widget lays its pages out.
@@ -199,9 +298,24 @@ private:
     QList<QWidget*> surfaces_;
 };
 
+namespace {
+
+QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object)
+{
+    auto* bar = qobject_cast<QTabBar*>(object);
+    return bar && dynamic_cast<PanelTabs*>(bar->parentWidget()) ? new PageTabsAccessible(bar) : nullptr;
+}
+
+} // namespace
+
 TabPanel::TabPanel(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), tabs_(new PanelTabs(home(), window->content()))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(pageTabsAccessible);
+        return true;
+    }();
+    (void)accessible;
     bold_ = true;
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);

@@ -9,6 +9,7 @@
 #include "framework/picture.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -91,6 +92,35 @@ private:
     bool painted_ = false;
 };
 
+// A modal window as assistive technology reads it: a dialog, or an alert,
+// named by its title or, without one, by the name the program gives. A
+// document window stays the frame Qt tells of.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(WindowFrame* frame)
+        : QAccessibleWidget(frame, frame->owner_->settings().alert ? QAccessible::AlertMessage : QAccessible::Dialog)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const Window* owner = this->owner();
+        if (t == QAccessible::Name && owner)
+            return owner->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const Window* owner() const { return static_cast<WindowFrame*>(widget())->owner_; }
+};
+
+QAccessibleInterface* frameAccessible(const QString&, QObject* object)
+{
+    auto* frame = dynamic_cast<WindowFrame*>(object);
+    if (!frame || !frame->owner_ || frame->owner_->settings().frame == Frame::Document)
+        return nullptr;
+    return new FrameAccessible(frame);
+}
+
 // Whether assistive technology listens: the platform says so, or has told
 // its observers. When it starts, the open windows' names catch up.
 class Listening : public QAccessible::ActivationObserver {
@@ -140,6 +170,7 @@ Window::~Window()
     }
     // Controls go before the widgets they wrap.
     order_.clear();
+    views_.clear();
     byName_.clear();
     owned_.clear();
     delete frame_;
@@ -152,6 +183,11 @@ void Window::create()
     created_ = true;
     Layout(settings_);
 
+    static const bool accessible = [] {
+        QAccessible::installFactory(frameAccessible);
+        return true;
+    }();
+    (void)accessible;
     auto* frame = new WindowFrame(this);
     frame_ = frame;
     frame_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -208,6 +244,19 @@ void Window::create()
 }
 
 QString Window::title() const { return settings_.title; }
+
+void Window::setAccessibleName(std::function<QString()> name)
+{
+    accessibleName_ = std::move(name);
+}
+
+QString Window::accessibleName() const
+{
+    const QString title = frame_ ? frame_->windowTitle() : settings_.title;
+    if (!title.trimmed().isEmpty() || !accessibleName_)
+        return title;
+    return Guarded(accessibleName_);
+}
 
 void Window::setTitle(const QString& title)
 {
@@ -338,6 +387,17 @@ void Window::registerControl(std::unique_ptr<Control> control)
     } else if (raw->madeWidget()->parentWidget() == content_) {
         pagesOnTop_ = false;
     }
+}
+
+void Window::registerView(std::unique_ptr<Control> view)
+{
+    Control* raw = view.get();
+    owned_.push_back(std::move(view));
+    views_.push_back(raw);
+    byName_.insert(raw->name(), raw);
+    if (QWidget* widget = raw->madeWidget())
+        widget->raise();
+    raw->updateShown();
 }
 
 QWidget* Window::surfaceFor(int page) const
@@ -513,6 +573,27 @@ QString Window::captionBeside(const Control& control) const
     return caption.trimmed();
 }
 
+QString Window::headingOfBox(const Control& box) const
+{
+    const auto* group = dynamic_cast<const GroupBox*>(&box);
+    if (!group || !group->caption().trimmed().isEmpty())
+        return {};
+    for (const Control* other : order_) {
+        const auto* check = dynamic_cast<const CheckBox*>(other);
+        if (!check || !check->visible() || check->page() != box.page())
+            continue;
+        const bool acrossTop = check->top() <= box.top() && check->top() + check->height() > box.top()
+                               && check->left() >= box.left() && check->left() < box.left() + box.width();
+        if (acrossTop) {
+            QString caption = check->caption().simplified();
+            if (caption.endsWith(':'))
+                caption.chop(1);
+            return caption.trimmed();
+        }
+    }
+    return {};
+}
+
 void Window::textsChanged()
 {
     if (namesDue_ || !created_ || destroying_ || !content_ || !accessibilityListening())
@@ -530,6 +611,8 @@ void Window::refreshAccessibleNames()
         return;
     for (Control* control : order_)
         control->updateAccessibleName();
+    for (Control* view : views_)
+        view->updateAccessibleName();
 }
 
 void Window::setShownPage(int page)
@@ -573,6 +656,12 @@ void Window::stackInCreationOrder(const Control& control)
         return;
     for (++later; later != order_.end(); ++later)
         if (QWidget* above = (*later)->madeWidget(); above && above->parentWidget() == widget->parentWidget()) {
+            widget->stackUnder(above);
+            return;
+        }
+    // The views over a page lie above all its controls.
+    for (Control* view : views_)
+        if (QWidget* above = view->madeWidget(); above && above->parentWidget() == widget->parentWidget()) {
             widget->stackUnder(above);
             return;
         }

@@ -48,6 +48,9 @@ struct WindowSettings {
     bool visible = true;
     const Picture* backdrop = nullptr;
     MenuBar* menuBar = nullptr; // shown inside the window
+    // A modal window that asks or tells something at once (the save
+    // prompt): assistive technology calls it an alert, not a dialog.
+    bool alert = false;
 };
 
 class Window : public QObject {
@@ -63,6 +66,10 @@ public:
     const WindowSettings& settings() const { return settings_; }
     QString title() const;
     void setTitle(const QString& title);
+    // What assistive technology reads as the window's name: its title, or
+    // for a window without one what this gives (the save prompt's question).
+    void setAccessibleName(std::function<QString()> name);
+    QString accessibleName() const;
     void setLeft(int left);
     void setTop(int top);
     int width() const { return settings_.width; }
@@ -100,6 +107,22 @@ public:
         return raw;
     }
 
+    // A view over controls of the layout that the keyboard and assistive
+    // technology reach as one (labels read as a table): made on the page
+    // given, above every control there, and reached by name like a control,
+    // though no control of the layout: controls() does not list it.
+    template <class C>
+    C* addView(const QString& name, int page)
+    {
+        pageBeingMade_ = page;
+        auto view = std::make_unique<C>(this, name, NoIndex);
+        pageBeingMade_ = OnWindow;
+        C* raw = view.get();
+        registerView(std::move(view));
+        return raw;
+    }
+    const std::vector<Control*>& views() const { return views_; }
+
     // Menu handlers bound to items of the menu bar by item name.
     void addMenuHandler(const QString& itemName, std::function<bool()> handler);
     const std::map<QString, std::function<bool()>>& menuHandlers() const { return menuHandlers_; }
@@ -129,6 +152,10 @@ public:
     // else above it, else the group box around it), without its colon;
     // empty when there is none.
     QString captionBeside(const Control& control) const;
+    // A group box's blank caption gives way to the caption of a check box
+    // laid across its top edge, without its colon; empty when the box has a
+    // caption of its own (which names it) or nothing heads it.
+    QString headingOfBox(const Control& box) const;
     // A text changed: while assistive technology listens, the accessible
     // names are worked out again once the event is over (names may be made
     // of texts). Nobody listening, names cost nothing.
@@ -174,6 +201,7 @@ private:
     friend class WindowFrame;
     friend class Windows;
     void registerControl(std::unique_ptr<Control> control);
+    void registerView(std::unique_ptr<Control> view);
     void makePutOffWidgets(int page);
     Control* makeControl(const ControlSpec& record);
     void stopTimers();
@@ -188,6 +216,7 @@ private:
     QWidget* content_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
+    std::vector<Control*> views_;
     QMultiHash<QString, Control*> byName_;
     std::map<QString, std::function<bool()>> menuHandlers_;
     // The layouts' events, until they are bound.
@@ -205,6 +234,7 @@ private:
     bool firstFocusNamed_ = false;
     QEventLoop* modalLoop_ = nullptr;
     std::vector<Control*> tabStops_;
+    std::function<QString()> accessibleName_;
 };
 
 // The open windows, by class.

@@ -1,6 +1,7 @@
 // Keyboard access to the main window, from its table: every stop in the Tab
 // order of its page, named for assistive technology, and the focus starting
-// at the first score.
+// at the first score; the group buttons telling the group shown, and the
+// schedule's columns named where their headings say too little.
 #include "main_window/window1.h"
 
 #include "core/app.h"
@@ -19,6 +20,13 @@ void Window1::SetUpKeyboard()
     }
     setTabOrder(stops);
     setFirstFocus(control(mainwindow::kWindow1FirstFocus.name, mainwindow::kWindow1FirstFocus.index));
+
+    // The group buttons tell which group is shown.
+    for (int i = 0; i < 4; ++i)
+        TastoGruppo(i)->setAccessibleChecked([i] { return TheApp().GruppoAttivo == i + 1; });
+    for (const mainwindow::ColumnName& column : mainwindow::ScheduleColumnNames())
+        ListBoxCalendario()->setAccessibleHeading(column.column,
+                                                  QString::fromUtf8(InEnglish() ? column.english : column.italian));
 }
 
 QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const

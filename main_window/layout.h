@@ -3,6 +3,7 @@
 // of Window1, in the window's creation order, which is also the stacking order.
 #include "framework/layout.h"
 
+#include <span>
 #include <vector>
 
 namespace mainwindow {
@@ -25,6 +26,15 @@ struct KeyboardStop {
 
 // The Tab order: page by page, each page in reading order.
 const std::vector<KeyboardStop>& Window1KeyboardStops();
+
+// The name assistive technology reads for a column of the schedule list,
+// where its heading says too little ("Team" twice, "-" for the goals).
+struct ColumnName {
+    int column;
+    const char* english;
+    const char* italian;
+};
+std::span<const ColumnName> ScheduleColumnNames();
 
 // Where the focus starts when the window opens: the first score.
 constexpr struct {

@@ -1,5 +1,6 @@
 // Keyboard access to the main window: the order in which Tab visits the
-// controls of each page, and the names assistive technology reads for them.
+// controls of each page, and the names assistive technology reads for them
+// and for the schedule list's columns.
 // Each page reads as the eye does: the groups page from its left column of
 // group buttons to the match box, the group order below, then the time-zone
 // strip and the donate button; the bracket round by round, left to right.
@@ -93,6 +94,8 @@ constexpr Stop kBracketPage[] = {
 
 constexpr Stop kStatisticsPage[] = {
     {.name = "MenuTipoStat", .english = "Statistics type", .italian = "Tipo di statistiche"},
+    // The table read by the keyboard, cell by cell.
+    {.name = "TabellaStatistiche", .english = "Statistics table", .italian = "Tabella delle statistiche"},
     {.name = "TastoEsportaTXT"},
     {.name = "TastoEsportaHTML"},
 };
@@ -102,7 +105,21 @@ constexpr Stop kSchedulePage[] = {
     {.name = "ListBoxCalendario", .english = "Schedule", .italian = "Calendario"},
 };
 
+// What the schedule list's headings say too little of: the teams and the
+// goals of either side.
+constexpr ColumnName kScheduleColumns[] = {
+    {2, "Home team", "Squadra di casa"},
+    {3, "Home goals", "Gol squadra di casa"},
+    {4, "Away goals", "Gol squadra ospite"},
+    {5, "Away team", "Squadra ospite"},
+};
+
 } // namespace
+
+std::span<const ColumnName> ScheduleColumnNames()
+{
+    return kScheduleColumns;
+}
 
 const std::vector<KeyboardStop>& Window1KeyboardStops()
 {

@@ -68,6 +68,8 @@ void BringStatisticsUpToDate(Window1& window, App& app)
         app.StatisticheDaAggiornare = false;
         fw::PopupMenu* type = window.MenuTipoStat();
         type->setEnabled(true);
+        // The table reads from now on: it has its teams.
+        window.TabellaStatistiche()->setEnabled(true);
         // Starts the computation, also when the row stays the same.
         type->setListIndex(FirstStatisticsType(window, app));
     } else if (app.StatisticheDaAggiornare) {

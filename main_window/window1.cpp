@@ -31,6 +31,7 @@ void Window1::Layout(fw::WindowSettings& settings)
 void Window1::CreateControls()
 {
     buildControls(mainwindow::Window1Controls());
+    SetUpStatisticsTable();
     SetUpKeyboard();
 }
 

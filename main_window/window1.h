@@ -5,6 +5,7 @@
 //
 // Handlers are named <Control>_<Event>. A control array shares one handler
 // per event, which receives the element's index first.
+#include "framework/labeltable.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/window.h"
@@ -158,6 +159,8 @@ public:
     fw::GroupBox* GroupBox4() const { return find<fw::GroupBox>("GroupBox4"); }
     fw::BevelButton* TastoEsportaTXT() const { return find<fw::BevelButton>("TastoEsportaTXT"); }
     fw::BevelButton* TastoEsportaHTML() const { return find<fw::BevelButton>("TastoEsportaHTML"); }
+    // The table's labels read as one table, a view over them (no control of the layout).
+    fw::LabelTable* TabellaStatistiche() const { return find<fw::LabelTable>("TabellaStatistiche"); }
 
     // Schedule page (page 3).
     fw::StaticText* StaticText4() const { return find<fw::StaticText>("StaticText4"); }
@@ -305,6 +308,9 @@ private:
     // technology reads, and where the focus starts.
     void SetUpKeyboard();
     QString AccessibleNameOf(const mainwindow::KeyboardStop& stop) const;
+    // The statistics labels as one table for the keyboard and assistive
+    // technology (made before the Tab order, which names it).
+    void SetUpStatisticsTable();
 
     // True when the English texts replace the layout's Italian ones.
     static bool InEnglish();

@@ -1,8 +1,10 @@
-// Statistics page: English rows, headings and legend, the flag column, and
-// the export buttons.
+// Statistics page: English rows, headings and legend, the flag column, the
+// export buttons, and the table read as one by the keyboard.
 #include "main_window/window1.h"
 
 #include "core/app.h"
+
+#include <QRect>
 
 void Window1::MenuTipoStat_Open()
 {
@@ -127,4 +129,43 @@ void Window1::TastoEsportaHTML_Open()
 void Window1::TastoEsportaHTML_Action()
 {
     EsportaStatHTML();
+}
+
+// The labels of the table as one table: a row per team, headed by its name,
+// and a column per counter, headed by what the legend says it counts
+// ("points" for "Pt"), so that a reader says more than a letter.
+void Window1::SetUpStatisticsTable()
+{
+    using Labels = fw::StaticText* (Window1::*)(int) const;
+    static constexpr Labels kCounters[] = {
+        &Window1::TestoPuntiStat,     &Window1::TestoGiocateStat,   &Window1::TestoVittorieStat,
+        &Window1::TestoPareggiStat,   &Window1::TestoSconfitteStat, &Window1::TestoRetiFatteStat,
+        &Window1::TestoRetiSubiteStat,
+    };
+    std::vector<std::vector<const fw::StaticText*>> columns;
+    for (Labels counter : kCounters) {
+        columns.emplace_back();
+        for (int r = 0; r < 16; ++r)
+            columns.back().push_back((this->*counter)(r));
+    }
+    std::vector<const fw::StaticText*> teams;
+    for (int r = 0; r < 16; ++r)
+        teams.push_back(TestoSquadraStat(r));
+    const std::vector<const fw::StaticText*> headings = {StaticText11(), StaticText2(),  StaticText18(), StaticText19(),
+                                                         StaticText26(), StaticText27(), StaticText28()};
+    const auto meaning = [this, headings](int column) {
+        const QString legend = Legenda(column)->text();
+        const int equals = legend.indexOf('=');
+        return equals < 0 ? headings[column]->text() : legend.mid(equals + 1).trimmed();
+    };
+
+    // Over the header bar and the two canvases the rows lie on.
+    QRect area;
+    for (const fw::Control* part : std::initializer_list<const fw::Control*>{Rectangle24(), Canvas5(), Canvas7()})
+        area |= QRect(part->left(), part->top(), part->width(), part->height());
+    fw::LabelTable* table = addView<fw::LabelTable>("TabellaStatistiche", Canvas5()->page());
+    table->setBounds(area.left(), area.top(), area.width(), area.height());
+    table->setCells(std::move(columns), std::move(teams), headings, meaning);
+    // Like the type popup, it waits for the first visit, which brings the teams.
+    table->setEnabled(false);
 }

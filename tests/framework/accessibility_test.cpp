@@ -1,16 +1,26 @@
-// What assistive technology is told of the control kinds, and where dialogs
-// and message boxes open: over the main window, which they belong to.
+// What assistive technology is told of the control kinds, of lists and
+// labels read as tables, of popups' rows, page tabs and windows, and where
+// dialogs and message boxes open: over the main window, which they belong to.
 #include "framework/controls.h"
 #include "framework/desktop.h"
+#include "framework/labeltable.h"
+#include "framework/listbox.h"
 #include "framework/window.h"
 #include "support/layout_window.h"
 #include "support/qt_print.h"
+#include "support/wait.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -28,6 +38,22 @@ protected:
         QAccessible::setActive(false);
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The window active, so that its controls can have the focus.
+    static void activate(Window& window)
+    {
+        QWidget* frame = window.frameWidget();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    static QStringList names(QAccessibleInterface* node, QAccessible::Role role)
+    {
+        QStringList found;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (node->child(i)->role() == role)
+                found << node->child(i)->text(QAccessible::Name);
+        return found;
     }
     static QAccessibleInterface* told(const Control& control)
     {
@@ -153,4 +179,245 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
     dismissNext();
     desktop::AskSavePath("statistics.txt");
     EXPECT_EQ(seen, (QStringList{"QMessageBox", "QMessageBox", "QFileDialog"}));
+}
+
+// A list reads as a table of the columns shown, headed as the program names
+// them; each key tells the cell of the keyboard's row, which alone reports
+// the focus, and only while the list has it. Labels made a table read the
+// same way, each cell with its row's and column's headings.
+TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {
+             {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 175, .width = 40, .height = 20},
+             {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 280, .height = 90,
+              .rows = "Key\rName\rScore", .columnCount = 3, .columnWidths = "0,150", .hasHeading = true},
+             {.name = "Pt", .kind = Kind::StaticText, .left = 60, .top = 110, .width = 20, .height = 16, .text = "Pt"},
+             {.name = "W", .kind = Kind::StaticText, .left = 90, .top = 110, .width = 20, .height = 16, .text = "W"},
+             {.name = "Team", .index = 0, .kind = Kind::StaticText, .left = 10, .top = 130, .width = 40, .height = 16,
+              .text = "Italy"},
+             {.name = "Team", .index = 1, .kind = Kind::StaticText, .left = 10, .top = 150, .width = 40, .height = 16,
+              .text = "Spain"},
+             {.name = "Points", .index = 0, .kind = Kind::StaticText, .left = 60, .top = 130, .width = 20,
+              .height = 16, .text = "7"},
+             {.name = "Points", .index = 1, .kind = Kind::StaticText, .left = 60, .top = 150, .width = 20,
+              .height = 16, .text = "4"},
+             {.name = "Wins", .index = 0, .kind = Kind::StaticText, .left = 90, .top = 130, .width = 20,
+              .height = 16, .text = "2"},
+             {.name = "Wins", .index = 1, .kind = Kind::StaticText, .left = 90, .top = 150, .width = 20,
+              .height = 16, .text = "1"},
+         },
+         {}});
+    auto* list = window->get<ListBox>("List");
+    list->setAccessibleHeading(2, "Goals");
+    for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}})
+        list->addRow(row);
+    auto* grid = window->addView<LabelTable>("Grid", OnWindow);
+    grid->setBounds(10, 110, 110, 60);
+    const auto label = [window](const char* name, int index) { return window->get<StaticText>(name, index); };
+    grid->setCells({{label("Points", 0), label("Points", 1)}, {label("Wins", 0), label("Wins", 1)}},
+                   {label("Team", 0), label("Team", 1)}, {label("Pt", fw::NoIndex), label("W", fw::NoIndex)},
+                   [](int column) { return column == 0 ? QString("points") : QString("wins"); });
+    window->setTabOrder({window->control("Field"), list, grid});
+    QAccessible::setActive(true);
+    activate(*window);
+
+    QAccessibleInterface* table = told(*list);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 2);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(names(table, QAccessible::ColumnHeader), (QStringList{"Name", "Goals"}));
+    EXPECT_EQ(names(table, QAccessible::Cell), (QStringList{"Italy", "3", "Spain", "1", "Greece", "0"}));
+    QAccessibleInterface* spain = table->tableInterface()->cellAt(1, 1);
+    EXPECT_EQ(spain->text(QAccessible::Name), "1");
+    ASSERT_NE(spain->tableCellInterface(), nullptr);
+    EXPECT_EQ(spain->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "Goals");
+    EXPECT_EQ(table->indexOfChild(spain), 5);
+
+    const auto focused = [table] {
+        QStringList cells;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (table->child(i)->state().focused)
+                cells << table->child(i)->text(QAccessible::Name);
+        return cells;
+    };
+    EXPECT_EQ(focused(), QStringList{});
+    list->view()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focused(), QStringList{"Italy"});
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    EXPECT_EQ(focused(), QStringList{"Spain"});
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "Spain");
+    EXPECT_EQ(table->focusChild()->role(), QAccessible::Cell);
+
+    // The labels: the focus leaves the list, whose cells give it up.
+    QTest::keyClick(list->view(), Qt::Key_Tab);
+    ASSERT_TRUE(grid->widget()->hasFocus());
+    EXPECT_EQ(focused(), QStringList{});
+    QAccessibleInterface* labels = told(*grid);
+    ASSERT_EQ(labels->role(), QAccessible::Table);
+    EXPECT_EQ(names(labels, QAccessible::ColumnHeader), (QStringList{"points", "wins"}));
+    EXPECT_EQ(names(labels, QAccessible::RowHeader), (QStringList{"Italy", "Spain"}));
+    EXPECT_EQ(names(labels, QAccessible::Cell), (QStringList{"7", "2", "4", "1"}));
+    EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "7");
+    QTest::keyClick(grid->widget(), Qt::Key_Right);
+    QTest::keyClick(grid->widget(), Qt::Key_Down);
+    EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "1");
+    QAccessibleInterface* cell = labels->tableInterface()->cellAt(1, 1);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), "Spain");
+    EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "wins");
+    EXPECT_EQ(cell->rect().size(), QSize(20, 16));
+
+    // Rows replaced: the cells told before are let go, the new ones read.
+    list->deleteAllRows();
+    list->addRow({"k9", "Russia", "2"});
+    EXPECT_EQ(names(table, QAccessible::Cell), (QStringList{"Russia", "2"}));
+}
+
+// A popup's value is its selected row whether the rows were ever shown or
+// not; a row reports the focus only while the open list has it. The page
+// tabs: the shown page's is selected, none has the focus, and pressing one
+// shows its page.
+TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
+{
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {
+             {.name = "Tabs", .kind = Kind::TabPanel, .left = 0, .top = 0, .width = 300, .height = 200,
+              .text = "One\rTwo\rThree"},
+             {.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 100, .height = 20,
+              .rows = "Rome\rVienna\rOslo", .listIndex = 1},
+         },
+         {}});
+    auto* popup = window->get<PopupMenu>("Choice");
+    window->setTabOrder({popup});
+    QAccessible::setActive(true);
+    activate(*window);
+    QAccessibleInterface* rows = told(*popup)->child(0);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->role(), QAccessible::List);
+    const auto states = [rows] {
+        QStringList selected, focused;
+        for (int i = 0; i < rows->childCount(); ++i) {
+            if (rows->child(i)->state().selected)
+                selected << rows->child(i)->text(QAccessible::Name);
+            if (rows->child(i)->state().focused)
+                focused << rows->child(i)->text(QAccessible::Name);
+        }
+        return std::pair(selected, focused);
+    };
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+    popup->setListIndex(2);
+    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{}));
+
+    // Picked from the open list, the row is selected; the list closed, no
+    // row keeps the focus.
+    popup->comboBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(popup->comboBox(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = popup->comboBox()->view();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible(); }));
+    EXPECT_EQ(popup->listIndex(), 1);
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+
+    auto* panel = window->get<TabPanel>("Tabs");
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(panel->tabWidget()->tabBar());
+    ASSERT_EQ(tabs->childCount(), 3);
+    panel->setValue(1);
+    for (int page = 0; page < 3; ++page) {
+        QAccessibleInterface* tab = tabs->child(page);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->state().selected, page == 1) << page;
+        EXPECT_TRUE(tab->state().selectable) << page;
+        EXPECT_FALSE(tab->state().focused) << page;
+        EXPECT_EQ(tabs->indexOfChild(tab), page);
+    }
+    ASSERT_NE(tabs->child(2)->actionInterface(), nullptr);
+    tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(panel->value(), 2);
+    EXPECT_TRUE(tabs->child(2)->state().selected);
+}
+
+// A canvas button showing one of several choices says whether its choice
+// is on. A group box without a caption is named by the check box on its
+// frame.
+TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
+{
+    static bool on;
+    on = false;
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {
+             {.name = "Choice", .kind = Kind::Canvas, .left = 10, .top = 10, .width = 40, .height = 40,
+              .events = "MouseDown"},
+             {.name = "Box", .kind = Kind::GroupBox, .left = 60, .top = 65, .width = 200, .height = 100, .text = " "},
+             {.name = "Use", .kind = Kind::CheckBox, .left = 70, .top = 64, .width = 90, .height = 20,
+              .text = "Use Proxy:"},
+             {.name = "Named", .kind = Kind::GroupBox, .left = 60, .top = 170, .width = 200, .height = 25,
+              .text = "Zone:"},
+         },
+         [](Control& c, const QString&) { static_cast<Canvas&>(c).onMouseDown = [](int, int) { return true; }; }});
+    auto* choice = window->get<Canvas>("Choice");
+    choice->setAccessibleChecked([] { return on; });
+    window->setTabOrder({choice});
+    QAccessible::setActive(true);
+    QAccessibleInterface* button = told(*choice);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_TRUE(button->state().checkable);
+    EXPECT_FALSE(button->state().checked);
+    on = true;
+    EXPECT_TRUE(button->state().checked);
+    EXPECT_TRUE(button->state().pressed);
+
+    window->refreshAccessibleNames();
+    EXPECT_EQ(told(*window->control("Box"))->text(QAccessible::Name), "Use Proxy");
+    EXPECT_EQ(told(*window->control("Named"))->text(QAccessible::Name), "Zone:");
+}
+
+// Modal windows are dialogs named by their titles; one that asks at once is
+// an alert, named without a title by what the program gives (its
+// question). Message boxes and questions are alerts whose text is told.
+TEST_F(Accessible, ModalWindowsAreDialogsOrAlertsWithNames)
+{
+    LayoutWindow* main = LayoutWindow::open({settingsOf(Frame::Document), {}, {}});
+    QAccessible::setActive(true);
+    WindowSettings dialog = settingsOf(Frame::MovableModal);
+    dialog.title = "Proxy Settings...";
+    OtherLayoutWindow* settings = OtherLayoutWindow::open({dialog, {}, {}});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main->frameWidget())->role(), QAccessible::Window);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(settings->frameWidget());
+    EXPECT_EQ(told->role(), QAccessible::Dialog);
+    EXPECT_EQ(told->text(QAccessible::Name), "Proxy Settings...");
+    settings->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    WindowSettings prompt = settingsOf(Frame::MovableModal);
+    prompt.alert = true;
+    OtherLayoutWindow* question = OtherLayoutWindow::open({prompt, {}, {}});
+    question->setAccessibleName([] { return QString("Save the changes?"); });
+    told = QAccessible::queryAccessibleInterface(question->frameWidget());
+    EXPECT_EQ(told->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(told->text(QAccessible::Name), "Save the changes?");
+    question->close();
+
+    QStringList seen;
+    for (const QString& text : {QString("Something to know"), QString("Something to answer?")}) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+            seen << (alert->role() == QAccessible::AlertMessage ? alert->text(QAccessible::Description) : "no alert");
+            static_cast<QDialog*>(box)->reject();
+        });
+        if (text.endsWith('?'))
+            desktop::AskYesNo(text);
+        else
+            desktop::ShowMessage(text);
+    }
+    EXPECT_EQ(seen, (QStringList{"Something to know", "Something to answer?"}));
 }

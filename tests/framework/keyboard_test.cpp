@@ -316,9 +316,12 @@ TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
     }
 }
 
-// The arrows, Page Up and Down, Home and End scroll a list without picking a
-// row; Tab goes on to the next control rather than from cell to cell.
-TEST_F(Keyboard, ListsScrollAndLetTheFocusGo)
+// The arrows, Page Up and Down, Home and End move the list's keyboard row,
+// a row or a page (less one row) at a time, to either end, and scroll it
+// into sight; it picks no row. With the focus it starts on the first row in
+// sight. Tab goes on to the next control rather than from cell to cell, and
+// back to the row where it was.
+TEST_F(Keyboard, ListKeysMoveItsRowAndLetTheFocusGo)
 {
     LayoutWindow* window = open({
         Field("Before", 10, 10),
@@ -326,28 +329,42 @@ TEST_F(Keyboard, ListsScrollAndLetTheFocusGo)
          .columnCount = 2, .hasHeading = true},
     });
     ListBox* list = window->get<ListBox>("List");
-    for (int row = 0; row < 40; ++row)
-        list->addRow({QString::number(row), "row"});
+    const auto fill = [list] {
+        list->deleteAllRows();
+        for (int row = 0; row < 40; ++row)
+            list->addRow({QString::number(row), "row"});
+    };
+    fill();
     window->setTabOrder({window->control("Before"), list});
     window->get<EditField>("Before")->setFocus();
+    EXPECT_EQ(list->currentRow(), -1);
     key(Qt::Key_Tab);
     ASSERT_EQ(focused(), list->view());
+    EXPECT_EQ(list->currentRow(), 0);
     QScrollBar* bar = list->view()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 5);
+    const int page = list->view()->viewport()->height() / list->view()->rowHeight(0) - 1;
+    const auto inSight = [&] {
+        const QRect row = list->view()->visualRect(list->view()->model()->index(list->currentRow(), 0));
+        return row.top() >= 0 && row.bottom() < list->view()->viewport()->height();
+    };
 
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);
-    EXPECT_EQ(bar->value(), 2);
-    key(Qt::Key_Up);
-    EXPECT_EQ(bar->value(), 1);
-    key(Qt::Key_PageDown);
-    EXPECT_EQ(bar->value(), 1 + bar->pageStep());
+    const struct {
+        int key;
+        int row;
+    } moves[] = {
+        {Qt::Key_Down, 1},      {Qt::Key_Down, 2},  {Qt::Key_Up, 1},   {Qt::Key_PageDown, 1 + page},
+        {Qt::Key_End, 39},      {Qt::Key_Down, 39}, {Qt::Key_PageUp, 39 - page}, {Qt::Key_Home, 0},
+        {Qt::Key_Up, 0},
+    };
+    for (const auto& move : moves) {
+        key(move.key);
+        EXPECT_EQ(list->currentRow(), move.row) << move.key;
+        EXPECT_TRUE(inSight()) << move.key;
+    }
+    EXPECT_EQ(bar->value(), 0);
     key(Qt::Key_End);
     EXPECT_EQ(bar->value(), bar->maximum());
-    key(Qt::Key_PageUp);
-    EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
-    key(Qt::Key_Home);
-    EXPECT_EQ(bar->value(), 0);
     key(Qt::Key_R);
     key(Qt::Key_Space);
     EXPECT_FALSE(list->view()->selectionModel()->hasSelection());
@@ -356,6 +373,15 @@ TEST_F(Keyboard, ListsScrollAndLetTheFocusGo)
     EXPECT_EQ(focused(), window->get<EditField>("Before")->lineEdit());
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), list->view());
+    EXPECT_EQ(list->currentRow(), 39);
+
+    // Rows replaced, the row starts again from the first one in sight.
+    key(Qt::Key_Tab);
+    fill();
+    EXPECT_EQ(list->currentRow(), -1);
+    bar->setValue(3);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(list->currentRow(), 3);
 }
 
 // In a field a key with Ctrl or Alt is a command: it raises no key-down.

@@ -8,6 +8,8 @@
 #include "support/wait.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QHeaderView>
 #include <QImage>
 #include <QRandomGenerator>
@@ -84,6 +86,26 @@ protected:
         return cell.topLeft() + QPoint(dx, dy);
     }
     QImage paint() const { return list->view()->viewport()->grab().toImage(); }
+    // Where two pictures first differ, as "x, y"; "none" when they do not.
+    static std::string firstDifference(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return "size";
+        const QImage one = a.convertToFormat(QImage::Format_RGB32), other = b.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                if (one.pixel(x, y) != other.pixel(x, y))
+                    return std::to_string(x) + ", " + std::to_string(y);
+        return "none";
+    }
+    // The window active, so that the list can have the focus.
+    void activate() const
+    {
+        QWidget* frame = window->frameWidget();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
 
     LayoutWindow* window = nullptr;
     ListBox* list = nullptr;
@@ -413,4 +435,104 @@ TEST_F(ListBoxTest, ScrollBarLooksAsTheStyleDrawsItInEveryState)
     expectSameLook("another palette");
     ratio = 2;
     expectSameLook("two pixels per unit");
+}
+
+// The keyboard's row shows only while the list has the focus, as an outline
+// over the cells the handler painted; inside the outline every pixel is the
+// handler's, as on the rows without it. The handler sees no selection.
+TEST_F(ListBoxTest, TheKeyboardsRowIsAnOutlineOverTheHandlersCells)
+{
+    for (int row = 0; row < 6; ++row)
+        addRows({{QString::number(row), "Team " + QString::number(row), QString::number(row % 3)}});
+    backgroundPaint = [&](Graphics& g, int row, int) {
+        g.SetForeColor(row % 2 ? QColor(232, 235, 255) : QColor(255, 255, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    window->setTabOrder({list});
+    activate();
+    list->view()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    ASSERT_EQ(list->currentRow(), 2);
+    const QImage focused = paint();
+    list->view()->clearFocus();
+    const QImage unfocused = paint();
+
+    const int w = unfocused.width(), h = unfocused.height();
+    const QRect row2(0, 2 * kRowHeight, w, kRowHeight);
+    const QColor blue(0x5b, 0x93, 0xd6);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool frame = x < 2 || x >= w - 2 || y < 2 || y >= h - 2;
+            const bool outline = row2.contains(x, y) && !row2.adjusted(2, 2, -2, -2).contains(x, y);
+            if (frame || outline)
+                ASSERT_EQ(focused.pixelColor(x, y), blue) << x << ", " << y;
+            else
+                ASSERT_EQ(focused.pixel(x, y), unfocused.pixel(x, y)) << x << ", " << y;
+        }
+    EXPECT_FALSE(list->view()->selectionModel()->hasSelection());
+}
+
+// Scrolled by the keyboard with the focus on it, the list moves the pixels
+// it drew, the focus frame's too: what the window shows after each scroll
+// is what a repaint of the whole list shows, with no line of the frame left
+// where it was.
+TEST_F(ListBoxTest, ScrollingWithTheFocusLeavesNoLineOfTheFocusBehind)
+{
+    for (int row = 0; row < 40; ++row)
+        addRows({{QString::number(row), "Team " + QString::number(row), "1"}});
+    backgroundPaint = [&](Graphics& g, int row, int) {
+        g.SetForeColor(row % 2 ? QColor(232, 235, 255) : QColor(255, 255, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
+    QWidget* frame = window->frameWidget();
+    activate();
+    window->setTabOrder({list});
+    list->view()->setFocus(Qt::TabFocusReason);
+    QWidget* viewport = list->view()->viewport();
+    // What the window's own pixels hold where the list's rows are.
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QImage all = frame->screen()->grabWindow(frame->winId()).toImage();
+        return all.copy(QRect(viewport->mapTo(frame, QPoint(0, 0)), viewport->size()));
+    };
+    QScrollBar* bar = list->view()->verticalScrollBar();
+    for (int scrolls = 0; scrolls < 3;) {
+        const int at = bar->value();
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        if (bar->value() == at)
+            continue;
+        ++scrolls;
+        const QImage scrolled = shown();
+        viewport->update();
+        EXPECT_EQ(firstDifference(scrolled, shown()), "none") << "after scroll " << scrolls;
+    }
+    QTest::keyClick(list->view(), Qt::Key_Home);
+    const QImage scrolled = shown();
+    viewport->update();
+    EXPECT_EQ(firstDifference(scrolled, shown()), "none") << "back at the top";
+}
+
+// A heading click sorts the rows: the keyboard's row stays on its row.
+// Rows replaced, there is none until the focus or a key brings it back.
+TEST_F(ListBoxTest, TheKeyboardsRowFollowsItsRowThroughASortAndGoesWithTheRows)
+{
+    addRows({{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}});
+    window->setTabOrder({list});
+    activate();
+    list->view()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list->view(), Qt::Key_End);
+    ASSERT_EQ(list->cell(list->currentRow(), 1), "Greece");
+    list->setSortedColumn(1);
+    list->sort();
+    EXPECT_EQ(list->cell(list->currentRow(), 1), "Greece");
+    EXPECT_EQ(list->currentRow(), 0);
+    list->deleteAllRows();
+    EXPECT_EQ(list->currentRow(), -1);
+    addRows({{"k0", "Italy", "3"}});
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
 }

@@ -1,8 +1,8 @@
 // What a screen reader on the accessibility bus (AT-SPI) hears: the real
 // main window on an X display, a listener on the bus that follows the focus
-// while Tab goes round every page and asks the focused object for its name
-// and role, as a screen reader does. Runs inside with_accessibility_bus.sh;
-// elsewhere it is skipped.
+// and asks the focused object, and the objects around it, what a screen
+// reader asks: name, role, states, the cells of a table with their headings.
+// Runs inside with_accessibility_bus.sh; elsewhere it is skipped.
 #include "core/app.h"
 #include "main_window/layout.h"
 #include "main_window/window1.h"
@@ -11,8 +11,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QtDBus>
 #include <set>
@@ -20,23 +24,45 @@
 
 namespace {
 
-// The focus events of the accessibility bus: who sent them, for which object.
+// An object on the bus: the program's connection and the object's path.
+struct BusObject {
+    QString service;
+    QString path;
+    bool isNull() const { return path.isEmpty() || path == "/org/a11y/atspi/null"; }
+};
+
+// The state changes the accessibility bus carries: the objects given the
+// focus, and every other change (the state, on or off, and the object).
 class FocusListener : public QObject {
     Q_OBJECT
 public:
-    struct Focus {
-        QString service;
+    std::vector<BusObject> focused;
+    struct Change {
+        QString state;
+        bool on;
         QString path;
     };
-    std::vector<Focus> focused;
+    std::vector<Change> changes;
 
 public slots:
     void stateChanged(const QDBusMessage& message)
     {
         const QList<QVariant> arguments = message.arguments();
-        if (arguments.size() >= 2 && arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
+        if (arguments.size() < 2)
+            return;
+        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
             focused.push_back({message.service(), message.path()});
+        else
+            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path()});
     }
+};
+
+// AT-SPI's state bits, as GetState gives them.
+enum AtspiState {
+    kChecked = 4,
+    kFocused = 12,
+    kPressed = 20,
+    kSelected = 23,
 };
 
 class AccessibilityBus : public mainwindowtest::StartedWindow {
@@ -46,6 +72,42 @@ protected:
         StartedWindow::SetUp();
         if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
             GTEST_SKIP() << "needs an X display and an accessibility bus: run by with_accessibility_bus.sh";
+    }
+
+    // The main window, active, with a listener following the focus on the
+    // bus from the first focus event the program sends.
+    Window1& startListening()
+    {
+        Window1& window = start();
+        QWidget* frame = window.frameWidget();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        EXPECT_TRUE(QAccessible::isActive());
+
+        bus_ = std::make_unique<QDBusConnection>(connectToAccessibilityBus());
+        EXPECT_TRUE(bus_->isConnected());
+        EXPECT_TRUE(bus_->connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", &listener,
+                                  SLOT(stateChanged(QDBusMessage))));
+        QDBusMessage listen = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                                             "org.a11y.atspi.Registry", "RegisterEvent");
+        listen << QString("object:state-changed:focused") << QStringList() << QString();
+        EXPECT_EQ(ask(listen).type(), QDBusMessage::ReplyMessage);
+
+        // The program hears of the new listener from the registry in its own
+        // time and sends no event before: the focus goes back and forth
+        // between two fields until the program is heard, and only then do
+        // the tests count what it says.
+        QWidget* one = window.Risultato(0)->widget();
+        QWidget* other = window.Risultato(1)->widget();
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] {
+                (QApplication::focusWidget() == one ? other : one)->setFocus(Qt::TabFocusReason);
+                return !listener.focused.empty();
+            },
+            30000))
+            << "the program sent no focus event";
+        service_ = listener.focused.front().service;
+        return window;
     }
 
     // The accessibility bus, as a screen reader finds it.
@@ -60,48 +122,152 @@ protected:
     }
 
     // A call answered by the program itself: the event loop runs meanwhile.
-    static QDBusMessage ask(QDBusConnection& bus, const QDBusMessage& call)
+    // An object the program has let go of may no longer answer: `required`
+    // says whether that is a fault.
+    QDBusMessage ask(const QDBusMessage& call, bool required = true)
     {
-        QDBusPendingCall pending = bus.asyncCall(call, 10000);
+        QDBusPendingCall pending = bus_->asyncCall(call, 10000);
         EXPECT_TRUE(testsupport::waitUntil([&] { return pending.isFinished(); }));
-        return pending.reply();
+        const QDBusMessage reply = pending.reply();
+        if (required) {
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << call.member().toStdString() << ": "
+                                                                << reply.errorMessage().toStdString();
+        }
+        return reply;
+    }
+    QVariant call(const BusObject& object, const QString& interface, const QString& method,
+                  const QVariantList& arguments = {}, bool required = true)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
+        message.setArguments(arguments);
+        return ask(message, required).arguments().value(0);
+    }
+    QVariant property(const BusObject& object, const QString& interface, const QString& name, bool required = true)
+    {
+        const QVariant value = call(object, "org.freedesktop.DBus.Properties", "Get",
+                                    {QVariant(interface), QVariant(name)}, required);
+        return qvariant_cast<QDBusVariant>(value).variant();
+    }
+    static BusObject reference(const QVariant& value)
+    {
+        const QDBusArgument argument = value.value<QDBusArgument>();
+        BusObject object;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> object.service >> path;
+        argument.endStructure();
+        object.path = path.path();
+        return object;
     }
 
-    // What the bus says of the focused object: its name and its role.
-    static std::pair<QString, QString> describe(QDBusConnection& bus, const FocusListener::Focus& focus)
+    // What a reader asks of an object.
+    QString name(const BusObject& object, bool required = true)
     {
-        QDBusMessage name = QDBusMessage::createMethodCall(focus.service, focus.path,
-                                                           "org.freedesktop.DBus.Properties", "Get");
-        name << QString("org.a11y.atspi.Accessible") << QString("Name");
-        const QDBusMessage named = ask(bus, name);
-        const QDBusMessage roled = ask(bus, QDBusMessage::createMethodCall(focus.service, focus.path,
-                                                                           "org.a11y.atspi.Accessible", "GetRoleName"));
-        const QVariant value = named.arguments().value(0);
-        return {qvariant_cast<QDBusVariant>(value).variant().toString(), roled.arguments().value(0).toString()};
+        return property(object, "org.a11y.atspi.Accessible", "Name", required).toString();
     }
+    QString role(const BusObject& object, bool required = true)
+    {
+        return call(object, "org.a11y.atspi.Accessible", "GetRoleName", {}, required).toString();
+    }
+    bool has(const BusObject& object, AtspiState state)
+    {
+        const QDBusArgument argument = call(object, "org.a11y.atspi.Accessible", "GetState").value<QDBusArgument>();
+        QList<uint> words;
+        argument >> words;
+        return words.size() == 2 && (words[state / 32] >> (state % 32)) & 1;
+    }
+    int childCount(const BusObject& object)
+    {
+        return property(object, "org.a11y.atspi.Accessible", "ChildCount").toInt();
+    }
+    BusObject child(const BusObject& object, int index)
+    {
+        return reference(call(object, "org.a11y.atspi.Accessible", "GetChildAtIndex", {index}));
+    }
+    BusObject parent(const BusObject& object)
+    {
+        return reference(property(object, "org.a11y.atspi.Accessible", "Parent"));
+    }
+    // A table's cell at a row and column, as a reader reads a row.
+    BusObject cellAt(const BusObject& table, int row, int column)
+    {
+        return reference(call(table, "org.a11y.atspi.Table", "GetAccessibleAt", {row, column}));
+    }
+    int rowOf(const BusObject& cell)
+    {
+        const int index = call(cell, "org.a11y.atspi.Accessible", "GetIndexInParent").toInt();
+        return call(parent(cell), "org.a11y.atspi.Table", "GetRowAtIndex", {index}).toInt();
+    }
+    int columnOf(const BusObject& cell)
+    {
+        const int index = call(cell, "org.a11y.atspi.Accessible", "GetIndexInParent").toInt();
+        return call(parent(cell), "org.a11y.atspi.Table", "GetColumnAtIndex", {index}).toInt();
+    }
+    QString columnHeading(const BusObject& table, int column)
+    {
+        return name(reference(call(table, "org.a11y.atspi.Table", "GetColumnHeader", {column})));
+    }
+    QString rowHeading(const BusObject& table, int row)
+    {
+        return name(reference(call(table, "org.a11y.atspi.Table", "GetRowHeader", {row})));
+    }
+    int columns(const BusObject& table) { return property(table, "org.a11y.atspi.Table", "NColumns").toInt(); }
+
+    // The object the bus knows a widget, or an object without one, by.
+    BusObject objectOf(QAccessibleInterface* told) const
+    {
+        return {service_, "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(told))};
+    }
+    BusObject objectOf(QWidget* widget) const { return objectOf(QAccessible::queryAccessibleInterface(widget)); }
+
+    // Waits for a focus event after the first `heard` ones that the bus
+    // tells of an object with this name, and gives it; events of the focus
+    // that went before may come first.
+    BusObject heardFocus(size_t& heard, const QString& expected)
+    {
+        for (int tries = 0; tries < 8; ++tries) {
+            if (!testsupport::waitUntil([&] { return listener.focused.size() > heard; }))
+                break;
+            for (; heard < listener.focused.size(); ++heard)
+                if (name(listener.focused[heard], false) == expected)
+                    return listener.focused[heard++];
+        }
+        ADD_FAILURE() << "no focus event for " << expected.toStdString();
+        return {};
+    }
+    // The next focus event on a table's cell, after the first `heard` ones.
+    BusObject heardCell(size_t& heard)
+    {
+        for (int tries = 0; tries < 8; ++tries) {
+            if (!testsupport::waitUntil([&] { return listener.focused.size() > heard; }))
+                break;
+            for (; heard < listener.focused.size(); ++heard)
+                if (role(listener.focused[heard], false) == "cell")
+                    return listener.focused[heard++];
+        }
+        ADD_FAILURE() << "no focus event for a cell";
+        return {};
+    }
+
+    static void key(int key)
+    {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key(key));
+    }
+
+    FocusListener listener;
+    std::unique_ptr<QDBusConnection> bus_;
+    QString service_;
 };
 
 // Page by page, every Tab stop arrives on the bus as a focused object with a
-// name, the one the window gives it, and the role of its kind.
+// name, the one the window gives it, and the role of its kind; at a table,
+// the reader hears the cell the keyboard is on right after.
 TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 {
-    Window1& window = start();
-    QWidget* frame = window.frameWidget();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    ASSERT_TRUE(QAccessible::isActive());
-
-    QDBusConnection bus = connectToAccessibilityBus();
-    ASSERT_TRUE(bus.isConnected());
-    FocusListener listener;
-    ASSERT_TRUE(bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", &listener,
-                            SLOT(stateChanged(QDBusMessage))));
-    QDBusMessage listen = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                                         "org.a11y.atspi.Registry", "RegisterEvent");
-    listen << QString("object:state-changed:focused") << QStringList() << QString();
-    EXPECT_EQ(ask(bus, listen).type(), QDBusMessage::ReplyMessage);
-
-    const std::set<QString> roles = {"text", "push button", "combo box", "table", "list"};
+    Window1& window = startListening();
+    window.Risultato(0)->widget()->setFocus(Qt::TabFocusReason);
+    const std::set<QString> roles = {"text", "push button", "toggle button", "combo box", "table"};
     int stops = 0;
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
@@ -124,23 +290,151 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
             ASSERT_TRUE(testsupport::waitUntil([&] { return QApplication::focusWidget() != before; }));
             const QString expected =
                 QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
-            // The bus may still carry the focus of the page switch: what it
-            // says last is the stop Tab reached.
-            std::pair<QString, QString> told;
-            for (int events = 0; events < 4 && told.first != expected; ++events) {
-                ASSERT_TRUE(testsupport::waitUntil([&] { return listener.focused.size() > heard; }))
-                    << "no focus event for " << expected.toStdString();
-                heard = listener.focused.size();
-                told = describe(bus, listener.focused.back());
+            EXPECT_FALSE(expected.isEmpty()) << "stop " << i;
+            const BusObject told = heardFocus(heard, expected);
+            ASSERT_FALSE(told.isNull()) << "stop " << i;
+            const QString kind = role(told);
+            EXPECT_TRUE(roles.count(kind)) << expected.toStdString() << " is a " << kind.toStdString();
+            if (kind == "table") {
+                const BusObject cell = heardCell(heard);
+                ASSERT_FALSE(cell.isNull()) << expected.toStdString();
+                EXPECT_EQ(rowOf(cell), 0);
+                EXPECT_EQ(columnOf(cell), 0);
+                EXPECT_TRUE(has(cell, kFocused));
             }
-            const auto& [name, role] = told;
-            EXPECT_FALSE(name.isEmpty()) << "stop " << i;
-            EXPECT_EQ(name, expected) << "stop " << i;
-            EXPECT_TRUE(roles.count(role)) << name.toStdString() << " is a " << role.toStdString();
             ++stops;
         }
     }
     EXPECT_EQ(stops, int(mainwindow::Window1KeyboardStops().size()));
+}
+
+// The schedule list: each key moves the row and the reader hears it, cell
+// by cell with the headings the list names (the hidden sort key is not
+// there; the goals are "Home goals" and "Away goals", not "-"); the cell
+// that had the focus gives it up. The statistics: the reader hears the cell
+// with its team and what its column counts.
+TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
+{
+    Window1& window = startListening();
+    window.TabPanel1()->setValue(3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    size_t heard = listener.focused.size();
+    list->view()->setFocus(Qt::TabFocusReason);
+    const BusObject table = heardFocus(heard, "Schedule");
+    ASSERT_FALSE(table.isNull());
+    EXPECT_EQ(role(table), "table");
+    ASSERT_EQ(columns(table), 6);
+    const QStringList headings = {"Date - Time", "Home team", "Home goals", "Away goals", "Away team", "Location"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(columnHeading(table, column), headings[column]);
+    BusObject previous = heardCell(heard);
+    EXPECT_EQ(rowOf(previous), 0);
+
+    for (auto [press, row] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 30}, {Qt::Key_Up, 29}}) {
+        key(press);
+        // On a display the key arrives through the window system.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentRow() == row; })) << row;
+        const BusObject cell = heardCell(heard);
+        ASSERT_FALSE(cell.isNull()) << row;
+        EXPECT_EQ(rowOf(cell), row);
+        EXPECT_TRUE(has(cell, kFocused));
+        EXPECT_FALSE(has(previous, kFocused));
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(name(cellAt(table, row, column)), list->cell(row, column + 1)) << row << ", " << column;
+        previous = cell;
+    }
+
+    // The statistics table: row headings the teams, columns the counters.
+    window.TabPanel1()->setValue(2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    fw::LabelTable* statistics = window.TabellaStatistiche();
+    statistics->widget()->setFocus(Qt::TabFocusReason);
+    const BusObject figures = heardFocus(heard, "Statistics table");
+    ASSERT_FALSE(figures.isNull());
+    EXPECT_EQ(columns(figures), 7);
+    heardCell(heard);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return statistics->currentColumn() == 1; }));
+    BusObject cell;
+    for (int events = 0; events < 3 && (cell.isNull() || rowOf(cell) != 1 || columnOf(cell) != 1); ++events)
+        cell = heardCell(heard);
+    ASSERT_FALSE(cell.isNull());
+    EXPECT_EQ(name(cell), window.TestoGiocateStat(1)->text());
+    EXPECT_FALSE(name(cell).isEmpty());
+    EXPECT_EQ(rowHeading(figures, 1), window.TestoSquadraStat(1)->text());
+    EXPECT_EQ(columnHeading(figures, 1), "matches");
+    EXPECT_EQ(columnHeading(figures, 6), "goals against");
+}
+
+// Without a popup ever opened, the reader finds its value as the selected
+// row of its list, and no row says it has the focus; a row picked with the
+// arrows on the closed popup is told as selected; the group buttons say
+// which group is shown, and tell the reader when it changes; the shown
+// page's tab is selected, and no tab has the focus, which the tabs never
+// take.
+TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything)
+{
+    Window1& window = startListening();
+    const struct {
+        QComboBox* popup;
+    } popups[] = {{window.MenuClassifica(0)->comboBox()}, {window.MenuClassifica(3)->comboBox()},
+                  {window.PopupMenuFiltroCalendario()->comboBox()}};
+    for (const auto& p : popups) {
+        const BusObject combo = objectOf(p.popup);
+        ASSERT_EQ(childCount(combo), 1);
+        const BusObject rows = child(combo, 0);
+        EXPECT_EQ(role(rows), "list");
+        QStringList selected;
+        for (int row = 0; row < childCount(rows); ++row) {
+            const BusObject item = child(rows, row);
+            if (has(item, kSelected))
+                selected << name(item);
+            EXPECT_FALSE(has(item, kFocused)) << name(item).toStdString();
+        }
+        EXPECT_EQ(selected, QStringList{p.popup->currentText()});
+    }
+    EXPECT_EQ(window.MenuClassifica(0)->comboBox()->currentText(), app->DaStabilireTxt);
+    QComboBox* first = window.MenuClassifica(0)->comboBox();
+    first->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return first->currentIndex() == 1; }));
+    const BusObject picked = objectOf(QAccessible::queryAccessibleInterface(first->view())->child(1));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return std::any_of(listener.changes.begin(), listener.changes.end(), [&](const FocusListener::Change& c) {
+            return c.state == "selected" && c.on && c.path == picked.path;
+        });
+    }));
+    EXPECT_EQ(name(picked), first->currentText());
+    EXPECT_TRUE(has(picked, kSelected));
+
+    for (int group = 0; group < 4; ++group) {
+        const BusObject button = objectOf(window.TastoGruppo(group)->widget());
+        EXPECT_EQ(has(button, kChecked), group == 0) << group;
+        EXPECT_EQ(has(button, kPressed), group == 0) << group;
+    }
+    QWidget* groupB = window.TastoGruppo(1)->widget();
+    QTest::mouseClick(groupB, Qt::LeftButton, {}, groupB->rect().center());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app->GruppoAttivo == 2; }));
+    const auto told = [&](int group, bool on) {
+        const QString path = objectOf(window.TastoGruppo(group)->widget()).path;
+        for (const FocusListener::Change& change : listener.changes)
+            if (change.state == "checked" && change.on == on && change.path == path)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return told(1, true) && told(0, false); }));
+    EXPECT_TRUE(has(objectOf(groupB), kChecked));
+    EXPECT_FALSE(has(objectOf(window.TastoGruppo(0)->widget()), kChecked));
+
+    const BusObject tabs = objectOf(window.TabPanel1()->tabWidget()->tabBar());
+    ASSERT_EQ(childCount(tabs), 4);
+    for (int page = 0; page < 4; ++page) {
+        const BusObject tab = child(tabs, page);
+        EXPECT_EQ(role(tab), "page tab");
+        EXPECT_EQ(has(tab, kSelected), page == 0) << page;
+        EXPECT_FALSE(has(tab, kFocused)) << page;
+    }
 }
 
 } // namespace

@@ -1,18 +1,28 @@
 // What assistive technology is told of the main window, read by walking its
 // accessibility tree offscreen: the role and name of every kind of control,
 // in the edition's language, the names following the teams and the group
-// shown.
+// shown; the schedule and the statistics read as tables that the keys move
+// through; popups' values unopened; states as they stand once the focus has
+// left; the dialogs as dialogs and the save prompt as an alert.
 #include "core/app.h"
+#include "core/finestra_registra.h"
 #include "framework/text.h"
 #include "main_window/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/finestra_imposta_fuso.h"
+#include "online/finestra_proxy.h"
 #include "started_window.h"
 #include "support/wait.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <string>
 
@@ -146,6 +156,192 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(app->GruppoAttivo, 3);
+}
+
+// The texts of a table's children of one role, in the order it tells them.
+QStringList Named(QAccessibleInterface* table, QAccessible::Role role)
+{
+    QStringList names;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (table->child(i)->role() == role)
+            names << table->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// The cells that say they have the focus.
+QStringList Focused(QAccessibleInterface* table)
+{
+    QStringList cells;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (table->child(i)->state().focused)
+            cells << QString::number(table->child(i)->tableCellInterface()->rowIndex()) + ","
+                         + QString::number(table->child(i)->tableCellInterface()->columnIndex());
+    return cells;
+}
+
+// The schedule reads as a table of its six shown columns, named so that the
+// goals are not "-", without the hidden sort key; the keys move its row and
+// the focus goes with it, and leaves with the list's. The statistics read as
+// a table of a row per team and a column per counter, named as the legend
+// says; the keys move its cell.
+TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
+{
+    Window1& window = start(GetParam());
+    QWidget* frame = window.frameWidget();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QAccessible::setActive(true);
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QAccessibleInterface* schedule = QAccessible::queryAccessibleInterface(list->view());
+    ASSERT_EQ(schedule->role(), QAccessible::Table);
+    ASSERT_NE(schedule->tableInterface(), nullptr);
+    EXPECT_EQ(schedule->tableInterface()->columnCount(), 6);
+    EXPECT_EQ(schedule->tableInterface()->rowCount(), 31);
+    EXPECT_EQ(Named(schedule, QAccessible::ColumnHeader),
+              english() ? QStringList({"Date - Time", "Home team", "Home goals", "Away goals", "Away team", "Location"})
+                        : QStringList({"Data - Ora", "Squadra di casa", "Gol squadra di casa", "Gol squadra ospite",
+                                       "Squadra ospite", QString::fromUtf8("Località")}));
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(schedule->tableInterface()->cellAt(4, column)->text(QAccessible::Name), list->cell(4, column + 1));
+
+    EXPECT_EQ(Focused(schedule), QStringList{});
+    list->view()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Focused(schedule), QStringList{"0,0"});
+    for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up})
+        QTest::keyClick(list->view(), Qt::Key(k));
+    EXPECT_EQ(Focused(schedule), QStringList{"29,0"});
+    QAccessibleInterface* current = schedule->focusChild();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(QAccessible::Name), list->cell(29, 1));
+    QTest::keyClick(list->view(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(schedule), QStringList{});
+    EXPECT_FALSE(current->state().focused);
+
+    clickTab(window, 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    fw::LabelTable* figures = window.TabellaStatistiche();
+    QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(figures->widget());
+    ASSERT_EQ(statistics->role(), QAccessible::Table);
+    EXPECT_EQ(statistics->tableInterface()->rowCount(), 16);
+    EXPECT_EQ(statistics->tableInterface()->columnCount(), 7);
+    EXPECT_EQ(Named(statistics, QAccessible::ColumnHeader),
+              english() ? QStringList({"points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
+                        : QStringList({"punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
+                                       "reti subite"}));
+    QStringList teams;
+    for (int r = 0; r < 16; ++r)
+        teams << window.TestoSquadraStat(r)->text();
+    EXPECT_EQ(Named(statistics, QAccessible::RowHeader), teams);
+    EXPECT_FALSE(teams.contains(""));
+    QAccessibleInterface* cell = statistics->tableInterface()->cellAt(5, 6);
+    EXPECT_EQ(cell->text(QAccessible::Name), window.TestoRetiSubiteStat(5)->text());
+    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), teams[5]);
+
+    figures->widget()->setFocus(Qt::TabFocusReason);
+    for (int k : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Up})
+        QTest::keyClick(figures->widget(), Qt::Key(k));
+    EXPECT_EQ(Focused(statistics), QStringList{"14,5"});
+    EXPECT_EQ(statistics->focusChild()->text(QAccessible::Name), window.TestoRetiFatteStat(14)->text());
+    QTest::keyClick(figures->widget(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(statistics), QStringList{});
+}
+
+// Read without ever being opened, each popup tells its value as its
+// selected row; no row keeps the focus once a list has been opened and
+// closed. The shown page's tab is selected, and none has the focus; the
+// group buttons say which group is shown.
+TEST_P(Accessibility, PopupsTabsAndGroupButtonsTellTheirStatesAsTheyStand)
+{
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    const auto rows = [](fw::PopupMenu* popup) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(popup->comboBox())->child(0);
+        QStringList selected, focused;
+        for (int i = 0; i < list->childCount(); ++i) {
+            if (list->child(i)->state().selected)
+                selected << list->child(i)->text(QAccessible::Name);
+            if (list->child(i)->state().focused)
+                focused << list->child(i)->text(QAccessible::Name);
+        }
+        return std::pair(selected, focused);
+    };
+    EXPECT_EQ(rows(window.MenuClassifica(0)), std::pair(QStringList{app->DaStabilireTxt}, QStringList{}));
+    EXPECT_EQ(rows(window.PopupMenuFiltroCalendario()),
+              std::pair(QStringList{english() ? "All Matches" : "Tutti gli Incontri"}, QStringList{}));
+    EXPECT_EQ(rows(window.MenuTipoStat()).first.size(), english() ? 0 : 1) << "English rows select none";
+
+    // A group order picked from the open list: once it has closed and the
+    // focus is elsewhere, the picked row is selected and none focused.
+    const QString second = window.MenuClassifica(1)->list(2);
+    QComboBox* place = window.MenuClassifica(1)->comboBox();
+    place->showPopup();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return place->view()->isVisible(); }));
+    QTest::keyClick(place->view(), Qt::Key_Down);
+    QTest::keyClick(place->view(), Qt::Key_Down);
+    QTest::keyClick(place->view(), Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !place->view()->isVisible(); }));
+    window.Risultato(0)->setFocus();
+    EXPECT_EQ(rows(window.MenuClassifica(1)), std::pair(QStringList{second}, QStringList{}));
+    // A group switch refills the rows and selects the stored order.
+    QTest::mousePress(window.TastoGruppo(2)->widget(), Qt::LeftButton);
+    EXPECT_EQ(rows(window.MenuClassifica(1)).first, QStringList{window.MenuClassifica(1)->text()});
+
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(window.TabPanel1()->tabWidget()->tabBar());
+    clickTab(window, 1);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_EQ(tabs->child(page)->state().selected, page == 1) << page;
+        EXPECT_FALSE(tabs->child(page)->state().focused) << page;
+    }
+    for (int group = 0; group < 4; ++group) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.TastoGruppo(group)->widget());
+        EXPECT_TRUE(button->state().checkable) << group;
+        EXPECT_EQ(button->state().checked, group == 2) << group;
+    }
+}
+
+// The online dialogs are dialogs named by their titles (the proxy's blank
+// group box by the check box heading it); the save prompt, which has no
+// title, is an alert named by its question.
+TEST_P(Accessibility, DialogsAreDialogsAndTheSavePromptAnAlertNamedByItsQuestion)
+{
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    const auto told = [](fw::Window* dialog) { return QAccessible::queryAccessibleInterface(dialog->frameWidget()); };
+    EXPECT_EQ(told(&window)->role(), QAccessible::Window);
+    for (const char* command : {"OpzioniAggiornaOnline", "SetTimezone", "SetProxy"}) {
+        app->chooseMenuItem(command);
+        fw::Window* dialog = nullptr;
+        for (fw::Window* open : fw::Windows::all())
+            if (open != &window)
+                dialog = open;
+        ASSERT_NE(dialog, nullptr) << command;
+        EXPECT_EQ(told(dialog)->role(), QAccessible::Dialog) << command;
+        EXPECT_EQ(told(dialog)->text(QAccessible::Name), dialog->title()) << command;
+        EXPECT_FALSE(dialog->title().isEmpty()) << command;
+        if (fw::Control* box = dialog->control("GroupBox1"); box && QString(command) == "SetProxy") {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(box->widget())->text(QAccessible::Name),
+                      english() ? "Use Proxy" : "Usa Proxy");
+        }
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    app->DatiModificati = true;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QTimer::singleShot(0, [&] {
+        if (FinestraRegistra* prompt = fw::Windows::find<FinestraRegistra>()) {
+            role = told(prompt)->role();
+            name = told(prompt)->text(QAccessible::Name);
+            prompt->find<fw::PushButton>("BottoneAnnulla")->push();
+        }
+    });
+    window._FileQuit_Action();
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(name, english() ? "Do you want to save the changes into the matches database?"
+                              : "Registro le modifiche al database degli incontri ?");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Accessibility, testing::Values("EN", "IT"),

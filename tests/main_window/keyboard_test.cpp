@@ -49,10 +49,17 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
+    // The controls and the views over them (the statistics table).
+    static std::vector<const fw::Control*> controlsAndViews(const Window1& window)
+    {
+        std::vector<const fw::Control*> all(window.controls().begin(), window.controls().end());
+        all.insert(all.end(), window.views().begin(), window.views().end());
+        return all;
+    }
     // The control whose widget has the focus, as "Name(index)".
     static std::string focusedControl(const Window1& window)
     {
-        for (const fw::Control* control : window.controls())
+        for (const fw::Control* control : controlsAndViews(window))
             if (control->madeWidget() && control->madeWidget() == QApplication::focusWidget())
                 return describe(*control);
         return "nothing";
@@ -76,9 +83,11 @@ protected:
 };
 
 // A control the mouse can use: it takes typing, picks or presses, or (a
-// canvas) answers a click.
+// canvas) answers a click. A view over labels is there for the keyboard.
 bool MouseCanUse(const fw::Control& control)
 {
+    if (dynamic_cast<const fw::LabelTable*>(&control))
+        return true;
     if (auto* canvas = dynamic_cast<const fw::Canvas*>(&control))
         return bool(canvas->onMouseDown);
     return dynamic_cast<const fw::EditField*>(&control) || dynamic_cast<const fw::PopupMenu*>(&control)
@@ -88,10 +97,10 @@ bool MouseCanUse(const fw::Control& control)
 
 class TabOrder : public KeyboardOnly, public testing::WithParamInterface<const char*> {};
 
-// Page by page, Tab visits every control the mouse can use there, each once,
-// in the order of the window's table, and round again; Shift+Tab the other
-// way. Wherever it stops, the focus shows: the control looks otherwise than
-// without it.
+// Page by page, Tab visits every control the mouse can use there (and the
+// statistics table), each once, in the order of the window's table, and
+// round again; Shift+Tab the other way. Wherever it stops, the focus shows:
+// the control looks otherwise than without it.
 TEST_P(TabOrder, EveryPageTabsThroughEveryControlAMouseCanUse)
 {
     Window1& window = startActive(GetParam());
@@ -105,11 +114,11 @@ TEST_P(TabOrder, EveryPageTabsThroughEveryControlAMouseCanUse)
             waitForStatistics(window);
         std::vector<const fw::Control*> stops;
         std::set<std::string> usable;
-        for (const fw::Control* control : window.controls())
+        for (const fw::Control* control : controlsAndViews(window))
             if (control->page() == page && control->visible() && control->enabled() && MouseCanUse(*control))
                 usable.insert(describe(*control));
         for (const std::string& name : tableOrder)
-            for (const fw::Control* control : window.controls())
+            for (const fw::Control* control : controlsAndViews(window))
                 if (describe(*control) == name && control->page() == page)
                     stops.push_back(control);
         std::set<std::string> inOrder;
@@ -206,7 +215,8 @@ TEST_F(KeyboardOnly, TheGroupsPageWorksFromTheKeyboard)
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages through the page switch, each
 // once, wherever the focus stands, the schedule list included; the statistics
-// export and the schedule's filter and list then work by key.
+// table, the export and the schedule's filter and list then work by key: the
+// arrows move the table's cell and the list's row, which scrolls into sight.
 TEST_F(KeyboardOnly, PagesTurnWithCtrlTabAndTheirControlsWorkByKey)
 {
     Window1& window = startActive();
@@ -216,6 +226,18 @@ TEST_F(KeyboardOnly, PagesTurnWithCtrlTabAndTheirControlsWorkByKey)
     EXPECT_EQ(window.TabPanel1()->value(), 2);
     waitForStatistics(window);
     EXPECT_EQ(focusedControl(window), "MenuTipoStat");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(window), "TabellaStatistiche");
+    fw::LabelTable* table = window.TabellaStatistiche();
+    EXPECT_EQ(std::pair(table->currentRow(), table->currentColumn()), std::pair(0, 0));
+    for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_End, Qt::Key_Left})
+        key(k);
+    EXPECT_EQ(std::pair(table->currentRow(), table->currentColumn()), std::pair(2, 5));
+    key(Qt::Key_PageDown);
+    key(Qt::Key_Home);
+    EXPECT_EQ(std::pair(table->currentRow(), table->currentColumn()), std::pair(15, 0));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(window), "TastoEsportaTXT");
 
     const QString path = folder.filePath("statistics.txt");
     fw::SetNextSavePath(path);
@@ -234,13 +256,22 @@ TEST_F(KeyboardOnly, PagesTurnWithCtrlTabAndTheirControlsWorkByKey)
 
     key(Qt::Key_Tab);
     EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
-    QScrollBar* bar = window.ListBoxCalendario()->view()->verticalScrollBar();
+    fw::ListBox* list = window.ListBoxCalendario();
+    QScrollBar* bar = list->view()->verticalScrollBar();
+    EXPECT_EQ(list->currentRow(), 0);
     key(Qt::Key_PageDown);
+    EXPECT_GT(list->currentRow(), 1);
+    key(Qt::Key_End);
+    EXPECT_EQ(list->currentRow(), 23);
+    EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_GT(bar->value(), 0);
     key(Qt::Key_Down);
     key(Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 22);
     key(Qt::Key_Home);
+    EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(list->view()->selectionModel()->hasSelection());
     key(Qt::Key_Tab);
     EXPECT_EQ(focusedControl(window), "PopupMenuFiltroCalendario");
 

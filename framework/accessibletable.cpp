@@ -1,0 +1,320 @@
+#include "framework/accessibletable.h"
+
+#include "framework/window.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace fw {
+
+namespace {
+
+const TableSource* SourceOf(const QWidget* widget)
+{
+    return widget ? dynamic_cast<const TableSource*>(widget) : nullptr;
+}
+
+class AccessibleTable;
+AccessibleTable* TableOf(QWidget* widget);
+
+// A cell or a heading of the table. Column headings have row -1, row
+// headings column -1. It lives as long as the rows it was told with.
+class TableItem : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TableItem(QWidget* widget, int row, int column, QAccessible::Role role, int generation)
+        : widget_(widget), row_(row), column_(column), role_(role), generation_(generation)
+    {
+    }
+
+    bool isValid() const override
+    {
+        const TableSource* source = SourceOf(widget_);
+        return source && source->tableGeneration() == generation_ && row_ < source->tableRows()
+               && column_ < source->tableColumns();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return role_; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const TableSource* source = SourceOf(widget_);
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        if (row_ < 0)
+            return source->tableColumnHeading(column_);
+        if (column_ < 0)
+            return source->tableRowHeading(row_);
+        return source->tableCell(row_, column_);
+    }
+
+    QRect rect() const override
+    {
+        const TableSource* source = SourceOf(widget_);
+        if (!isValid())
+            return {};
+        const QRect at = source->tableCellRect(row_, column_);
+        return at.isEmpty() ? QRect() : at.translated(widget_->mapToGlobal(QPoint(0, 0)));
+    }
+
+    // The focus is the widget's, on the keyboard's cell, and only while the
+    // widget has it.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const TableSource* source = SourceOf(widget_);
+        if (source->tableCellRect(row_, column_).isEmpty()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        if (role_ == QAccessible::Cell) {
+            state.focusable = true;
+            state.focused = widget_->hasFocus() && source->tableCurrentRow() == row_
+                            && source->tableCurrentColumn() == column_;
+        }
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface && role_ == QAccessible::Cell
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    QAccessibleInterface* table() const override { return parent(); }
+
+    const QWidget* widget() const { return widget_; }
+    int row() const { return row_; }
+    int column() const { return column_; }
+
+private:
+    QPointer<QWidget> widget_;
+    int row_;
+    int column_;
+    QAccessible::Role role_;
+    int generation_;
+};
+
+// The widget as a table: the column headings first, then row by row its
+// heading (when the rows have headings) and its cells.
+class AccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit AccessibleTable(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
+    ~AccessibleTable() override { forget(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override
+    {
+        const TableSource* source = this->source();
+        return source ? headingCount() + source->tableRows() * rowWidth() : 0;
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const TableSource* source = this->source();
+        if (!source || index < 0 || index >= childCount())
+            return nullptr;
+        if (index < headingCount())
+            return item(-1, index, QAccessible::ColumnHeader);
+        const int inRows = index - headingCount();
+        const int row = inRows / rowWidth(), at = inRows % rowWidth();
+        if (source->tableHasRowHeadings()) {
+            if (at == 0)
+                return item(row, -1, QAccessible::RowHeader);
+            return item(row, at - 1, QAccessible::Cell);
+        }
+        return item(row, at, QAccessible::Cell);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* item = dynamic_cast<const TableItem*>(child);
+        if (!item || item->widget() != widget() || !item->isValid())
+            return -1;
+        if (item->row() < 0)
+            return item->column();
+        const int heading = source()->tableHasRowHeadings() ? 1 : 0;
+        return headingCount() + item->row() * rowWidth() + (item->column() < 0 ? 0 : heading + item->column());
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i) {
+            const auto* item = static_cast<const TableItem*>(child(i));
+            if (source()->tableCellRect(item->row(), item->column()).contains(at))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const TableSource* source = this->source();
+        if (!source || !widget()->hasFocus())
+            return nullptr;
+        return cellAt(source->tableCurrentRow(), source->tableCurrentColumn());
+    }
+
+    // The table interface: no selection, cells one by one.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        const TableSource* source = this->source();
+        if (!source || row < 0 || column < 0 || row >= source->tableRows() || column >= source->tableColumns())
+            return nullptr;
+        return item(row, column, QAccessible::Cell);
+    }
+    QAccessibleInterface* columnHeading(int column) const
+    {
+        const TableSource* source = this->source();
+        if (!source || !source->tableHasColumnHeadings() || column < 0 || column >= source->tableColumns())
+            return nullptr;
+        return item(-1, column, QAccessible::ColumnHeader);
+    }
+    QAccessibleInterface* rowHeading(int row) const
+    {
+        const TableSource* source = this->source();
+        if (!source || !source->tableHasRowHeadings() || row < 0 || row >= source->tableRows())
+            return nullptr;
+        return item(row, -1, QAccessible::RowHeader);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        const TableSource* source = this->source();
+        return source && source->tableHasColumnHeadings() ? source->tableColumnHeading(column) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        const TableSource* source = this->source();
+        return source && source->tableHasRowHeadings() ? source->tableRowHeading(row) : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return source() ? source()->tableColumns() : 0; }
+    int rowCount() const override { return source() ? source()->tableRows() : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    const TableSource* source() const { return isValid() ? SourceOf(widget()) : nullptr; }
+    int headingCount() const { return source()->tableHasColumnHeadings() ? source()->tableColumns() : 0; }
+    int rowWidth() const { return source()->tableColumns() + (source()->tableHasRowHeadings() ? 1 : 0); }
+
+    // One interface per cell and heading, made when first asked for and
+    // let go when the rows are replaced.
+    QAccessibleInterface* item(int row, int column, QAccessible::Role role) const
+    {
+        const int generation = source()->tableGeneration();
+        if (generation != generation_) {
+            forget();
+            generation_ = generation;
+        }
+        const quint64 key = quint64(quint32(row + 1)) << 32 | quint32(column + 1);
+        if (const auto known = items_.constFind(key); known != items_.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* made = new TableItem(widget(), row, column, role, generation);
+        items_.insert(key, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+    void forget() const
+    {
+        for (QAccessible::Id id : std::as_const(items_))
+            QAccessible::deleteAccessibleInterface(id);
+        items_.clear();
+    }
+
+    mutable QHash<quint64, QAccessible::Id> items_;
+    mutable int generation_ = 0;
+};
+
+AccessibleTable* TableOf(QWidget* widget)
+{
+    return dynamic_cast<AccessibleTable*>(QAccessible::queryAccessibleInterface(widget));
+}
+
+QList<QAccessibleInterface*> TableItem::columnHeaderCells() const
+{
+    AccessibleTable* table = TableOf(widget_);
+    QAccessibleInterface* heading = table && isValid() ? table->columnHeading(column_) : nullptr;
+    return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> TableItem::rowHeaderCells() const
+{
+    AccessibleTable* table = TableOf(widget_);
+    QAccessibleInterface* heading = table && isValid() ? table->rowHeading(row_) : nullptr;
+    return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
+}
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return SourceOf(widget) ? new AccessibleTable(widget) : nullptr;
+}
+
+} // namespace
+
+void TableSource::InstallAccessibleTables()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(TableFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void TableSource::TellCurrentCell(QWidget* widget)
+{
+    if (!Window::accessibilityListening() || !widget || !widget->hasFocus())
+        return;
+    const TableSource* source = SourceOf(widget);
+    AccessibleTable* table = TableOf(widget);
+    QAccessibleInterface* cell =
+        source && table ? table->cellAt(source->tableCurrentRow(), source->tableCurrentColumn()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace fw
