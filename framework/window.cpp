@@ -5,6 +5,7 @@
 
 #include "framework/application.h"
 #include "framework/binder.h"
+#include "framework/desktop.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/menu.h"
@@ -205,7 +206,7 @@ void Window::show()
         }
     }
     frame_->show();
-    if (QGuiApplication::platformName() != "offscreen") {
+    if (!desktop::ShowsNoWindows()) {
         frame_->raise();
         frame_->activateWindow();
     }

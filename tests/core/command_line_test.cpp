@@ -2,6 +2,7 @@
 // program itself, started with an environment of the test's making: with no
 // display, so that nothing can open a window.
 #include "core/app.h"
+#include "core/command_line.h"
 #include "framework/seams.h"
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
@@ -195,12 +196,12 @@ TEST(EditionLanguage, ItalianFirstGivesTheItalianEdition)
         {{}, "EN"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fw::EditionLanguageFor(c.uiLanguages), c.edition) << c.uiLanguages.join(',').toStdString();
+        EXPECT_EQ(EditionFor(c.uiLanguages), c.edition) << c.uiLanguages.join(',').toStdString();
 }
 
 TEST(EditionLanguage, ASetLanguageWinsOverTheUsersUntilCleared)
 {
-    const QString users = fw::EditionLanguageFor(QLocale::system().uiLanguages());
+    const QString users = EditionFor(QLocale::system().uiLanguages());
     fw::SetEditionLanguage("IT");
     EXPECT_EQ(fw::EditionLanguage(), "IT");
     fw::SetEditionLanguage("");

@@ -90,7 +90,7 @@ TEST_F(ResultsFile, AnUnreadFileIsReplacedOnlyAfterAYesToAQuestionThatSaysSo)
     clickGroupButton(*window);
 
     // The save command asks, and No keeps the file and the unsaved mark.
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     fw::SetNextYesNoAnswer(false);
     app->_SaveDatabase_Action();
     EXPECT_EQ(ReadBytes(path()), users);
@@ -134,7 +134,7 @@ TEST_F(ResultsFile, AnythingButARegularFileIsReportedAndNeverWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         ASSERT_TRUE(c.make(path()));
         Window1& window = restart();
         EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
@@ -177,7 +177,7 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         ASSERT_TRUE(testsupport::WriteBytes(path(), c.bytes));
         Window1& window = restart();
         EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
@@ -301,7 +301,7 @@ TEST_F(ResultsFile, ASecondStartOnTheSameFileSaysSoAndQuitsWithoutTouchingIt)
 
     // Once the other window has ended, the next start takes the file.
     other.letGo();
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     Window1& window = restart();
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
     EXPECT_EQ(window.Risultato(0)->text(), "3");
@@ -379,7 +379,7 @@ TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.make(lockPath));
         ASSERT_TRUE(MakeAMinuteOld(lockPath));
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         Window1& window = restart();
         EXPECT_TRUE(fw::ShownMessages().isEmpty());
         EXPECT_EQ(window.Risultato(0)->text(), "3");
@@ -443,7 +443,7 @@ TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         fw::SetNextYesNoAnswer(false);
         EXPECT_EQ(startUp(), nullptr);
         EXPECT_TRUE(app->quitRequested());
@@ -497,7 +497,7 @@ TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     EXPECT_FALSE(ReadBytes(path()).contains("Czechia"));
 
     // Saved by this window, touched without a change, or gone: nothing to ask.
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     clickGroupButton(window, 2);
     app->_SaveDatabase_Action();
     EXPECT_FALSE(app->DatiModificati);

@@ -252,7 +252,7 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
     setSettings("kept.example", "kept", "pw");
     for (const Case& c : cases) {
         SCOPED_TRACE(QString(c.address + "|" + c.user).toStdString());
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         FinestraProxy& d = openDialog();
         d.ProxyField()->setText(c.address);
         d.UsernameField()->setText(c.user);
@@ -272,7 +272,7 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
     // The Italian edition says it in Italian.
     language_ = "IT";
     restart();
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     FinestraProxy& d = openDialog();
     d.ProxyField()->setText("a<->b");
     d.BottoneSi()->push();

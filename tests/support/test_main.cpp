@@ -1,5 +1,7 @@
 // Shared entry point of every test program: a home of its own, a QApplication
-// on the offscreen platform, a fixed locale, and GoogleTest.
+// on the offscreen platform, a fixed locale, the program's edition rule, and
+// GoogleTest, with every seam reset after each test.
+#include "core/command_line.h"
 #include "framework/seams.h"
 #include "support/dialogs.h"
 
@@ -17,6 +19,15 @@ void FailTestOnUnansweredDialog(const QString& text)
 {
     ADD_FAILURE() << "A dialog had no scripted answer: " << text.toStdString();
 }
+
+namespace {
+
+// What a test set in the seams never reaches the next test.
+class SeamReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { fw::ResetSeamsForTest(); }
+};
+
+} // namespace
 
 } // namespace testsupport
 
@@ -47,9 +58,11 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisko-tests-have-no-session-bus");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    fw::SetEditionRule(EditionFor);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     fw::SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::SeamReset);
     return RUN_ALL_TESTS();
 }
