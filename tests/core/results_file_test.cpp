@@ -10,14 +10,15 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "support/filesystem.h"
+#include "support/helper_process.h"
 #include "support/started_app.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,36 +224,41 @@ TEST_F(ResultsFile, DoubledLineEndsReadAsOneAndTheFirstSaveKeepsEveryRow)
 // ---------------------------------------------------------------------------
 // Two windows on one file, and a hand edit.
 
-// Run only as the second process of the tests below: starts the program on
-// the folder it is given, says so, and holds the file until its input
-// closes, or crashes at once when told to.
-TEST_F(ResultsFile, SecondProcessHoldingTheFile)
+// The second process of the tests below: the program started on the folder
+// given (the first argument), as the splash starts it. Says so, and holds the
+// file until its input closes, or dies at once when told to crash.
+int HoldTheResultsFile(const QStringList& arguments)
 {
-    const QString heldFolder = qEnvironmentVariable("BRISKO_TEST_HOLD_FOLDER");
-    if (heldFolder.isEmpty())
-        GTEST_SKIP() << "run by the tests of a second process only";
-    fw::SetApplicationFolder(heldFolder);
-    start();
+    fw::SetApplicationFolder(arguments.value(0));
+    fw::SetEditionLanguage("EN");
+    fw::SetPictureResolver(NamedPicture);
+    auto app = std::make_unique<App>();
+    app->open();
+    BindMenuCommands(*app);
+    fw::Windows::get<Dialog1>()->Inizializzazione();
+    if (!fw::Windows::find<Window1>())
+        return 1;
     std::cout << "started" << std::endl;
-    if (qEnvironmentVariableIsSet("BRISKO_TEST_CRASH"))
+    if (arguments.contains("crash"))
         ::raise(SIGKILL);
     char byte;
     while (::read(0, &byte, 1) > 0) {
     }
+    fw::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
 }
+
+const bool kHolderRegistered = testsupport::RegisterHelper("hold-results-file", HoldTheResultsFile);
 
 class SecondProcess {
 public:
     explicit SecondProcess(const QString& folder, bool crash = false)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("BRISKO_TEST_HOLD_FOLDER", folder);
-        if (crash)
-            environment.insert("BRISKO_TEST_CRASH", "1");
-        process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_filter=ResultsFile.SecondProcessHoldingTheFile"});
+                       testsupport::HelperArguments("hold-results-file",
+                                                    crash ? QStringList{folder, "crash"} : QStringList{folder}));
     }
     ~SecondProcess()
     {
@@ -262,7 +269,8 @@ public:
     // True once it has started on the file.
     bool started()
     {
-        while (!output_.contains("started\n") && process_.waitForReadyRead(60000))
+        const QDeadlineTimer deadline(60000);
+        while (!output_.contains("started\n") && process_.waitForReadyRead(int(deadline.remainingTime())))
             output_ += process_.readAllStandardOutput();
         return output_.contains("started\n");
     }

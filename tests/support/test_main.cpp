@@ -1,9 +1,11 @@
 // Shared entry point of every test program: a home of its own, a QApplication
 // on the offscreen platform, a fixed locale, the program's edition rule, and
-// GoogleTest, with every seam reset after each test.
+// GoogleTest, with every seam reset after each test. Run with --helper=, the
+// program is a helper process of its own tests instead (helper_process.h).
 #include "core/command_line.h"
 #include "framework/seams.h"
 #include "support/dialogs.h"
+#include "support/helper_process.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -61,6 +64,8 @@ int main(int argc, char** argv)
     fw::SetEditionRule(EditionFor);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    if (const std::optional<int> helped = testsupport::RunHelper(QCoreApplication::arguments()))
+        return *helped;
     fw::SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::SeamReset);
