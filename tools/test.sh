@@ -10,7 +10,10 @@ bash tools/setup.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+# LeakSanitizer on, for the programs the tests start too; what the libraries
+# below us keep at exit is named in tests/lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 bash tools/check_benchmarks.sh build-test

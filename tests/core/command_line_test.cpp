@@ -32,8 +32,6 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& variables
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
                              "LANG"})
         environment.remove(name);
-    // Leak reports would change the exit code of a sanitizer build.
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     QTemporaryDir home;
     environment.insert("HOME", home.path());
     environment.remove("XDG_DATA_HOME");

@@ -274,10 +274,13 @@ public:
             output_ += process_.readAllStandardOutput();
         return output_.contains("started\n");
     }
-    void letGo()
+    // Closes its input; true once it has ended cleanly (under the
+    // sanitizers: without a leak either).
+    bool letGo()
     {
         process_.closeWriteChannel();
-        process_.waitForFinished(30000);
+        return process_.waitForFinished(30000) && process_.exitStatus() == QProcess::NormalExit
+               && process_.exitCode() == 0;
     }
     bool finished() { return process_.waitForFinished(30000); }
     qint64 pid() const { return process_.processId(); }
@@ -308,7 +311,7 @@ TEST_F(ResultsFile, ASecondStartOnTheSameFileSaysSoAndQuitsWithoutTouchingIt)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
 
     // Once the other window has ended, the next start takes the file.
-    other.letGo();
+    EXPECT_TRUE(other.letGo());
     fw::RecordShownMessages(true);
     Window1& window = restart();
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
