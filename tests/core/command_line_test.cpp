@@ -197,6 +197,26 @@ TEST(EditionLanguage, ItalianFirstGivesTheItalianEdition)
         EXPECT_EQ(EditionFor(c.uiLanguages), c.edition) << c.uiLanguages.join(',').toStdString();
 }
 
+// The framework asks the program's rule, once, with the user's interface
+// languages; without a rule and without a language set there is none.
+TEST(EditionLanguage, TheProgramsRuleIsAskedOnceForTheUsersLanguages)
+{
+    QStringList asked;
+    int asks = 0;
+    fw::SetEditionRule([&](const QStringList& languages) {
+        asked = languages;
+        ++asks;
+        return QString("XX");
+    });
+    EXPECT_EQ(fw::EditionLanguage(), "XX");
+    EXPECT_EQ(fw::EditionLanguage(), "XX");
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(asked, QLocale::system().uiLanguages());
+    fw::SetEditionRule({});
+    EXPECT_EQ(fw::EditionLanguage(), "");
+    fw::SetEditionRule(EditionFor); // the test program's, as the program's
+}
+
 TEST(EditionLanguage, ASetLanguageWinsOverTheUsersUntilCleared)
 {
     const QString users = EditionFor(QLocale::system().uiLanguages());
