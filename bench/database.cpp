@@ -44,7 +44,7 @@ void BM_ReadDatabase(benchmark::State& state)
     bench::Rounds(state).run([&] { return bench::TimeUs([&] { app.LeggiDatabase(); }); },
                              [&] { return bench::TimeUs([&] { benchmark::DoNotOptimize(FloorRead(path)); }); });
 }
-BENCHMARK(BM_ReadDatabase)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_ReadDatabase)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 // The save command with the main window open: settings row, the shown
 // group's scores and the bracket's gathered, the file written.
@@ -58,7 +58,7 @@ void BM_SaveDatabase(benchmark::State& state)
     bench::Rounds(state).run([&] { return bench::TimeUs([&] { app.ComandoSalva(); }); },
                              [&] { return bench::TimeUs([&] { FloorWrite(floorPath, lines); }); });
 }
-BENCHMARK(BM_SaveDatabase)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_SaveDatabase)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 } // namespace
 

@@ -98,7 +98,7 @@ void BM_GroupSwitch(benchmark::State& state)
         });
     state.counters["chain_us"] = bench::Median(chains);
 }
-BENCHMARK(BM_GroupSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_GroupSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 // Every knockout match decided, so that a new winner of the first
 // quarter-final goes on to the title.
@@ -153,7 +153,7 @@ void BM_TypedKnockoutScore(benchmark::State& state)
         });
     state.counters["chain_us"] = bench::Median(chains);
 }
-BENCHMARK(BM_TypedKnockoutScore)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_TypedKnockoutScore)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 } // namespace
 

@@ -19,7 +19,7 @@ namespace {
 
 // ---------------------------------------------------------------- building
 
-double ProgramBuildRound(bench::Painter& painter, bool paint)
+double ProgramBuildRound(bench::StartedApp& started, bench::Painter& painter, bool paint)
 {
     Dialog1& splash = bench::StartedApp::openSplash();
     const double us = bench::TimeUs([&] {
@@ -29,7 +29,7 @@ double ProgramBuildRound(bench::Painter& painter, bool paint)
     });
     if (!paint) // nothing left over for the next round
         painter.paintPending();
-    bench::StartedApp::closeWindows();
+    started.restart();
     return us;
 }
 
@@ -53,22 +53,22 @@ void Build(benchmark::State& state, bool paint, bench::FloorKinds kinds)
 {
     bench::StartedApp started;
     bench::Painter painter;
-    bench::Rounds(state).run([&] { return ProgramBuildRound(painter, paint); },
+    bench::Rounds(state).run([&] { return ProgramBuildRound(started, painter, paint); },
                              [&] { return FloorBuildRound(painter, paint, kinds); });
 }
 
 // Build, open handlers, show, first paint.
 void BM_BuildToFirstPaint(benchmark::State& state) { Build(state, true, bench::FloorKinds::Plain); }
-BENCHMARK(BM_BuildToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BuildToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // Against the floor of the Qt widgets the framework uses, and a menu bar:
 // the framework's own work, the handlers and the program's drawing.
 void BM_BuildToFirstPaintSameWidgets(benchmark::State& state) { Build(state, true, bench::FloorKinds::SameAsProgram); }
-BENCHMARK(BM_BuildToFirstPaintSameWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BuildToFirstPaintSameWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // The first without the paint.
 void BM_BuildAndShow(benchmark::State& state) { Build(state, false, bench::FloorKinds::Plain); }
-BENCHMARK(BM_BuildAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BuildAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // ---------------------------------------------------------------- page switch
 
@@ -145,17 +145,17 @@ void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds 
 }
 
 void BM_PageSwitchFramework(benchmark::State& state) { PageSwitch(state, false); }
-BENCHMARK(BM_PageSwitchFramework)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_PageSwitchFramework)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 // The framework's share against the floor of the same Qt widgets.
 void BM_PageSwitchFrameworkSameWidgets(benchmark::State& state)
 {
     PageSwitch(state, false, bench::FloorKinds::SameAsProgram);
 }
-BENCHMARK(BM_PageSwitchFrameworkSameWidgets)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_PageSwitchFrameworkSameWidgets)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 void BM_PageSwitchFullWork(benchmark::State& state) { PageSwitch(state, true); }
-BENCHMARK(BM_PageSwitchFullWork)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_PageSwitchFullWork)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 // The first switch to a page after the window opened and settled, with its
 // handler. Floor: the floor window's first switch to the page, whose widgets
@@ -176,7 +176,7 @@ void BM_FirstPageVisit(benchmark::State& state)
                 painter.paintPending();
             });
             WaitForStatistics(window);
-            bench::StartedApp::closeWindows();
+            started.restart();
             return us;
         },
         [&] {
@@ -192,7 +192,7 @@ void BM_FirstPageVisit(benchmark::State& state)
         });
     state.counters["chain_us"] = bench::Median(chains);
 }
-BENCHMARK(BM_FirstPageVisit)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_FirstPageVisit)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
 
 // ---------------------------------------------------------------- peak memory
 
@@ -249,7 +249,7 @@ void BM_PeakMemory(benchmark::State& state)
 {
     bench::Rounds(state, "kib").run([] { return PeakOf("program"); }, [] { return PeakOf("floor"); });
 }
-BENCHMARK(BM_PeakMemory)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Iterations(bench::CheckOnly() ? 2 : 7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -158,24 +158,38 @@ public:
         fw::SetApplicationFolder(folder_.path());
         fw::SetEditionLanguage("EN");
         fw::SetPictureResolver(NamedPicture);
-        app_ = std::make_unique<App>();
-        app_->open();
+        open();
     }
     ~StartedApp()
     {
         closeWindows();
         app_.reset();
-        fw::SetApplicationFolder({});
+        fw::ResetSeamsForTest();
     }
     App& app() { return *app_; }
 
+    // The next run of the program on the same folder: the windows closed and
+    // a new application object opened. A round that opens the main window
+    // again needs one: the application holds the results file's lock until
+    // it goes, and a second start under it is refused as a second window on
+    // the file.
+    void restart()
+    {
+        closeWindows();
+        app_.reset();
+        open();
+    }
+
     static Dialog1& openSplash() { return *fw::Windows::get<Dialog1>(); }
     // The splash's start: the results database read, the start-up flags
-    // and settings taken, the main window built and shown.
+    // and settings taken, the main window built and shown. Once per run.
     static Window1& openMainWindow(Dialog1& splash)
     {
         splash.Inizializzazione();
-        return *fw::Windows::find<Window1>();
+        Window1* main = fw::Windows::find<Window1>();
+        if (!main)
+            qFatal("The start opened no main window: %s", qPrintable(fw::ShownMessages().join(" | ")));
+        return *main;
     }
     static Window1& openMainWindow() { return openMainWindow(openSplash()); }
 
@@ -186,9 +200,35 @@ public:
     }
 
 private:
+    void open()
+    {
+        // What a start that opens no main window says, for its failure.
+        fw::RecordShownMessages(true);
+        app_ = std::make_unique<App>();
+        app_->open();
+    }
+
     QTemporaryDir folder_;
     std::unique_ptr<App> app_;
 };
+
+// CI's check that every benchmark still runs (BRISKO_BENCH_CHECK set): two
+// rounds each, so that a round that leaves something behind for the next
+// one shows, and no timing worth reading.
+inline bool CheckOnly()
+{
+    return qEnvironmentVariableIsSet("BRISKO_BENCH_CHECK");
+}
+// Rounds for at least that many seconds of the benchmark's time, or the
+// check's two: BENCHMARK(...)->Apply(bench::ForSeconds<3>).
+template <int seconds>
+void ForSeconds(benchmark::internal::Benchmark* benchmark)
+{
+    if (CheckOnly())
+        benchmark->Iterations(2);
+    else
+        benchmark->MinTime(seconds);
+}
 
 // A main() that starts Qt before the benchmarks run.
 #define BRISKO_BENCHMARK_MAIN()                                          \

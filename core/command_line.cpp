@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -140,6 +141,13 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 } // namespace
+
+QString EditionFor(const QStringList& uiLanguages)
+{
+    if (!uiLanguages.isEmpty() && QLocale(uiLanguages.first()).language() == QLocale::Italian)
+        return "IT";
+    return "EN";
+}
 
 CommandLine ReadCommandLine(const QStringList& arguments)
 {

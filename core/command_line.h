@@ -14,6 +14,11 @@ struct CommandLine {
     QString language;
 };
 
+// The edition for the user's interface languages, most preferred first:
+// "IT" when the first is Italian, else "EN". The program's rule for
+// fw::EditionLanguage(), set before the command line is read.
+QString EditionFor(const QStringList& uiLanguages);
+
 // Reads the arguments (the program's name first) and the environment's display
 // variables; prints help, version and errors. Needs a QCoreApplication.
 CommandLine ReadCommandLine(const QStringList& arguments);

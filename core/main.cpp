@@ -14,6 +14,7 @@
 int main(int argc, char** argv)
 {
     NameApplication();
+    fw::SetEditionRule(EditionFor);
     {
         QCoreApplication commandLine(argc, argv);
         const CommandLine options = ReadCommandLine(QCoreApplication::arguments());

@@ -6,6 +6,7 @@
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "framework/text.h"
+#include "framework/textfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,8 @@ void NameApplication()
     // The desktop entry's name: the desktop finds its icon and groups the
     // windows by it.
     QGuiApplication::setDesktopFileName(kApplicationId);
+    // The file a folder's write test makes for a moment.
+    fw::SetProbeFilePrefix(".brisko-probe-");
 }
 
 QStringList ResultsFileNames()

@@ -6,7 +6,8 @@ class App;
 
 // The names the system knows the program by: the data folder
 // (~/.local/share/Brisko/Brisko 2008), --version, the desktop entry and its
-// icon. Static settings: call before or after the application object exists.
+// icon, and the name of the file a folder's write test makes for a moment.
+// Static settings: call before or after the application object exists.
 void NameApplication();
 
 // The results database's file name in each edition.

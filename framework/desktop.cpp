@@ -116,4 +116,9 @@ double RandomNumber()
     return QRandomGenerator::global()->generateDouble();
 }
 
+bool ShowsNoWindows()
+{
+    return QGuiApplication::platformName() == "offscreen";
+}
+
 } // namespace fw::desktop

@@ -14,4 +14,11 @@ void SetClipboardText(const QString& text);
 QString ClipboardText();
 double RandomNumber();
 
+// True on a platform that draws windows into memory only, as Qt's offscreen
+// platform does for the tests and benchmarks: nobody sees a window there, so
+// nobody can answer a dialog, and no window manager is there to raise or
+// activate one (activating would take the focus at once, which a desktop
+// leaves to its window manager).
+bool ShowsNoWindows();
+
 } // namespace fw::desktop

@@ -1,19 +1,21 @@
 #include "framework/seams.h"
 
+#include "framework/binder.h"
 #include "framework/desktop.h"
+#include "framework/guard.h"
+#include "framework/picture.h"
+#include "framework/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QStandardPaths>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace fw {
 
@@ -23,6 +25,7 @@ struct State {
     QString applicationFolder;
     QString chosenFolder;
     QString language;
+    std::function<QString(const QStringList&)> editionRule;
     QString systemLanguage; // the user's, worked out once
     std::function<double()> random;
     QHash<QString, QString> serverBases;
@@ -30,6 +33,7 @@ struct State {
     std::function<void(const QString&)> urlOpener;
     std::optional<bool> nextYesNo;
     std::optional<QString> nextSavePath;
+    bool recordingMessages = false;
     QStringList shownMessages;
     std::function<void(const QString&)> unansweredDialog;
     bool messageBoxesShown = false;
@@ -41,10 +45,16 @@ State& state()
     return s;
 }
 
+void record(const QString& text)
+{
+    if (state().recordingMessages)
+        state().shownMessages.append(text);
+}
+
 // True when nobody could answer a dialog; it is then reported.
 bool unanswerable(const QString& text)
 {
-    if (QGuiApplication::platformName() != "offscreen" || state().messageBoxesShown)
+    if (!desktop::ShowsNoWindows() || state().messageBoxesShown)
         return false;
     if (state().unansweredDialog)
         state().unansweredDialog(text);
@@ -58,18 +68,11 @@ QString UserDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-// Empty when a new file can be made in the folder (made and removed again),
-// else the system's reason. Trying is the only test that also holds for
-// read-only mounts, access lists and the like.
+// Empty when a new file can be made in the folder, else the system's reason.
 QString whyNotWritable(const QString& folder)
 {
-    QByteArray probe = QFile::encodeName(QDir(folder).filePath(".write-test-XXXXXX"));
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.constData());
-    return {};
+    const int refusal = FolderRefusal(folder);
+    return refusal ? QString::fromLocal8Bit(std::strerror(refusal)) : QString();
 }
 
 // Creates the folder and its parents; empty text, or the system's reason.
@@ -117,20 +120,19 @@ QString ChooseApplicationFolder(const QStringList& portableFiles, const QString&
     return notCreated.isEmpty() ? whyNotWritable(folder) : notCreated;
 }
 
-QString EditionLanguageFor(const QStringList& uiLanguages)
-{
-    if (!uiLanguages.isEmpty() && QLocale(uiLanguages.first()).language() == QLocale::Italian)
-        return "IT";
-    return "EN";
-}
-
 QString EditionLanguage()
 {
     if (!state().language.isEmpty())
         return state().language;
-    if (state().systemLanguage.isEmpty())
-        state().systemLanguage = EditionLanguageFor(QLocale::system().uiLanguages());
+    if (state().systemLanguage.isEmpty() && state().editionRule)
+        state().systemLanguage = state().editionRule(QLocale::system().uiLanguages());
     return state().systemLanguage;
+}
+
+void SetEditionRule(std::function<QString(const QStringList& uiLanguages)> rule)
+{
+    state().editionRule = std::move(rule);
+    state().systemLanguage.clear();
 }
 
 void SetEditionLanguage(const QString& language)
@@ -181,7 +183,7 @@ namespace {
 
 bool ask(const QString& text, bool yesIsDefault)
 {
-    state().shownMessages.append(text);
+    record(text);
     if (state().nextYesNo) {
         bool answer = *state().nextYesNo;
         state().nextYesNo.reset();
@@ -216,8 +218,8 @@ void SetUnansweredDialogReporter(std::function<void(const QString& text)> report
 
 void ShowMessage(const QString& text)
 {
-    state().shownMessages.append(text);
-    if (QGuiApplication::platformName() == "offscreen" && !state().messageBoxesShown)
+    record(text);
+    if (desktop::ShowsNoWindows() && !state().messageBoxesShown)
         return; // nobody could press OK, and OK is the only answer
     desktop::ShowMessage(text);
 }
@@ -227,7 +229,13 @@ void ShowMessageBoxesOffscreen(bool shown)
     state().messageBoxesShown = shown;
 }
 
-QStringList& ShownMessages()
+void RecordShownMessages(bool on)
+{
+    state().recordingMessages = on;
+    state().shownMessages.clear();
+}
+
+const QStringList& ShownMessages()
 {
     return state().shownMessages;
 }
@@ -270,6 +278,26 @@ void SetClipboardText(const QString& text)
 QString ClipboardText()
 {
     return desktop::ClipboardText();
+}
+
+void ResetSeamsForTest()
+{
+    State& s = state();
+    s.applicationFolder.clear();
+    s.chosenFolder.clear();
+    s.language.clear();
+    s.random = {};
+    s.serverBases.clear();
+    s.periods.clear();
+    s.urlOpener = {};
+    s.nextYesNo.reset();
+    s.nextSavePath.reset();
+    s.recordingMessages = false;
+    s.shownMessages.clear();
+    s.messageBoxesShown = false;
+    SetPictureResolver({});
+    SetExceptionReporter({});
+    SetHandlerObserver({});
 }
 
 } // namespace fw

@@ -25,12 +25,14 @@ QString ChooseApplicationFolder(const QStringList& portableFiles);
 QString ChooseApplicationFolder(const QStringList& portableFiles, const QString& programFolder);
 
 // Language of this edition, fixed for the run: the one set (by the command
-// line, or by a test); otherwise "IT" when the user's first interface
-// language is Italian, else "EN".
+// line, or by a test); otherwise the one the program's rule picks from the
+// user's interface languages; empty when there is neither.
 QString EditionLanguage();
 void SetEditionLanguage(const QString& language); // empty: the user's language
-// The edition for a list of interface languages, most preferred first.
-QString EditionLanguageFor(const QStringList& uiLanguages);
+// The program's editions: its rule gives the edition for a list of
+// interface languages, most preferred first. Set once, before the first
+// EditionLanguage().
+void SetEditionRule(std::function<QString(const QStringList& uiLanguages)> rule);
 
 // Uniform random number in [0, 1).
 double RandomNumber();
@@ -53,19 +55,24 @@ void SetNextYesNoAnswer(std::optional<bool> answer);
 // something; the scripted answer above answers it too.
 bool AskYesNoDefaultNo(const QString& text);
 
-// Under the offscreen platform nobody can answer a dialog: a Yes/No question
-// or a save dialog without a scripted answer is answered No or cancelled at
-// once, and its text (the proposed name for a save dialog) goes here. The
-// test programs fail the running test; the default is a warning.
+// Where nobody sees the windows (desktop::ShowsNoWindows) nobody can answer
+// a dialog: a Yes/No question or a save dialog without a scripted answer is
+// answered No or cancelled at once, and its text (the proposed name for a
+// save dialog) goes here; a plain message box is not shown. The test
+// programs fail the running test; the default is a warning.
 void SetUnansweredDialogReporter(std::function<void(const QString& text)> reporter);
 
 // A test that answers message boxes from the keyboard, as the user does,
-// has them shown for real under the offscreen platform too.
+// has them shown for real there too.
 void ShowMessageBoxesOffscreen(bool shown);
 
 // A plain message box with an OK button.
 void ShowMessage(const QString& text);
-QStringList& ShownMessages(); // texts of every message box, newest last
+
+// For tests: while on, the text of every message box (questions included)
+// is kept, newest last; turning it on starts an empty record, off drops it.
+void RecordShownMessages(bool on);
+const QStringList& ShownMessages();
 
 // The system's save dialog with a proposed file name; empty when cancelled.
 QString AskSavePath(const QString& proposedName);
@@ -79,5 +86,13 @@ void SetPeriod(const QString& name, std::optional<int> milliseconds); // none: t
 // Clipboard text.
 void SetClipboardText(const QString& text);
 QString ClipboardText();
+
+// For tests, after each test: every seam above back to the program's own
+// (no folder, language, random source, server address, URL opener, scripted
+// answer, save path or period set; no record; message boxes not shown
+// where nobody sees them), and the picture resolver, the exception reporter
+// and the handler observer unset. The edition rule and the unanswered-dialog
+// reporter are the test program's and stay.
+void ResetSeamsForTest();
 
 } // namespace fw

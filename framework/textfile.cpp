@@ -48,17 +48,10 @@ bool IsRegular(int handle, struct stat* info)
     return ::fstat(handle, info) == 0 && S_ISREG(info->st_mode);
 }
 
-// Whether the folder takes a new file: 0 when it does, else the system's
-// error code.
-int FolderRefusal(const QString& folder)
+QString& probePrefix()
 {
-    QByteArray name = Native(QDir(folder).filePath(".brisko-probe-XXXXXX"));
-    const int handle = ::mkstemp(name.data());
-    if (handle < 0)
-        return errno;
-    ::close(handle);
-    ::unlink(name.constData());
-    return 0;
+    static QString prefix = ".probe-";
+    return prefix;
 }
 
 // Reads a whole open regular file from its start.
@@ -160,6 +153,22 @@ QString WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+int FolderRefusal(const QString& folder)
+{
+    QByteArray name = Native(QDir(folder).filePath(probePrefix() + "XXXXXX"));
+    const int handle = ::mkstemp(name.data());
+    if (handle < 0)
+        return errno;
+    ::close(handle);
+    ::unlink(name.constData());
+    return 0;
+}
+
+void SetProbeFilePrefix(const QString& prefix)
+{
+    probePrefix() = prefix;
+}
 
 QString ApplicationFile(const QString& name)
 {

@@ -22,6 +22,15 @@ bool FileExists(const QString& path);
 // True when anything at all is at the path, a dangling symbolic link too.
 bool PathTaken(const QString& path);
 
+// Whether the folder takes a new file: 0 when it does (one was made and
+// removed again), else the system's error code. Trying is the only test
+// that also holds for read-only mounts, access lists and the like.
+int FolderRefusal(const QString& folder);
+// The file that test makes is named "<prefix>XXXXXX": the program sets its
+// own prefix at start-up, so that one a crash leaves behind says whose it
+// is. Until then ".probe-".
+void SetProbeFilePrefix(const QString& prefix);
+
 // Why a file could not be read or written.
 struct FileProblem {
     enum class Kind {

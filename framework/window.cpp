@@ -1,15 +1,18 @@
+// A window's life: its Qt frame and content area, its controls built and
+// found by name, showing and closing, the keyboard focus, and the widgets of
+// the pages put off until the first paint.
 #include "framework/window.h"
 
 #include "framework/application.h"
 #include "framework/binder.h"
+#include "framework/desktop.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/menu.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
+#include "framework/window_frame.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,44 +27,34 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <unordered_map>
 
 namespace fw {
 
-// The top-level Qt window of a Window: its close box asks the program.
-class WindowFrame : public QMainWindow {
-public:
-    explicit WindowFrame(Window* owner) : owner_(owner) {}
+void WindowFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    // A window without a title bar has no close box: the window
+    // manager's close (Alt+F4) must not destroy it behind the program.
+    if (owner_ && owner_->settings().frame != Frame::PlainModal)
+        owner_->closeBoxClicked();
+}
 
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->ignore();
-        // A window without a title bar has no close box: the window
-        // manager's close (Alt+F4) must not destroy it behind the program.
-        if (owner_ && owner_->settings().frame != Frame::PlainModal)
-            owner_->closeBoxClicked();
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // Return presses the enabled default button; Escape presses nothing.
-        if (owner_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-            for (Control* control : owner_->controls()) {
-                auto* button = dynamic_cast<PushButton*>(control);
-                if (button && button->isDefault() && button->enabled() && button->visible()) {
-                    button->push();
-                    return;
-                }
+void WindowFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the enabled default button; Escape presses nothing.
+    if (owner_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        for (Control* control : owner_->controls()) {
+            auto* button = dynamic_cast<PushButton*>(control);
+            if (button && button->isDefault() && button->enabled() && button->visible()) {
+                button->push();
+                return;
             }
         }
-        if (owner_ && Guarded([&] { return owner_->Event_KeyDown(KeyText(*event)); }))
-            return;
-        QMainWindow::keyPressEvent(event);
     }
-
-public:
-    QPointer<Window> owner_;
-};
+    if (owner_ && Guarded([&] { return owner_->Event_KeyDown(KeyText(*event)); }))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
 
 namespace {
 
@@ -92,67 +85,7 @@ private:
     bool painted_ = false;
 };
 
-// A modal window as assistive technology reads it: a dialog, or an alert,
-// named by its title or, without one, by the name the program gives. A
-// document window stays the frame Qt tells of.
-class FrameAccessible : public QAccessibleWidget {
-public:
-    explicit FrameAccessible(WindowFrame* frame)
-        : QAccessibleWidget(frame, frame->owner_->settings().alert ? QAccessible::AlertMessage : QAccessible::Dialog)
-    {
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        const Window* owner = this->owner();
-        if (t == QAccessible::Name && owner)
-            return owner->accessibleName();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const Window* owner() const { return static_cast<WindowFrame*>(widget())->owner_; }
-};
-
-QAccessibleInterface* frameAccessible(const QString&, QObject* object)
-{
-    auto* frame = dynamic_cast<WindowFrame*>(object);
-    if (!frame || !frame->owner_ || frame->owner_->settings().frame == Frame::Document)
-        return nullptr;
-    return new FrameAccessible(frame);
-}
-
-// Whether assistive technology listens: the platform says so, or has told
-// its observers. When it starts, the open windows' names catch up.
-class Listening : public QAccessible::ActivationObserver {
-public:
-    static Listening& instance()
-    {
-        static Listening* listening = [] {
-            auto* observer = new Listening; // lives as long as the program
-            QAccessible::installActivationObserver(observer);
-            return observer;
-        }();
-        return *listening;
-    }
-    bool active() const { return active_ || QAccessible::isActive(); }
-    void accessibilityActiveChanged(bool active) override
-    {
-        active_ = active;
-        if (active)
-            for (Window* window : Windows::all())
-                window->refreshAccessibleNames();
-    }
-
-private:
-    bool active_ = false;
-};
-
 } // namespace
-
-bool Window::accessibilityListening()
-{
-    return Listening::instance().active();
-}
 
 Window::Window() = default;
 
@@ -183,11 +116,7 @@ void Window::create()
     created_ = true;
     Layout(settings_);
 
-    static const bool accessible = [] {
-        QAccessible::installFactory(frameAccessible);
-        return true;
-    }();
-    (void)accessible;
+    TellModalFramesAsDialogs();
     auto* frame = new WindowFrame(this);
     frame_ = frame;
     frame_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -245,19 +174,6 @@ void Window::create()
 
 QString Window::title() const { return settings_.title; }
 
-void Window::setAccessibleName(std::function<QString()> name)
-{
-    accessibleName_ = std::move(name);
-}
-
-QString Window::accessibleName() const
-{
-    const QString title = frame_ ? frame_->windowTitle() : settings_.title;
-    if (!title.trimmed().isEmpty() || !accessibleName_)
-        return title;
-    return Guarded(accessibleName_);
-}
-
 void Window::setTitle(const QString& title)
 {
     settings_.title = title;
@@ -290,7 +206,7 @@ void Window::show()
         }
     }
     frame_->show();
-    if (QGuiApplication::platformName() != "offscreen") {
+    if (!desktop::ShowsNoWindows()) {
         frame_->raise();
         frame_->activateWindow();
     }
@@ -529,92 +445,6 @@ void Window::keepFocusOnShownPage()
     }
 }
 
-QString Window::captionBeside(const Control& control) const
-{
-    const auto rectOf = [](const Control& c) { return QRect(c.left(), c.top(), c.width(), c.height()); };
-    const auto shows = [&](const Control& other) {
-        return other.visible() && (other.page() == control.page() || other.page() == OnWindow);
-    };
-    const QRect at = rectOf(control);
-    const int middle = at.top() + at.height() / 2;
-    // The nearest label ending just left of it on its middle row, else the
-    // nearest one ending just above it.
-    const StaticText* left = nullptr;
-    const StaticText* above = nullptr;
-    for (const Control* other : order_) {
-        const auto* label = dynamic_cast<const StaticText*>(other);
-        if (!label || !shows(*label) || label->text().trimmed().isEmpty())
-            continue;
-        const QRect beside = rectOf(*label);
-        if (beside.right() < at.left() + 2 && beside.right() >= at.left() - 16 && beside.top() <= middle
-            && beside.bottom() >= middle) {
-            if (!left || beside.right() > rectOf(*left).right())
-                left = label;
-        } else if (beside.bottom() < at.top() + 2 && beside.bottom() >= at.top() - 12 && beside.left() <= at.right()
-                   && beside.right() >= at.left()) {
-            if (!above || beside.bottom() > rectOf(*above).bottom())
-                above = label;
-        }
-    }
-    QString caption;
-    if (const StaticText* label = left ? left : above) {
-        caption = label->text();
-    } else {
-        // The innermost group box around it.
-        for (const Control* other : order_) {
-            const auto* box = dynamic_cast<const GroupBox*>(other);
-            if (box && shows(*box) && rectOf(*box).contains(at) && !box->caption().trimmed().isEmpty())
-                caption = box->caption();
-        }
-    }
-    caption = caption.simplified();
-    if (caption.endsWith(':'))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
-QString Window::headingOfBox(const Control& box) const
-{
-    const auto* group = dynamic_cast<const GroupBox*>(&box);
-    if (!group || !group->caption().trimmed().isEmpty())
-        return {};
-    for (const Control* other : order_) {
-        const auto* check = dynamic_cast<const CheckBox*>(other);
-        if (!check || !check->visible() || check->page() != box.page())
-            continue;
-        const bool acrossTop = check->top() <= box.top() && check->top() + check->height() > box.top()
-                               && check->left() >= box.left() && check->left() < box.left() + box.width();
-        if (acrossTop) {
-            QString caption = check->caption().simplified();
-            if (caption.endsWith(':'))
-                caption.chop(1);
-            return caption.trimmed();
-        }
-    }
-    return {};
-}
-
-void Window::textsChanged()
-{
-    if (namesDue_ || !created_ || destroying_ || !content_ || !accessibilityListening())
-        return;
-    namesDue_ = true;
-    QTimer::singleShot(0, content_, [this] {
-        namesDue_ = false;
-        refreshAccessibleNames();
-    });
-}
-
-void Window::refreshAccessibleNames()
-{
-    if (destroying_ || !accessibilityListening())
-        return;
-    for (Control* control : order_)
-        control->updateAccessibleName();
-    for (Control* view : views_)
-        view->updateAccessibleName();
-}
-
 void Window::setShownPage(int page)
 {
     shownPage_ = page;
@@ -665,76 +495,6 @@ void Window::stackInCreationOrder(const Control& control)
             widget->stackUnder(above);
             return;
         }
-}
-
-// ---------------------------------------------------------------- Windows
-
-namespace {
-
-struct Registry {
-    std::vector<std::pair<std::type_index, Window*>> open;
-};
-
-Registry& registry()
-{
-    static Registry r;
-    return r;
-}
-
-} // namespace
-
-void Windows::add(std::type_index type, Window* window)
-{
-    registry().open.emplace_back(type, window);
-}
-
-void Windows::createOrDiscard(Window* window)
-{
-    try {
-        window->create();
-    } catch (...) {
-        // A half-built window is never reached by name.
-        window->closed_ = true;
-        remove(window);
-        window->stopTimers();
-        if (window->frame_)
-            window->frame_->hide();
-        window->deleteLater();
-        throw;
-    }
-}
-
-Window* Windows::lookup(std::type_index type)
-{
-    for (auto& [openType, window] : registry().open)
-        if (openType == type)
-            return window;
-    return nullptr;
-}
-
-std::vector<Window*> Windows::all()
-{
-    std::vector<Window*> windows;
-    for (auto& entry : registry().open)
-        windows.push_back(entry.second);
-    return windows;
-}
-
-void Windows::remove(Window* window)
-{
-    auto& open = registry().open;
-    for (auto it = open.begin(); it != open.end(); ++it) {
-        if (it->second == window) {
-            open.erase(it);
-            return;
-        }
-    }
-}
-
-void Windows::closeAll()
-{
-    for (Window* window : all())
-        window->retire();
 }
 
 } // namespace fw

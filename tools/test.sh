@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test offscreen, builds the Debian
+# UndefinedBehaviorSanitizer, runs every test offscreen and every benchmark
+# for two rounds (tools/check_benchmarks.sh), builds the Debian
 # package and checks it (tools/package.sh), then runs each fuzz target for a
 # minute (BRISKO_FUZZ_SECONDS to change it).
 set -euo pipefail
@@ -9,8 +10,12 @@ bash tools/setup.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+# LeakSanitizer on, for the programs the tests start too; what the libraries
+# below us keep at exit is named in tests/lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
+bash tools/check_benchmarks.sh build-test
 bash tools/package.sh
 bash tools/fuzz.sh "${BRISKO_FUZZ_SECONDS:-60}"

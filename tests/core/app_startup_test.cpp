@@ -93,8 +93,6 @@ TEST_F(AppOpen, WebAddressesFollowTheEnvironment)
     App& app = openApp("IT");
     EXPECT_EQ(app.WebSiteURL, "http://127.0.0.1:9/brisko2008/");
     EXPECT_EQ(app.NomeDBOnLine, "http://127.0.0.1:10/brisko2008/onlineupdate/db_brisko2008_it.txt");
-    fw::SetServerBase("site", {});
-    fw::SetServerBase("update", {});
 }
 
 using ResultsDatabase = AppFixture;
@@ -205,7 +203,7 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         App& app = openApp(c.language);
         QStringList lines = builtIn(app);
         lines[8 - 1] = "3";
@@ -252,7 +250,7 @@ TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
         {"IT", "EN", ": è un database dei risultati dell'edizione inglese."},
     };
     for (const Case& c : cases) {
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         const QStringList otherLines = builtIn(openApp(c.other));
         App& app = openApp(c.language);
         writeLines(databasePath(), otherLines);
@@ -430,7 +428,7 @@ TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
     for (const Case& c : cases) {
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         App& app = openApp(c.language);
         QStringList lines;
         for (int i = 1; i <= 165; ++i)
@@ -472,7 +470,7 @@ TEST_F(ResultsDatabase, AHugeFileOrRowIsReportedLikeAnUnreadableFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         App& app = openApp("EN");
         ASSERT_TRUE(c.write(databasePath()));
         const QByteArray fingerprint = fw::FileFingerprint(databasePath(), qint64(1) << 30);

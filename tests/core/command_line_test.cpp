@@ -2,6 +2,7 @@
 // program itself, started with an environment of the test's making: with no
 // display, so that nothing can open a window.
 #include "core/app.h"
+#include "core/command_line.h"
 #include "framework/seams.h"
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
@@ -31,8 +32,6 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& variables
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
                              "LANG"})
         environment.remove(name);
-    // Leak reports would change the exit code of a sanitizer build.
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     QTemporaryDir home;
     environment.insert("HOME", home.path());
     environment.remove("XDG_DATA_HOME");
@@ -195,12 +194,32 @@ TEST(EditionLanguage, ItalianFirstGivesTheItalianEdition)
         {{}, "EN"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fw::EditionLanguageFor(c.uiLanguages), c.edition) << c.uiLanguages.join(',').toStdString();
+        EXPECT_EQ(EditionFor(c.uiLanguages), c.edition) << c.uiLanguages.join(',').toStdString();
+}
+
+// The framework asks the program's rule, once, with the user's interface
+// languages; without a rule and without a language set there is none.
+TEST(EditionLanguage, TheProgramsRuleIsAskedOnceForTheUsersLanguages)
+{
+    QStringList asked;
+    int asks = 0;
+    fw::SetEditionRule([&](const QStringList& languages) {
+        asked = languages;
+        ++asks;
+        return QString("XX");
+    });
+    EXPECT_EQ(fw::EditionLanguage(), "XX");
+    EXPECT_EQ(fw::EditionLanguage(), "XX");
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(asked, QLocale::system().uiLanguages());
+    fw::SetEditionRule({});
+    EXPECT_EQ(fw::EditionLanguage(), "");
+    fw::SetEditionRule(EditionFor); // the test program's, as the program's
 }
 
 TEST(EditionLanguage, ASetLanguageWinsOverTheUsersUntilCleared)
 {
-    const QString users = fw::EditionLanguageFor(QLocale::system().uiLanguages());
+    const QString users = EditionFor(QLocale::system().uiLanguages());
     fw::SetEditionLanguage("IT");
     EXPECT_EQ(fw::EditionLanguage(), "IT");
     fw::SetEditionLanguage("");

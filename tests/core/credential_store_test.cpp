@@ -106,12 +106,6 @@ private:
 
 class ProxyPasswordKeeping : public testsupport::StartedApp {
 protected:
-    void TearDown() override
-    {
-        StartedApp::TearDown();
-        fw::SetServerBase("update", {});
-        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
-    }
     // Start-up, then the end of the password's lookup.
     Window1& startAndLookUp(const QString& language = "EN")
     {
@@ -540,7 +534,7 @@ TEST_F(PrivateKeyring, ThePasswordIsFoundAfterTheFolderHasMoved)
     saveProxy("proxy.example:3128", "me", "pw");
     ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
 
-    fw::ShownMessages().clear(); // the first start found no password yet
+    fw::RecordShownMessages(true); // the first start found no password yet
     // The folder moved (here: renamed) while the program was not running.
     fw::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -768,7 +762,7 @@ TEST_F(PrivateKeyringSilent, ASaveGoesOnAndNothingIsLost)
 {
     writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
     startAndLookUp("EN");
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     silenceTheStore();
 
     QElapsedTimer clock;

@@ -10,14 +10,15 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "support/filesystem.h"
+#include "support/helper_process.h"
 #include "support/started_app.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,7 +92,7 @@ TEST_F(ResultsFile, AnUnreadFileIsReplacedOnlyAfterAYesToAQuestionThatSaysSo)
     clickGroupButton(*window);
 
     // The save command asks, and No keeps the file and the unsaved mark.
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     fw::SetNextYesNoAnswer(false);
     app->_SaveDatabase_Action();
     EXPECT_EQ(ReadBytes(path()), users);
@@ -134,7 +136,7 @@ TEST_F(ResultsFile, AnythingButARegularFileIsReportedAndNeverWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         ASSERT_TRUE(c.make(path()));
         Window1& window = restart();
         EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
@@ -177,7 +179,7 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         ASSERT_TRUE(testsupport::WriteBytes(path(), c.bytes));
         Window1& window = restart();
         EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
@@ -222,36 +224,41 @@ TEST_F(ResultsFile, DoubledLineEndsReadAsOneAndTheFirstSaveKeepsEveryRow)
 // ---------------------------------------------------------------------------
 // Two windows on one file, and a hand edit.
 
-// Run only as the second process of the tests below: starts the program on
-// the folder it is given, says so, and holds the file until its input
-// closes, or crashes at once when told to.
-TEST_F(ResultsFile, SecondProcessHoldingTheFile)
+// The second process of the tests below: the program started on the folder
+// given (the first argument), as the splash starts it. Says so, and holds the
+// file until its input closes, or dies at once when told to crash.
+int HoldTheResultsFile(const QStringList& arguments)
 {
-    const QString heldFolder = qEnvironmentVariable("BRISKO_TEST_HOLD_FOLDER");
-    if (heldFolder.isEmpty())
-        GTEST_SKIP() << "run by the tests of a second process only";
-    fw::SetApplicationFolder(heldFolder);
-    start();
+    fw::SetApplicationFolder(arguments.value(0));
+    fw::SetEditionLanguage("EN");
+    fw::SetPictureResolver(NamedPicture);
+    auto app = std::make_unique<App>();
+    app->open();
+    BindMenuCommands(*app);
+    fw::Windows::get<Dialog1>()->Inizializzazione();
+    if (!fw::Windows::find<Window1>())
+        return 1;
     std::cout << "started" << std::endl;
-    if (qEnvironmentVariableIsSet("BRISKO_TEST_CRASH"))
+    if (arguments.contains("crash"))
         ::raise(SIGKILL);
     char byte;
     while (::read(0, &byte, 1) > 0) {
     }
+    fw::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
 }
+
+const bool kHolderRegistered = testsupport::RegisterHelper("hold-results-file", HoldTheResultsFile);
 
 class SecondProcess {
 public:
     explicit SecondProcess(const QString& folder, bool crash = false)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("BRISKO_TEST_HOLD_FOLDER", folder);
-        if (crash)
-            environment.insert("BRISKO_TEST_CRASH", "1");
-        process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_filter=ResultsFile.SecondProcessHoldingTheFile"});
+                       testsupport::HelperArguments("hold-results-file",
+                                                    crash ? QStringList{folder, "crash"} : QStringList{folder}));
     }
     ~SecondProcess()
     {
@@ -262,14 +269,18 @@ public:
     // True once it has started on the file.
     bool started()
     {
-        while (!output_.contains("started\n") && process_.waitForReadyRead(60000))
+        const QDeadlineTimer deadline(60000);
+        while (!output_.contains("started\n") && process_.waitForReadyRead(int(deadline.remainingTime())))
             output_ += process_.readAllStandardOutput();
         return output_.contains("started\n");
     }
-    void letGo()
+    // Closes its input; true once it has ended cleanly (under the
+    // sanitizers: without a leak either).
+    bool letGo()
     {
         process_.closeWriteChannel();
-        process_.waitForFinished(30000);
+        return process_.waitForFinished(30000) && process_.exitStatus() == QProcess::NormalExit
+               && process_.exitCode() == 0;
     }
     bool finished() { return process_.waitForFinished(30000); }
     qint64 pid() const { return process_.processId(); }
@@ -300,8 +311,8 @@ TEST_F(ResultsFile, ASecondStartOnTheSameFileSaysSoAndQuitsWithoutTouchingIt)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
 
     // Once the other window has ended, the next start takes the file.
-    other.letGo();
-    fw::ShownMessages().clear();
+    EXPECT_TRUE(other.letGo());
+    fw::RecordShownMessages(true);
     Window1& window = restart();
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
     EXPECT_EQ(window.Risultato(0)->text(), "3");
@@ -379,7 +390,7 @@ TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.make(lockPath));
         ASSERT_TRUE(MakeAMinuteOld(lockPath));
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         Window1& window = restart();
         EXPECT_TRUE(fw::ShownMessages().isEmpty());
         EXPECT_EQ(window.Risultato(0)->text(), "3");
@@ -443,7 +454,7 @@ TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         fw::SetNextYesNoAnswer(false);
         EXPECT_EQ(startUp(), nullptr);
         EXPECT_TRUE(app->quitRequested());
@@ -497,7 +508,7 @@ TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
     EXPECT_FALSE(ReadBytes(path()).contains("Czechia"));
 
     // Saved by this window, touched without a change, or gone: nothing to ask.
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     clickGroupButton(window, 2);
     app->_SaveDatabase_Action();
     EXPECT_FALSE(app->DatiModificati);

@@ -189,7 +189,7 @@ TEST_F(ResultsFolder, ADataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         QTemporaryDir home;
         // Open to an ordinary user: the kept file must be readable to one.
         QFile::setPermissions(home.path(), kOpen);
@@ -252,7 +252,7 @@ TEST_F(ResultsFolder, ADataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
     }
 
     // The Italian edition says it in Italian.
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     QTemporaryDir home;
     QFile blocker(home.filePath("share"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

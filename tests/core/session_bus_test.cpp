@@ -92,7 +92,6 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("HOME", home.path());
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
         QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

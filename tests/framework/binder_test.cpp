@@ -70,7 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        SetHandlerObserver({});
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

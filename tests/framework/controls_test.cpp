@@ -32,7 +32,6 @@ protected:
     {
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetExceptionReporter({});
     }
     // What the handlers record: members, since the handlers may still run
     // while TearDown closes the window (a field losing its focus).

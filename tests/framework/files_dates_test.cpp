@@ -48,7 +48,6 @@ TEST(TextFiles, WriteThenReadBackWithOneLineEndPerLine)
     EXPECT_EQ(in.readLine(), "end");
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(in.readLine(), "");
-    SetApplicationFolder({});
 }
 
 TEST(TextFiles, ReadsAnyLineEnd)

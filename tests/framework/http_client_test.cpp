@@ -242,7 +242,6 @@ class HttpIdle : public ::testing::Test {
 protected:
     static constexpr int kIdleMs = 300;
     void SetUp() override { fw::SetPeriod(fw::HttpClient::IdlePeriodName, kIdleMs); }
-    void TearDown() override { fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt); }
 };
 
 TEST_F(HttpIdle, ARequestThatHearsNothingFailsWithTheTimeoutCode)

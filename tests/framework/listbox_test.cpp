@@ -66,7 +66,6 @@ protected:
     {
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetExceptionReporter({});
     }
     void addRows(const std::vector<QStringList>& rows)
     {

@@ -19,7 +19,7 @@ TEST(Seams, DialogsNobodyCanAnswerReturnAtOnceAndAreReported)
 {
     QStringList unanswered;
     SetUnansweredDialogReporter([&](const QString& text) { unanswered << text; });
-    ShownMessages().clear();
+    RecordShownMessages(true);
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(AskYesNo("Download the new version?"));
@@ -35,7 +35,61 @@ TEST(Seams, DialogsNobodyCanAnswerReturnAtOnceAndAreReported)
     EXPECT_EQ(AskSavePath("x.txt"), "/tmp/out.txt");
     EXPECT_EQ(unanswered.size(), 2);
     SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
-    ShownMessages().clear();
+    RecordShownMessages(false);
+}
+
+TEST(Seams, MessagesAreRecordedOnlyWhileATestAsks)
+{
+    SetUnansweredDialogReporter([](const QString&) {});
+    ShowMessage("Not kept.");
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    RecordShownMessages(true);
+    ShowMessage("Kept.");
+    SetNextYesNoAnswer(false);
+    AskYesNo("Kept too?");
+    EXPECT_EQ(ShownMessages(), (QStringList{"Kept.", "Kept too?"}));
+    // Turned on again, the record starts empty; off, it is dropped.
+    RecordShownMessages(true);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    ShowMessage("Dropped.");
+    RecordShownMessages(false);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    ShowMessage("Not kept either.");
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
+}
+
+TEST(Seams, OneResetPutsEverySeamBackToTheProgramsOwn)
+{
+    SetApplicationFolder("/tmp/set-by-a-test");
+    SetEditionLanguage("XX");
+    SetRandomSource([] { return 0.25; });
+    SetServerBase("update", "http://127.0.0.1:1");
+    SetPeriod("request delay", 1);
+    SetNextYesNoAnswer(true);
+    SetNextSavePath("/tmp/out.txt");
+    RecordShownMessages(true);
+    ShowMessage("Kept.");
+    ShowMessageBoxesOffscreen(true);
+    SetPictureResolver([](const QString&) { return LoadPicture(169, false); });
+    ASSERT_NE(PictureByName("Anything"), nullptr);
+
+    ResetSeamsForTest();
+    EXPECT_NE(ApplicationFolder(), "/tmp/set-by-a-test");
+    EXPECT_NE(EditionLanguage(), "XX");
+    EXPECT_EQ(ServerBase("update", "http://program.example"), "http://program.example");
+    EXPECT_EQ(Period("request delay", 500), 500);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    // No scripted answer or save path is left, and nothing is recorded.
+    QStringList unanswered;
+    SetUnansweredDialogReporter([&](const QString& text) { unanswered << text; });
+    EXPECT_FALSE(AskYesNo("Still scripted?"));
+    EXPECT_EQ(AskSavePath("x.txt"), "");
+    EXPECT_EQ(unanswered, (QStringList{"Still scripted?", "x.txt"}));
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
+    // No resolver is left: no name gives a picture.
+    EXPECT_EQ(PictureByName("Anything"), nullptr);
 }
 
 TEST(Seams, ReturnAnswersAQuestionWithItsDefaultButton)
@@ -53,11 +107,11 @@ TEST(Seams, ReturnAnswersAQuestionWithItsDefaultButton)
         EXPECT_EQ(shown, "Replace the file?");
     }
     // Scripted, the question is answered like any other.
-    ShownMessages().clear();
+    RecordShownMessages(true);
     SetNextYesNoAnswer(true);
     EXPECT_TRUE(AskYesNoDefaultNo("Replace the unread file?"));
     EXPECT_EQ(ShownMessages(), QStringList{"Replace the unread file?"});
-    ShownMessages().clear();
+    RecordShownMessages(false);
 }
 
 TEST(Pictures, TheWhiteTransparentFlagIsPartOfTheCacheKey)

@@ -33,12 +33,6 @@ namespace {
 
 class Dialogs : public mainwindowtest::StartedWindow {
 protected:
-    void TearDown() override
-    {
-        StartedWindow::TearDown();
-        fw::SetServerBase("update", {});
-        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
-    }
     static QWindow* ownerOf(fw::Window& dialog) { return dialog.frameWidget()->windowHandle()->transientParent(); }
 
     // Started, with the main window the active one, as the user finds it.

@@ -188,8 +188,9 @@ TEST_F(KeyboardOnly, TheGroupsPageWorksFromTheKeyboard)
         ASSERT_EQ(app->GruppoAttivo, group + 1);
         for (int place = 0; place < 4; ++place) {
             window.MenuClassifica(place)->comboBox()->setFocus(Qt::TabFocusReason);
-            while (window.MenuClassifica(place)->listIndex() < place + 1)
+            for (int presses = 0; presses < 5 && window.MenuClassifica(place)->listIndex() < place + 1; ++presses)
                 key(Qt::Key_Down);
+            ASSERT_GE(window.MenuClassifica(place)->listIndex(), place + 1) << group << " " << place;
         }
     }
     key(Qt::Key_Tab, Qt::ControlModifier);

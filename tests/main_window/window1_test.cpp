@@ -134,7 +134,6 @@ protected:
     {
         testsupport::ObserveWindow1Handlers({});
         AppFixture::TearDown();
-        fw::SetPictureResolver({});
         fw::SetSystemFontFamily({});
         QApplication::setFont(savedFont);
     }

@@ -9,15 +9,13 @@
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/online_fetch.h"
+#include "online_dialog.h"
 #include "support/http_test_server.h"
-#include "support/started_app.h"
 #include "support/tinyproxy.h"
 #include "support/wait.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 
 #include <map>
@@ -32,44 +30,17 @@ using Delivery = ScriptedAnswer::Delivery;
 const QString kPathEN = "/brisko2008/onlineupdate/db_brisko2008_en.txt";
 const QString kUpdatePage = "http://www.zuva.example/brisko2008/update.html";
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::ReadBytes;
 
-class OnlineUpdate : public testsupport::StartedApp {
+class OnlineUpdate : public onlinetest::OnlineDialogTest<FinestraAggiornaDB> {
 protected:
-    // The pause between OK and the request is the real one in one test only.
-    void SetUp() override
-    {
-        StartedApp::SetUp();
-        fw::SetPeriod(online::kRequestDelayName, 1);
-    }
-    void TearDown() override
-    {
-        StartedApp::TearDown();
-        fw::SetServerBase("update", {});
-        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
-        fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt);
-    }
+    OnlineUpdate() : OnlineDialogTest("OpzioniAggiornaOnline") {}
 
     // Start-up with the update address on the test's server.
     Window1& start(const QString& language = "EN")
     {
         fw::SetServerBase("update", server().base());
-        Window1& main = StartedApp::start(language);
-        fileAtStart = readFile(databasePath());
-        rowsAtStart = app->Riga;
-        return main;
-    }
-
-    FinestraAggiornaDB& openDialog()
-    {
-        app->chooseMenuItem("OpzioniAggiornaOnline");
-        dialog = fw::Windows::find<FinestraAggiornaDB>();
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
+        return OnlineDialogTest::start(language);
     }
 
     // The online database: the rows the program holds, with other results,
@@ -122,16 +93,15 @@ protected:
 
     void expectNothingChanged()
     {
-        EXPECT_EQ(app->Riga, rowsAtStart);
-        EXPECT_FALSE(app->DatiModificati);
+        expectRowsAndFileAsAtStart();
         EXPECT_FALSE(app->DatiGruppoModificati);
-        EXPECT_EQ(readFile(databasePath()), fileAtStart);
     }
 
     // A new application, main window and server for the next case of a table.
     void nextCase()
     {
         TearDown();
+        fw::ResetSeamsForTest();
         serverInstance = std::make_unique<HttpTestServer>();
         openedUrls.clear();
         SetUp();
@@ -139,9 +109,6 @@ protected:
     HttpTestServer& server() { return *serverInstance; }
 
     std::unique_ptr<HttpTestServer> serverInstance = std::make_unique<HttpTestServer>();
-    QPointer<FinestraAggiornaDB> dialog;
-    QByteArray fileAtStart;
-    std::vector<QString> rowsAtStart;
 };
 
 // ---------------------------------------------------------------------------
@@ -213,7 +180,7 @@ TEST_F(OnlineUpdate, ProxyLabelsShowTheSettingAndWhetherItAuthenticates)
         EXPECT_EQ(d.StaticText2()->visible(), c.shown);
         EXPECT_EQ(d.StaticText2()->text(), c.serverText);
         d.BottoneAnnulla()->push();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
     }
 }
 
@@ -255,7 +222,7 @@ TEST_F(OnlineUpdate, ReplacesTheRowsInMemoryAndTheFileOnlyOnSave)
     const QStringList lines = onlineLines();
     server().setAnswer({.body = onlineDatabase()});
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
 
     for (int i = 1; i <= 329; ++i) {
         if (i == 3)
@@ -280,9 +247,9 @@ TEST_F(OnlineUpdate, ReplacesTheRowsInMemoryAndTheFileOnlyOnSave)
     EXPECT_TRUE(fw::ShownMessages().isEmpty()); // same version: no notice, no success message
 
     // Nothing reaches the file until the user saves; then lines 1-165 are rows 1-165.
-    EXPECT_EQ(readFile(databasePath()), fileAtStart);
+    EXPECT_EQ(ReadBytes(databasePath()), fileAtStart);
     app->chooseMenuItem("SaveDatabase");
-    const QStringList saved = QString::fromUtf8(readFile(databasePath())).split('\n');
+    const QStringList saved = QString::fromUtf8(ReadBytes(databasePath())).split('\n');
     ASSERT_GE(saved.size(), 165);
     for (int i = 1; i <= 165; ++i)
         EXPECT_EQ(saved[i - 1], app->Riga[i]) << "line " << i;
@@ -304,11 +271,11 @@ TEST_F(OnlineUpdate, QuittingWithoutSavingKeepsTheFileAsItWas)
     start("EN");
     server().setAnswer({.body = onlineDatabase()});
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     ASSERT_EQ(app->Riga[8], "3");
 
     Window1& next = restart();
-    EXPECT_EQ(readFile(databasePath()), fileAtStart);
+    EXPECT_EQ(ReadBytes(databasePath()), fileAtStart);
     for (int i = 1; i <= 165; ++i)
         EXPECT_EQ(app->Riga[i], rowsAtStart[i]) << "row " << i;
     EXPECT_EQ(next.Risultato(0)->text(), rowsAtStart[8]);
@@ -330,7 +297,7 @@ TEST_F(OnlineUpdate, TheSettingsRowIsWrittenInTheCLocaleUnderAnItalianOne)
     app->ProxyServer = QString("127.0.0.1:%1").arg(server().port());
     ASSERT_TRUE(runUpdate());
     QLocale::setDefault(saved);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->Riga[3], QString("3<->5.5<->127.0.0.1:%1<->user<->cOk=").arg(server().port()));
     EXPECT_EQ(server().requests()[0].target(), server().url("/brisko2008/onlineupdate/db_brisko2008_it.txt").toUtf8());
 }
@@ -418,7 +385,7 @@ TEST_F(OnlineUpdate, APageThatDoesNotHoldEveryRowIsRefused)
     server().setAnswer({.body = linesUpTo(testsupport::JoinLines(lines, "\r\n"), 165).chopped(2),
                         .announceLength = false});
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->Riga[165], "1");
     EXPECT_EQ(app->Riga[166], "");
 }
@@ -461,7 +428,7 @@ TEST_F(OnlineUpdate, AcceptsEveryLineEndAndBodiesWithoutALength)
         server().setAnswer({.body = onlineDatabase("1.0", kUpdatePage, c.lineEnd), .announceLength = c.announce,
                           .delivery = c.delivery, .dripBytes = 1024});
         ASSERT_TRUE(runUpdate());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_EQ(app->Riga[2], lines[1]);
         EXPECT_EQ(app->Riga[8], "3");
         EXPECT_EQ(app->Riga[200], "extra line 200");
@@ -536,7 +503,7 @@ TEST_F(OnlineUpdate, ProxySettingsDecideWhatGoesOnTheWire)
         app->ProxyUserName = c.user;
         app->ProxyPassword = c.password;
         ASSERT_TRUE(runUpdate());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_TRUE(app->DatiModificati);
 
         const HttpTestServer& reached = c.viaProxy ? proxy : server();
@@ -600,7 +567,7 @@ TEST_F(OnlineUpdate, GoesThroughTinyproxyWithTheRightPasswordOnly)
     // The right one, from the same dialog: the update is applied.
     app->ProxyPassword = "pw";
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; })) << tinyproxy.log().toStdString();
+    ASSERT_TRUE(waitClosed()) << tinyproxy.log().toStdString();
     EXPECT_TRUE(app->DatiModificati);
     EXPECT_EQ(app->Riga[8], "3");
     ASSERT_EQ(server().requests().size(), 1);
@@ -657,7 +624,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
         server().setAnswer({.body = onlineDatabase()});
         const qsizetype before = server().requests().size();
         ASSERT_TRUE(runUpdate());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_TRUE(app->DatiModificati);
         ASSERT_EQ(server().requests().size(), before + 1);
         EXPECT_FALSE(server().requests().last().hasHeader("Proxy-Authorization"));
@@ -682,7 +649,7 @@ TEST_F(OnlineUpdate, CancelOrCloseBoxAbandonAHangingTransfer)
             dialog->frameWidget()->close();
         else
             dialog->BottoneAnnulla()->push();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_EQ(fw::Windows::find<FinestraAggiornaDB>(), nullptr);
         ASSERT_TRUE(testsupport::waitUntil([&] { return server().openConnections() == 0; }));
         expectNothingChanged();
@@ -696,13 +663,13 @@ TEST_F(OnlineUpdate, CancelBeforeTheTimerSendsNothingEver)
     openDialog();
     dialog->BottoneOK()->push();
     dialog->BottoneAnnulla()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     expectNothingChanged();
 
     // A later update, whose own timer outlasts the first one's, sends one request.
     openDialog();
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(server().connectionsAccepted(), 1);
 }
 
@@ -723,7 +690,7 @@ TEST_F(OnlineUpdate, AnAcceptedPageIsAppliedWithCancelDisabled)
     });
     fw::SetNextYesNoAnswer(true);
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     ASSERT_TRUE(seen);
     EXPECT_FALSE(seen->cancelEnabled);
     EXPECT_TRUE(seen->downloadIniziato);
@@ -764,7 +731,7 @@ TEST_F(OnlineUpdate, OffersANewerVersionAndOpensOnlyWebAddresses)
         if (c.answer)
             fw::SetNextYesNoAnswer(*c.answer);
         ASSERT_TRUE(runUpdate());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_TRUE(app->DatiModificati);
         if (c.answer) {
             ASSERT_EQ(fw::ShownMessages().size(), 1);
@@ -799,7 +766,7 @@ TEST_P(OnlineUpdatePage, RefreshesThePageShown)
     server().setAnswer({.body = onlineDatabase()});
     trace.clear();
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
 
     // Whatever the page: the groups page and the bracket's scores hold the new rows.
     EXPECT_EQ(main.Risultato(0)->text(), "3");
@@ -887,7 +854,7 @@ TEST_F(OnlineUpdate, TheScheduleFilterKeepsItsTeamWhereItStillExists)
     std::swap(lines[5], lines[6]);
     server().setAnswer({.body = testsupport::JoinLines(lines, "\r\n")});
     ASSERT_TRUE(runUpdate());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(filter.list(13), "Czech Republic");
     EXPECT_EQ(filter.list(14), "Switzerland");
     EXPECT_EQ(filter.listIndex(), 13);

@@ -9,17 +9,15 @@
 #include "online/finestra_imposta_fuso.h"
 #include "online/online_fetch.h"
 #include "schedule/kickoff_time.h"
+#include "online_dialog.h"
 #include "support/http_test_server.h"
-#include "support/started_app.h"
 #include "support/wait.h"
 #include "time_zone_site.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,27 +34,9 @@ QString failureText(int code)
     return QString("A connection error occurred. Retry ? (cod. %1)").arg(code);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class TimeZoneDialog : public testsupport::StartedApp {
+class TimeZoneDialog : public onlinetest::OnlineDialogTest<FinestraImpostaFuso> {
 protected:
-    // The pause between Compute and the request is the real one in one test only.
-    void SetUp() override
-    {
-        StartedApp::SetUp();
-        fw::SetPeriod(online::kRequestDelayName, 1);
-    }
-    void TearDown() override
-    {
-        StartedApp::TearDown();
-        fw::SetServerBase("timezone", {});
-        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
-        fw::SetPeriod(fw::HttpClient::IdlePeriodName, std::nullopt);
-    }
+    TimeZoneDialog() : OnlineDialogTest("SetTimezone") {}
 
     // Start-up with the conversion site on the test's server, and a stored
     // difference in hours.
@@ -64,19 +44,9 @@ protected:
     {
         fw::SetServerBase("timezone", server.base());
         writeDatabase({{3, "1<->" + hours + "<-><-><->"}}, language);
-        Window1& main = StartedApp::start(language);
-        fileAtStart = readFile(databasePath());
-        rowsAtStart = app->Riga;
+        Window1& main = OnlineDialogTest::start(language);
         secondsAtStart = app->TimeZoneSecondsDiff;
         return main;
-    }
-
-    FinestraImpostaFuso& openDialog()
-    {
-        app->chooseMenuItem("SetTimezone");
-        dialog = fw::Windows::find<FinestraImpostaFuso>();
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
     }
 
     void selectZone(const QString& zone)
@@ -130,9 +100,7 @@ protected:
     void expectNothingStored()
     {
         EXPECT_EQ(app->TimeZoneSecondsDiff, secondsAtStart);
-        EXPECT_EQ(app->Riga, rowsAtStart);
-        EXPECT_FALSE(app->DatiModificati);
-        EXPECT_EQ(readFile(databasePath()), fileAtStart);
+        expectRowsAndFileAsAtStart();
         Window1* main = fw::Windows::find<Window1>();
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->CampoDiffFuso(0)->text(), fw::Str(secondsAtStart / 3600));
@@ -140,9 +108,6 @@ protected:
     }
 
     HttpTestServer server;
-    QPointer<FinestraImpostaFuso> dialog;
-    QByteArray fileAtStart;
-    std::vector<QString> rowsAtStart;
     double secondsAtStart = 0;
 };
 
@@ -276,7 +241,7 @@ TEST_F(TimeZoneDialog, OpensFromTheMenuItsShortcutAndBothTimeZoneButtons)
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->frameWidget()->isVisible());
         dialog->BottoneAnnulla()->push();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
     }
 }
 
@@ -344,7 +309,7 @@ TEST_F(TimeZoneDialog, ComputeOnTheVenuesZoneWritesZeroAndSendsNothing)
     EXPECT_TRUE(dialog->Messaggio()->visible());
 
     dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
@@ -398,7 +363,7 @@ TEST_F(TimeZoneDialog, ALookupFillsTheFieldAndStoresNothing)
 
     // Cancel keeps the stored difference.
     dialog->BottoneAnnulla()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     expectNothingStored();
 }
 
@@ -470,7 +435,7 @@ TEST_F(TimeZoneDialog, RefusedAndUnreadablePagesLeaveTheFieldAndOkAsTheyWere)
         EXPECT_EQ(dialog->TestoProgressione()->text(), failureText(c.code));
         ASSERT_TRUE(server.waitForRequests(2));
         dialog->BottoneAnnulla()->push();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
     }
 }
 
@@ -585,7 +550,7 @@ TEST_F(TimeZoneDialog, CancelBeforeTheTimerSendsNothingEver)
     selectZone("Asia/Tokyo");
     dialog->BottoneCalcola()->push();
     dialog->BottoneAnnulla()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     expectNothingStored();
 
     // A later lookup, whose own timer outlasts the first one's, sends one request.
@@ -611,7 +576,7 @@ TEST_F(TimeZoneDialog, CancelOrCloseBoxAbandonAHangingLookup)
             dialog->frameWidget()->close();
         else
             dialog->BottoneAnnulla()->push();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         EXPECT_EQ(fw::Windows::find<FinestraImpostaFuso>(), nullptr);
         ASSERT_TRUE(testsupport::waitUntil([&] { return server.openConnections() == 0; }));
         expectNothingStored();
@@ -639,7 +604,7 @@ TEST_P(TimeZoneDialogOk, StoresTheDifferenceAndEveryShownTimeFollows)
     type("5.5");
     trace.clear();
     dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
 
     EXPECT_EQ(app->TimeZoneSecondsDiff, 5.5 * 3600);
     // The settings row is rebuilt whole from the current settings.
@@ -670,7 +635,7 @@ TEST_P(TimeZoneDialogOk, StoresTheDifferenceAndEveryShownTimeFollows)
     EXPECT_EQ(main.PopupMenuFiltroCalendario()->listIndex(), 2);
 
     // Memory only, until the next save; the next run then shows it.
-    EXPECT_EQ(readFile(databasePath()), fileAtStart);
+    EXPECT_EQ(testsupport::ReadBytes(databasePath()), fileAtStart);
     app->chooseMenuItem("SaveDatabase");
     Window1& next = restart();
     EXPECT_EQ(app->TimeZoneSecondsDiff, 5.5 * 3600);
@@ -686,7 +651,7 @@ TEST_F(TimeZoneDialog, OkTakesALookedUpValueAndRunsAlsoForAnUnchangedOne)
     ASSERT_TRUE(compute("Asia/Tokyo"));
     trace.clear();
     QTest::keyClick(dialog->frameWidget(), Qt::Key_Return); // the default button
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->TimeZoneSecondsDiff, 7 * 3600);
     EXPECT_TRUE(app->DatiModificati);
     EXPECT_EQ(fw::NthField(app->Riga[3], "<->", 2), "7");
@@ -706,7 +671,7 @@ TEST_F(TimeZoneDialog, OkDuringALookupStoresTheTypedValueAndDropsTheLookup)
     type("-3");
     ASSERT_TRUE(dialog->BottoneOK()->enabled());
     dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+    ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->TimeZoneSecondsDiff, -3 * 3600);
     ASSERT_TRUE(testsupport::waitUntil([&] { return server.openConnections() == 0; }));
     EXPECT_EQ(app->TimeZoneSecondsDiff, -3 * 3600);

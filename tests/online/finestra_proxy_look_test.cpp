@@ -4,27 +4,19 @@
 // Space the focused button, Escape none.
 #include "core/app.h"
 #include "online/finestra_proxy.h"
-#include "support/started_app.h"
-#include "support/wait.h"
+#include "online_dialog.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTest>
 
 namespace {
 
-class ProxyLook : public testsupport::StartedApp {
+class ProxyLook : public onlinetest::OnlineDialogTest<FinestraProxy> {
 protected:
-    FinestraProxy& openDialog()
-    {
-        app->chooseMenuItem("SetProxy");
-        dialog = fw::Windows::find<FinestraProxy>();
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
-    }
+    ProxyLook() : OnlineDialogTest("SetProxy") {}
     // The dialog's content as a display of that many pixels per unit shows it.
     static QImage shown(FinestraProxy& d, qreal ratio)
     {
@@ -34,7 +26,6 @@ protected:
         image.setDevicePixelRatio(1);
         return image;
     }
-    QPointer<FinestraProxy> dialog;
 };
 
 } // namespace
@@ -118,7 +109,7 @@ TEST_F(ProxyLook, ReturnPressesOkSpaceTheFocusedButtonEscapeNone)
         d.ProxyField()->setText("other.example");
         d.BottoneAnnulla()->widget()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(d.BottoneAnnulla()->widget(), press);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog; }));
+        ASSERT_TRUE(waitClosed());
         const bool stored = press == Qt::Key_Return;
         EXPECT_EQ(app->ProxyServer, stored ? "other.example" : "proxy.example");
         EXPECT_EQ(app->DatiModificati, stored);

@@ -9,8 +9,8 @@
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_proxy.h"
 #include "online/online_fetch.h"
+#include "online_dialog.h"
 #include "support/http_test_server.h"
-#include "support/started_app.h"
 #include "support/tinyproxy.h"
 #include "support/wait.h"
 
@@ -29,21 +29,9 @@ struct FieldState {
     const char* text;
 };
 
-class ProxyDialog : public testsupport::StartedApp {
+class ProxyDialog : public onlinetest::OnlineDialogTest<FinestraProxy> {
 protected:
-    void TearDown() override
-    {
-        StartedApp::TearDown();
-        fw::SetServerBase("update", {});
-        fw::SetPeriod(online::kRequestDelayName, std::nullopt);
-    }
-    FinestraProxy& openDialog()
-    {
-        app->chooseMenuItem("SetProxy");
-        dialog = fw::Windows::find<FinestraProxy>();
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
-    }
+    ProxyDialog() : OnlineDialogTest("SetProxy") {}
     void setSettings(const QString& server, const QString& user, const QString& password)
     {
         app->ProxyServer = server;
@@ -65,18 +53,12 @@ protected:
         EXPECT_EQ(d.PasswordField()->enabled(), password.enabled);
         EXPECT_EQ(d.PasswordField()->text(), QString::fromUtf8(password.text));
     }
-    bool waitClosed()
-    {
-        return testsupport::waitUntil([&] { return !dialog; });
-    }
     void expectSettings(const QString& server, const QString& user, const QString& password)
     {
         EXPECT_EQ(app->ProxyServer, server);
         EXPECT_EQ(app->ProxyUserName, user);
         EXPECT_EQ(app->ProxyPassword, password);
     }
-
-    QPointer<FinestraProxy> dialog;
 };
 
 class ProxyDialogOpening : public ProxyDialog, public ::testing::WithParamInterface<const char*> {};
@@ -252,7 +234,7 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
     setSettings("kept.example", "kept", "pw");
     for (const Case& c : cases) {
         SCOPED_TRACE(QString(c.address + "|" + c.user).toStdString());
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
         FinestraProxy& d = openDialog();
         d.ProxyField()->setText(c.address);
         d.UsernameField()->setText(c.user);
@@ -272,7 +254,7 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
     // The Italian edition says it in Italian.
     language_ = "IT";
     restart();
-    fw::ShownMessages().clear();
+    fw::RecordShownMessages(true);
     FinestraProxy& d = openDialog();
     d.ProxyField()->setText("a<->b");
     d.BottoneSi()->push();

@@ -5,6 +5,7 @@
 #include "statistics_fixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <map>
 
 namespace statisticstest {
@@ -102,13 +103,15 @@ TEST_F(StatisticsRequestTest, OverlappingRequestsEndWithTheLatestTypeNeverAMixtu
         EXPECT_NE(TypeShown(figuresOf), -2) << "after request " << i;
     }
     w.MenuTipoStat()->setListIndex(1);
-    while (w.statisticsPending > 0) {
+    const QDeadlineTimer deadline(10000);
+    while (w.statisticsPending > 0 && !deadline.hasExpired()) {
         EXPECT_TRUE(w.FrecceRotanti()->visible());
         EXPECT_FALSE(w.TastoEsportaTXT()->enabled());
         EXPECT_FALSE(w.TastoEsportaHTML()->enabled());
         EXPECT_NE(TypeShown(figuresOf), -2);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
+    ASSERT_EQ(w.statisticsPending, 0) << "the requests' figures never all came back";
     EXPECT_EQ(TypeShown(figuresOf), 1);
     EXPECT_FALSE(w.FrecceRotanti()->visible());
     EXPECT_TRUE(w.TastoEsportaTXT()->enabled());

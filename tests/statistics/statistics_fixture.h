@@ -29,9 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        fw::SetNextSavePath(std::nullopt);
         AppFixture::TearDown();
-        fw::SetPictureResolver({});
         // Runs still going get nothing back: their window is gone.
         EXPECT_TRUE(testsupport::waitUntil([] { return fw::Thread::Unfinished() == 0; }));
     }

@@ -1,5 +1,7 @@
 #pragma once
-// An application object on a temp application folder, in a chosen language.
+// An application object on a temp application folder, in a chosen language
+// (English unless the test chooses). The seams a test set are reset after
+// every test by the test program (test_main.cpp).
 #include "core/app.h"
 #include "framework/seams.h"
 #include "framework/window.h"
@@ -17,21 +19,16 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         fw::SetApplicationFolder(folder.path());
+        fw::SetEditionLanguage("EN");
         fw::SetRandomSource([] { return 0.5; });
         fw::SetUrlOpener([this](const QString& url) { openedUrls.append(url); });
-        fw::ShownMessages().clear();
+        fw::RecordShownMessages(true);
     }
     void TearDown() override
     {
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
-        fw::SetApplicationFolder({});
-        fw::SetEditionLanguage("EN");
-        fw::SetRandomSource({});
-        fw::SetUrlOpener({});
-        fw::SetNextYesNoAnswer(std::nullopt);
-        fw::ShowMessageBoxesOffscreen(false);
     }
     // Creates the application object and raises its open event.
     App& openApp(const QString& language = "EN")

@@ -46,7 +46,6 @@ protected:
     {
         ObserveWindow1Handlers({});
         AppFixture::TearDown();
-        fw::SetPictureResolver({});
     }
 
     // Writes the built-in results database of the language into the folder,

@@ -1,7 +1,11 @@
 // Shared entry point of every test program: a home of its own, a QApplication
-// on the offscreen platform, a fixed locale, and GoogleTest.
+// on the offscreen platform, a fixed locale, the program's edition rule, and
+// GoogleTest, with every seam reset after each test. Run with --helper=, the
+// program is a helper process of its own tests instead (helper_process.h).
+#include "core/command_line.h"
 #include "framework/seams.h"
 #include "support/dialogs.h"
+#include "support/helper_process.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -17,6 +22,15 @@ void FailTestOnUnansweredDialog(const QString& text)
 {
     ADD_FAILURE() << "A dialog had no scripted answer: " << text.toStdString();
 }
+
+namespace {
+
+// What a test set in the seams never reaches the next test.
+class SeamReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { fw::ResetSeamsForTest(); }
+};
+
+} // namespace
 
 } // namespace testsupport
 
@@ -47,9 +61,13 @@ int main(int argc, char** argv)
         && qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisko-tests-have-no-session-bus");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    fw::SetEditionRule(EditionFor);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    if (const std::optional<int> helped = testsupport::RunHelper(QCoreApplication::arguments()))
+        return *helped;
     fw::SetUnansweredDialogReporter(testsupport::FailTestOnUnansweredDialog);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::SeamReset);
     return RUN_ALL_TESTS();
 }
