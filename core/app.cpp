@@ -35,6 +35,68 @@ bool App::InEnglish() const
     return fw::TextEqual(AppLanguage, "EN");
 }
 
+// ---- Change flags.
+
+void App::SegnaDatabaseLetto()
+{
+    DatiModificati = false;
+    DatiGruppoModificati = false;
+    DatiTabelloneModificati = true;
+    TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
+    PrimoClickSulTabellone = true;
+    PrimoClickSulleStatistiche = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRigheSostituite()
+{
+    DatiModificati = true;
+    DatiGruppoModificati = true;
+    DatiTabelloneModificati = true;
+    AlberoTabelloneDaAggiornare = true;
+    TabelloneDaAggiornare = true;
+    PrimoClickSulTabellone = true;
+    PrimoClickSulleStatistiche = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRisultatoGruppoModificato()
+{
+    DatiModificati = true;
+    DatiGruppoModificati = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaClassificaScelta()
+{
+    DatiModificati = true;
+    TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRisultatoTabelloneAssegnato()
+{
+    DatiTabelloneModificati = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaModificato()
+{
+    DatiModificati = true;
+}
+
+void App::SegnaSalvato()
+{
+    DatiModificati = false;
+}
+
+void App::SegnaModificheScartate()
+{
+    DatiModificati = false;
+}
+
 fw::MenuBar* App::Menu() const
 {
     return menu_;

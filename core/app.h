@@ -72,6 +72,28 @@ public:
     QString WebSiteURL;
     QString MsgCalcoloTimezoneInCorso;
 
+    // ---- Change flags (core/). What an event makes stale, named once; the
+    // page switch consumes the flags (main_window/page_switch.cpp).
+    // The file just read at start-up: nothing unsaved, every page to fill.
+    void SegnaDatabaseLetto();
+    // The rows replaced by an online update: unsaved, and every page stale.
+    void SegnaRigheSostituite();
+    // A group score edited: unsaved, group data changed, statistics stale.
+    void SegnaRisultatoGruppoModificato();
+    // A group order picked: unsaved, quarter-finals, tree and statistics stale.
+    void SegnaClassificaScelta();
+    // A knockout score field assigned, by the user or the program: bracket
+    // data changed, statistics stale. Unsaved only as SegnaModificato says.
+    void SegnaRisultatoTabelloneAssegnato();
+    // A change to save that no page shows stale: a setting (active group,
+    // time-zone difference, proxy), a corrected group order, a knockout
+    // score the user typed or a winner passed on.
+    void SegnaModificato();
+    // The file written: nothing unsaved.
+    void SegnaSalvato();
+    // Quitting without saving: the changes are given up.
+    void SegnaModificheScartate();
+
     // ---- Events and menu commands (core/).
     void Event_Open() override;
     void Event_EnableMenuItems() override;

@@ -456,5 +456,5 @@ void App::ComandoSalva()
 {
     // Unsaved changes stay marked until a write has completed.
     if (SalvaDatabase())
-        DatiModificati = false;
+        SegnaSalvato();
 }

@@ -97,7 +97,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
     switch (app.NumeroBottone) {
     case 0:
         app.Uscita = true;
-        app.DatiModificati = false;
+        app.SegnaModificheScartate();
         return false;
     case 1:
         return true;
@@ -106,7 +106,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
         if (!app.SalvaDatabase())
             return true;
         app.Uscita = true;
-        app.DatiModificati = false;
+        app.SegnaSalvato();
         return false;
     default:
         return false;

@@ -251,7 +251,7 @@ void FinestraProxy::BottoneSi_Action()
     app.ProxyServer = address;
     app.ProxyUserName = userName;
     app.ProxyPassword = PasswordField()->text();
-    app.DatiModificati = true;
+    app.SegnaModificato();
     finish();
 }
 
