@@ -35,6 +35,11 @@ bool App::InEnglish() const
     return fw::TextEqual(AppLanguage, "EN");
 }
 
+bool App::InItalian() const
+{
+    return fw::TextEqual(AppLanguage, "IT");
+}
+
 // ---- Change flags.
 
 void App::SegnaDatabaseLetto()
@@ -124,7 +129,7 @@ void App::Event_Open()
     };
     const QString cr = fw::Chr(13);
 
-    if (fw::TextEqual(AppLanguage, "IT")) {
+    if (InItalian()) {
         DaStabilireTxt = "(da stabilire)";
         NomeDB = "Brisko 2008 DB (ITA).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_it.txt";
@@ -138,7 +143,7 @@ void App::Event_Open()
         MsgPareggioImpossibile = "pareggio ?!!!";
         DonationURL = donation("IT");
     }
-    if (fw::TextEqual(AppLanguage, "EN")) {
+    if (InEnglish()) {
         DaStabilireTxt = "(not fixed)";
         NomeDB = "Brisko 2008 DB (EN).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_en.txt";

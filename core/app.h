@@ -174,9 +174,14 @@ public:
     // reason, is not told again.
     bool FolderRefused = false;
 
-    // True when AppLanguage is "EN": the English texts replace the layouts'
-    // Italian ones. Any other language keeps them.
+    // The edition's language, asked only through these two. AppLanguage is
+    // "IT" or "EN" in every run, so each is the other's negation; a language
+    // that is neither (only a test names one) keeps the layouts' Italian
+    // texts, yet gets English wherever a text asks InItalian alone.
+    // "EN": the English texts replace the layouts' Italian ones.
     bool InEnglish() const;
+    // "IT": the texts in two forms come in Italian.
+    bool InItalian() const;
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;

@@ -74,7 +74,7 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     if (reason.isEmpty())
         return true;
     const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());
-    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+    fw::ShowMessage(app.InItalian()
                         ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
                                   "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
                                   "il file dei risultati già presente resta intatto.")
@@ -117,7 +117,7 @@ void BindMenuCommands(App& app)
 
 void StartUpFailed(App& app)
 {
-    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+    fw::ShowMessage(app.InItalian()
                         ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
                         : app.AppName + " could not start and will now quit.");
     fw::Windows::closeAll();
