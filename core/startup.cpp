@@ -88,11 +88,11 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
 
 bool UseToolkitTranslations(const QString& language)
 {
-    static QTranslator* installed = nullptr;
+    // The one installed, until another edition's texts are asked for.
+    static std::unique_ptr<QTranslator> installed;
     if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
     }
     if (!fw::TextEqual(language, "IT"))
         return true; // Qt's texts are English
@@ -100,8 +100,8 @@ bool UseToolkitTranslations(const QString& language)
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
+    installed = std::move(translator);
+    QCoreApplication::installTranslator(installed.get());
     return true;
 }
 
