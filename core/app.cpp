@@ -35,6 +35,73 @@ bool App::InEnglish() const
     return fw::TextEqual(AppLanguage, "EN");
 }
 
+bool App::InItalian() const
+{
+    return fw::TextEqual(AppLanguage, "IT");
+}
+
+// ---- Change flags.
+
+void App::SegnaDatabaseLetto()
+{
+    DatiModificati = false;
+    DatiGruppoModificati = false;
+    DatiTabelloneModificati = true;
+    TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
+    PrimoClickSulTabellone = true;
+    PrimoClickSulleStatistiche = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRigheSostituite()
+{
+    DatiModificati = true;
+    DatiGruppoModificati = true;
+    DatiTabelloneModificati = true;
+    AlberoTabelloneDaAggiornare = true;
+    TabelloneDaAggiornare = true;
+    PrimoClickSulTabellone = true;
+    PrimoClickSulleStatistiche = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRisultatoGruppoModificato()
+{
+    DatiModificati = true;
+    DatiGruppoModificati = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaClassificaScelta()
+{
+    DatiModificati = true;
+    TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaRisultatoTabelloneAssegnato()
+{
+    DatiTabelloneModificati = true;
+    StatisticheDaAggiornare = true;
+}
+
+void App::SegnaModificato()
+{
+    DatiModificati = true;
+}
+
+void App::SegnaSalvato()
+{
+    DatiModificati = false;
+}
+
+void App::SegnaModificheScartate()
+{
+    DatiModificati = false;
+}
+
 fw::MenuBar* App::Menu() const
 {
     return menu_;
@@ -62,7 +129,7 @@ void App::Event_Open()
     };
     const QString cr = fw::Chr(13);
 
-    if (fw::TextEqual(AppLanguage, "IT")) {
+    if (InItalian()) {
         DaStabilireTxt = "(da stabilire)";
         NomeDB = "Brisko 2008 DB (ITA).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_it.txt";
@@ -76,7 +143,7 @@ void App::Event_Open()
         MsgPareggioImpossibile = "pareggio ?!!!";
         DonationURL = donation("IT");
     }
-    if (fw::TextEqual(AppLanguage, "EN")) {
+    if (InEnglish()) {
         DaStabilireTxt = "(not fixed)";
         NomeDB = "Brisko 2008 DB (EN).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_en.txt";

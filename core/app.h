@@ -72,6 +72,28 @@ public:
     QString WebSiteURL;
     QString MsgCalcoloTimezoneInCorso;
 
+    // ---- Change flags (core/). What an event makes stale, named once; the
+    // page switch consumes the flags (main_window/page_switch.cpp).
+    // The file just read at start-up: nothing unsaved, every page to fill.
+    void SegnaDatabaseLetto();
+    // The rows replaced by an online update: unsaved, and every page stale.
+    void SegnaRigheSostituite();
+    // A group score edited: unsaved, group data changed, statistics stale.
+    void SegnaRisultatoGruppoModificato();
+    // A group order picked: unsaved, quarter-finals, tree and statistics stale.
+    void SegnaClassificaScelta();
+    // A knockout score field assigned, by the user or the program: bracket
+    // data changed, statistics stale. Unsaved only as SegnaModificato says.
+    void SegnaRisultatoTabelloneAssegnato();
+    // A change to save that no page shows stale: a setting (active group,
+    // time-zone difference, proxy), a corrected group order, a knockout
+    // score the user typed or a winner passed on.
+    void SegnaModificato();
+    // The file written: nothing unsaved.
+    void SegnaSalvato();
+    // Quitting without saving: the changes are given up.
+    void SegnaModificheScartate();
+
     // ---- Events and menu commands (core/).
     void Event_Open() override;
     void Event_EnableMenuItems() override;
@@ -152,9 +174,14 @@ public:
     // reason, is not told again.
     bool FolderRefused = false;
 
-    // True when AppLanguage is "EN": the English texts replace the layouts'
-    // Italian ones. Any other language keeps them.
+    // The edition's language, asked only through these two. AppLanguage is
+    // "IT" or "EN" in every run, so each is the other's negation; a language
+    // that is neither (only a test names one) keeps the layouts' Italian
+    // texts, yet gets English wherever a text asks InItalian alone.
+    // "EN": the English texts replace the layouts' Italian ones.
     bool InEnglish() const;
+    // "IT": the texts in two forms come in Italian.
+    bool InItalian() const;
 
     // ---- Lookups (core/).
     const fw::Picture* AssegnaBandiera(const QString& squadra) const;

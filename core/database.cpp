@@ -42,9 +42,86 @@ core::BuiltInContext builtInContext(const App& app)
             .timeZoneSecondsDiff = app.TimeZoneSecondsDiff};
 }
 
-bool Italian(const App& app)
+// What the messages about the results file say, in each edition. In the
+// messages, %1 is the file's name, %2 its folder and %3 the reason.
+struct Texts {
+    const char* otherEdition; // whose captions a file of the other edition has
+    // Why a file could not be read or written.
+    const char* notRegular;
+    const char* tooLarge;
+    const char* lineTooLong;
+    // What is wrong with a file whose captions are not in their rows.
+    const char* ofOtherEdition;
+    const char* cutShort;     // %1 its lines, %2 the caption's row, %3 the caption
+    const char* emptyRow;     // %1 the row, %2 the caption
+    const char* misplacedRow; // %1 the row, %2 what it holds, %3 the caption
+    // Start-up on the built-in data, and the save.
+    const char* builtInShown;
+    const char* fileKept;
+    const char* noResults;
+    const char* notCreated;
+    const char* notRead;
+    const char* notSaved;
+    // Replacing on save a file this window did not read or write.
+    const char* replaceUnread;
+    const char* replaceChanged;
+};
+
+const Texts kItalian = {
+    .otherEdition = "EN",
+    .notRegular = "non è un file regolare",
+    .tooLarge = "è più grande di qualsiasi database dei risultati (oltre 4 MB)",
+    .lineTooLong = "una riga è più lunga di qualsiasi database dei risultati (oltre 64 KB)",
+    .ofOtherEdition = "è un database dei risultati dell'edizione inglese",
+    .cutShort = "termina dopo la riga %1, prima della riga %2 (%3): è stato troncato",
+    .emptyRow = "la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto",
+    .misplacedRow = "la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto",
+    .builtInShown = " Sono mostrati i dati del torneo incorporati nel programma",
+    .fileKept = "; il file resta com'è finché non confermi di sostituirlo.",
+    .noResults = "Il database dei risultati (%1) nella cartella %2 non contiene risultati.",
+    .notCreated = "Impossibile creare il database dei risultati (%1) nella cartella %2: %3.",
+    .notRead = "Impossibile leggere il database dei risultati (%1) nella cartella %2: %3.",
+    .notSaved = "Impossibile registrare il database dei risultati (%1) nella cartella %2: %3.",
+    .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
+                     "Registrando, verrà sostituito dai dati mostrati e il suo contenuto andrà perso. "
+                     "Sostituire il file non letto?",
+    .replaceChanged = "Il database dei risultati (%1) nella cartella %2 è stato modificato fuori da questa finestra "
+                      "dopo l'ultima lettura o registrazione. Registrando, quelle modifiche verranno sostituite dai "
+                      "dati mostrati. Sostituire il file?",
+};
+
+const Texts kEnglish = {
+    .otherEdition = "IT",
+    .notRegular = "it is not a regular file",
+    .tooLarge = "it is larger than any results database (over 4 MB)",
+    .lineTooLong = "a row is longer than any results database holds (over 64 KB)",
+    .ofOtherEdition = "it is a results database of the Italian edition",
+    .cutShort = "it ends after line %1, before row %2 (%3): it was cut short",
+    .emptyRow = "row %1 is empty where %2 belongs, so its rows are out of place",
+    .misplacedRow = "row %1 holds %2 where %3 belongs, so its rows are out of place",
+    .builtInShown = " The built-in tournament data is shown instead",
+    .fileKept = "; the file stays as it is unless you confirm replacing it.",
+    .noResults = "The results database (%1) in the folder %2 holds no results.",
+    .notCreated = "The results database (%1) could not be created in the folder %2: %3.",
+    .notRead = "The results database (%1) in the folder %2 could not be read: %3.",
+    .notSaved = "The results database (%1) could not be saved in the folder %2: %3.",
+    .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
+                     "Saving replaces it with the data shown, and what it holds is lost. Replace the unread file?",
+    .replaceChanged = "The results database (%1) in the folder %2 was changed outside this window since it was read "
+                      "or last saved. Saving replaces those changes with the data shown. Replace the file?",
+};
+
+const Texts& TextsFor(const App& app)
 {
-    return fw::TextEqual(app.AppLanguage, "IT");
+    return app.InItalian() ? kItalian : kEnglish;
+}
+
+// A text of the table with its fields put in, all at once: a name or a
+// reason holding "%1" stays as it is.
+template <class... Fields>
+QString Filled(const char* text, const Fields&... fields)
+{
+    return QString::fromUtf8(text).arg(fields...);
 }
 
 QString FolderOf(const QString& path)
@@ -57,16 +134,14 @@ QString FolderOf(const QString& path)
 QString Reason(const App& app, const fw::FileProblem& problem)
 {
     using Kind = fw::FileProblem::Kind;
-    const bool it = Italian(app);
+    const Texts& texts = TextsFor(app);
     switch (problem.kind) {
     case Kind::NotRegular:
-        return it ? "non è un file regolare" : "it is not a regular file";
+        return QString::fromUtf8(texts.notRegular);
     case Kind::TooLarge:
-        return it ? "è più grande di qualsiasi database dei risultati (oltre 4 MB)"
-                  : "it is larger than any results database (over 4 MB)";
+        return QString::fromUtf8(texts.tooLarge);
     case Kind::LineTooLong:
-        return it ? "una riga è più lunga di qualsiasi database dei risultati (oltre 64 KB)"
-                  : "a row is longer than any results database holds (over 64 KB)";
+        return QString::fromUtf8(texts.lineTooLong);
     case Kind::None:
     case Kind::Missing:
     case Kind::System:
@@ -217,26 +292,17 @@ QString Misread(const App& app, const std::vector<QString>& rows, int lines)
         core::MisplacedCaption(read, core::FixedCaptions(app.AppLanguage));
     if (!misplaced)
         return {};
-    const bool it = Italian(app);
-    const QString other = it ? "EN" : "IT";
-    if (!core::MisplacedCaption(read, core::FixedCaptions(other)))
-        return it ? "è un database dei risultati dell'edizione inglese"
-                  : "it is a results database of the Italian edition";
+    const Texts& texts = TextsFor(app);
+    if (!core::MisplacedCaption(read, core::FixedCaptions(texts.otherEdition)))
+        return QString::fromUtf8(texts.ofOtherEdition);
     const QString caption = Quoted(misplaced->text);
-    const int row = misplaced->row;
-    if (row > lines)
-        return it ? QString("termina dopo la riga %1, prima della riga %2 (%3): è stato troncato")
-                        .arg(lines).arg(row).arg(caption)
-                  : QString("it ends after line %1, before row %2 (%3): it was cut short")
-                        .arg(lines).arg(row).arg(caption);
-    const QString found = rows[row];
+    const QString row = QString::number(misplaced->row);
+    if (misplaced->row > lines)
+        return Filled(texts.cutShort, QString::number(lines), row, caption);
+    const QString found = rows[misplaced->row];
     if (found.trimmed().isEmpty())
-        return it ? QString("la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto").arg(row).arg(caption)
-                  : QString("row %1 is empty where %2 belongs, so its rows are out of place").arg(row).arg(caption);
-    return it ? QString("la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto")
-                    .arg(row).arg(Quoted(found), caption)
-              : QString("row %1 holds %2 where %3 belongs, so its rows are out of place")
-                    .arg(row).arg(Quoted(found), caption);
+        return Filled(texts.emptyRow, row, caption);
+    return Filled(texts.misplacedRow, row, Quoted(found), caption);
 }
 
 } // namespace
@@ -286,27 +352,16 @@ void App::LeggiDatabase()
     if (problem && !DatabaseUnread && FolderRefused)
         return;
     const QString folder = FolderOf(path);
-    const bool it = Italian(*this);
-    const QString shown = it ? " Sono mostrati i dati del torneo incorporati nel programma"
-                             : " The built-in tournament data is shown instead";
-    const QString kept = it ? "; il file resta com'è finché non confermi di sostituirlo."
-                            : "; the file stays as it is unless you confirm replacing it.";
+    const Texts& texts = TextsFor(*this);
+    const QString shown = QString::fromUtf8(texts.builtInShown);
+    const QString kept = QString::fromUtf8(texts.fileKept);
     QString message;
     if (noResults)
-        message = it ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                           + " non contiene risultati." + shown + kept
-                     : "The results database (" + NomeDB + ") in the folder " + folder + " holds no results."
-                           + shown + kept;
+        message = Filled(texts.noResults, NomeDB, folder) + shown + kept;
     else if (!DatabaseUnread)
-        message = it ? "Impossibile creare il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                           + ": " + Reason(*this, created ? created : problem) + "." + shown + "."
-                     : "The results database (" + NomeDB + ") could not be created in the folder " + folder
-                           + ": " + Reason(*this, created ? created : problem) + "." + shown + ".";
+        message = Filled(texts.notCreated, NomeDB, folder, Reason(*this, created ? created : problem)) + shown + ".";
     else
-        message = it ? "Impossibile leggere il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                           + ": " + (problem ? Reason(*this, problem) : misread) + "." + shown + kept
-                     : "The results database (" + NomeDB + ") in the folder " + folder + " could not be read: "
-                           + (problem ? Reason(*this, problem) : misread) + "." + shown + kept;
+        message = Filled(texts.notRead, NomeDB, folder, problem ? Reason(*this, problem) : misread) + shown + kept;
     fw::ShowMessage(message);
 }
 
@@ -315,11 +370,7 @@ bool App::ScriviDatabase()
     const QString path = fw::ApplicationFile(NomeDB);
     const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_);
     if (problem) {
-        fw::ShowMessage(Italian(*this) ? "Impossibile registrare il database dei risultati (" + NomeDB
-                                             + ") nella cartella " + FolderOf(path) + ": " + Reason(*this, problem)
-                                             + "."
-                                       : "The results database (" + NomeDB + ") could not be saved in the folder "
-                                             + FolderOf(path) + ": " + Reason(*this, problem) + ".");
+        fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, FolderOf(path), Reason(*this, problem)));
         return false;
     }
     // The file is now what this window wrote.
@@ -376,25 +427,13 @@ bool App::SostituzioneConsentita()
     // Anything but a regular file is never written: the write says so.
     if (!fw::FileExists(path))
         return true;
-    const bool it = Italian(*this);
+    const Texts& texts = TextsFor(*this);
     const QString folder = FolderOf(path);
     if (DatabaseUnread)
-        return fw::AskYesNoDefaultNo(
-            it ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                     + " non è stato letto all'avvio del programma. Registrando, verrà sostituito dai dati mostrati "
-                       "e il suo contenuto andrà perso. Sostituire il file non letto?"
-               : "The results database (" + NomeDB + ") in the folder " + folder
-                     + " could not be read when the program started. Saving replaces it with the data shown, and "
-                       "what it holds is lost. Replace the unread file?");
+        return fw::AskYesNoDefaultNo(Filled(texts.replaceUnread, NomeDB, folder));
     if (fileUnchangedSinceSeen())
         return true;
-    return fw::AskYesNoDefaultNo(
-        it ? "Il database dei risultati (" + NomeDB + ") nella cartella " + folder
-                 + " è stato modificato fuori da questa finestra dopo l'ultima lettura o registrazione. Registrando, "
-                   "quelle modifiche verranno sostituite dai dati mostrati. Sostituire il file?"
-           : "The results database (" + NomeDB + ") in the folder " + folder
-                 + " was changed outside this window since it was read or last saved. Saving replaces those "
-                   "changes with the data shown. Replace the file?");
+    return fw::AskYesNoDefaultNo(Filled(texts.replaceChanged, NomeDB, folder));
 }
 
 void App::ScriviRigaImpostazioni()
@@ -456,5 +495,5 @@ void App::ComandoSalva()
 {
     // Unsaved changes stay marked until a write has completed.
     if (SalvaDatabase())
-        DatiModificati = false;
+        SegnaSalvato();
 }

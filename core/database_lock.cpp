@@ -3,7 +3,6 @@
 #include "core/app.h"
 
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
 
 #include <QCryptographicHash>
@@ -69,10 +68,38 @@ bool RemoveOwnerless(QLockFile& lock, const QString& lockPath)
     return lock.removeStaleLockFile();
 }
 
+// What the lock's messages say, in each edition. In the two messages, %1 is
+// the results file's name, %2 its folder and %3 the program's name.
+struct Texts {
+    const char* process;    // %1 its number
+    const char* openHere;   // %4 the process or nothing, %5 the lock file
+    const char* openAnyway; // %4 the other computer, %5 the lock file
+};
+
+const Texts kItalian = {
+    .process = " (processo %1)",
+    .openHere = "Il database dei risultati (%1) nella cartella %2 è aperto in un'altra finestra di %3%4, che tiene "
+                "il file di blocco %5. Questa finestra si chiude senza toccare il file.",
+    .openAnyway = "Il database dei risultati (%1) nella cartella %2 risulta aperto da %3 sul computer \"%4\" (file "
+                  "di blocco %5). Se lì non è più aperto (una cartella condivisa o sincronizzata, o un computer che "
+                  "ha cambiato nome), può essere aperto qui; se lo è, le due finestre sovrascriverebbero l'una le "
+                  "modifiche dell'altra. Aprirlo qui comunque?",
+};
+
+const Texts kEnglish = {
+    .process = " (process %1)",
+    .openHere = "The results database (%1) in the folder %2 is open in another window of %3%4, which holds the "
+                "lock file %5. This window closes and leaves the file untouched.",
+    .openAnyway = "The results database (%1) in the folder %2 is marked open by %3 on the computer \"%4\" (lock "
+                  "file %5). If it is no longer open there (a shared or synchronised folder, or a computer since "
+                  "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
+                  "changes. Open it here anyway?",
+};
+
 class Locking {
 public:
     Locking(const App& app, const QString& path)
-        : app_(app), it_(fw::TextEqual(app.AppLanguage, "IT")), name_(app.NomeDB),
+        : app_(app), texts_(app.InItalian() ? kItalian : kEnglish), name_(app.NomeDB),
           folder_(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
     {
     }
@@ -138,35 +165,20 @@ private:
     {
         refused_ = true;
         const QString lockFile = QDir::toNativeSeparators(lockPath);
-        const QString process = pid > 0 ? QString(it_ ? " (processo %1)" : " (process %1)").arg(pid) : QString();
-        fw::ShowMessage(it_ ? "Il database dei risultati (" + name_ + ") nella cartella " + folder_
-                                  + " è aperto in un'altra finestra di " + app_.AppName + process
-                                  + ", che tiene il file di blocco " + lockFile
-                                  + ". Questa finestra si chiude senza toccare il file."
-                            : "The results database (" + name_ + ") in the folder " + folder_
-                                  + " is open in another window of " + app_.AppName + process
-                                  + ", which holds the lock file " + lockFile
-                                  + ". This window closes and leaves the file untouched.");
+        const QString process = pid > 0 ? QString::fromUtf8(texts_.process).arg(pid) : QString();
+        fw::ShowMessage(QString::fromUtf8(texts_.openHere).arg(name_, folder_, app_.AppName, process, lockFile));
     }
 
     bool askOpenAnyway(const QString& lockPath, const QString& host)
     {
         const QString lockFile = QDir::toNativeSeparators(lockPath);
+        // One pass: a host name holding "%1" stays as it is.
         return fw::AskYesNoDefaultNo(
-            it_ ? "Il database dei risultati (" + name_ + ") nella cartella " + folder_ + " risulta aperto da "
-                      + app_.AppName + " sul computer \"" + host + "\" (file di blocco " + lockFile
-                      + "). Se lì non è più aperto (una cartella condivisa o sincronizzata, o un computer che ha "
-                        "cambiato nome), può essere aperto qui; se lo è, le due finestre sovrascriverebbero "
-                        "l'una le modifiche dell'altra. Aprirlo qui comunque?"
-                : "The results database (" + name_ + ") in the folder " + folder_ + " is marked open by "
-                      + app_.AppName + " on the computer \"" + host + "\" (lock file " + lockFile
-                      + "). If it is no longer open there (a shared or synchronised folder, or a computer since "
-                        "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
-                        "changes. Open it here anyway?");
+            QString::fromUtf8(texts_.openAnyway).arg(name_, folder_, app_.AppName, host, lockFile));
     }
 
     const App& app_;
-    const bool it_;
+    const Texts& texts_;
     const QString name_;
     const QString folder_;
     bool refused_ = false;

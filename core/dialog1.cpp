@@ -137,15 +137,8 @@ void Dialog1::Inizializzazione()
     }
     app.LeggiDatabase();
 
-    app.DatiModificati = false;
-    app.DatiGruppoModificati = false;
+    app.SegnaDatabaseLetto();
     app.DisabilitaSensibilitaMenuQualifiche = false;
-    app.DatiTabelloneModificati = true;
-    app.TabelloneDaAggiornare = true;
-    app.AlberoTabelloneDaAggiornare = true;
-    app.PrimoClickSulTabellone = true;
-    app.PrimoClickSulleStatistiche = true;
-    app.StatisticheDaAggiornare = true;
     app.SospendiSensibilitaTabellone = false;
 
     app.LeggiRigaImpostazioni();

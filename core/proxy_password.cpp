@@ -6,7 +6,6 @@
 
 #include "core/credential_store.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
 
 #include <QFileInfo>
@@ -22,7 +21,7 @@ constexpr int kQuitWaitMs = 2000;
 
 QString missingPasswordText(const App& app)
 {
-    if (fw::TextEqual(app.AppLanguage, "IT"))
+    if (app.InItalian())
         return "Nessuna password trovata per l'utente del proxy \"" + app.ProxyUserName
             + "\": se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu File).";
     return "No proxy password was found for the proxy user \"" + app.ProxyUserName

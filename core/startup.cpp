@@ -77,7 +77,7 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     if (reason.isEmpty())
         return true;
     const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());
-    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+    fw::ShowMessage(app.InItalian()
                         ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
                                   "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
                                   "il file dei risultati già presente resta intatto.")
@@ -91,11 +91,11 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
 
 bool UseToolkitTranslations(const QString& language)
 {
-    static QTranslator* installed = nullptr;
+    // The one installed, until another edition's texts are asked for.
+    static std::unique_ptr<QTranslator> installed;
     if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
     }
     if (!fw::TextEqual(language, "IT"))
         return true; // Qt's texts are English
@@ -103,8 +103,8 @@ bool UseToolkitTranslations(const QString& language)
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
+    installed = std::move(translator);
+    QCoreApplication::installTranslator(installed.get());
     return true;
 }
 
@@ -120,7 +120,7 @@ void BindMenuCommands(App& app)
 
 void StartUpFailed(App& app)
 {
-    fw::ShowMessage(fw::TextEqual(app.AppLanguage, "IT")
+    fw::ShowMessage(app.InItalian()
                         ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
                         : app.AppName + " could not start and will now quit.");
     fw::Windows::closeAll();

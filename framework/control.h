@@ -41,6 +41,23 @@ struct PaletteColor {
 void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> colors);
 QColor ColorFromHex(const char* hex, QColor fallback);
 
+// Lifetime, which keeps the pointers between a control, its widget and its
+// window safe: the window makes its controls, keeps them (std::unique_ptr)
+// and deletes them only in its own destructor; nothing else deletes one. A
+// control's widget is the window frame's through Qt's parenting (made on the
+// content area or a page surface). A window is deleted only from the event
+// loop, some time after it closed (deleteLater), never inside one of its
+// handlers; until then a closed window keeps its controls and widgets,
+// hidden, its timers stopped. Its destructor marks it destroying and takes
+// the focus off its widgets, then deletes the controls, then the frame with
+// every widget. So the window outlives its controls, and each widget its
+// control (which may still use it in its own destructor). A widget's pointer
+// back to its control (event filters, connected lambdas, drawing surfaces)
+// is used only while the control lives: between the two deletions no event
+// loop runs and the hidden window takes no input, and a control whose widget
+// would still call it while being destroyed (the edit field's event filter)
+// cuts that link in its own destructor. A timer has no widget; one without a
+// window lives as long as its owner keeps it.
 class Control {
 public:
     Control(Window* window, const QString& name, int index);

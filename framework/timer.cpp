@@ -8,22 +8,21 @@ namespace fw {
 
 Timer::Timer() : Timer(nullptr, QString(), NoIndex) {}
 
-Timer::Timer(Window* window, const QString& name, int index) : Control(window, name, index), timer_(new QTimer)
+Timer::Timer(Window* window, const QString& name, int index)
+    : Control(window, name, index), timer_(std::make_unique<QTimer>())
 {
     setKind(Kind::Timer);
     // A coarse timer may fire 5% early: 125 ms on a 2500 ms splash.
     timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
         if (mode_ == 1)
             mode_ = 0;
         Guarded(onAction);
     });
 }
 
-Timer::~Timer()
-{
-    delete timer_;
-}
+// The QTimer goes with it, and with the QTimer the connection into this object.
+Timer::~Timer() = default;
 
 void Timer::setPeriod(int milliseconds)
 {

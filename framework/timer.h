@@ -5,6 +5,7 @@
 #include "framework/control.h"
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -27,7 +28,7 @@ public:
 
 private:
     void restart();
-    QTimer* timer_;
+    std::unique_ptr<QTimer> timer_;
     int period_ = 1000;
     int mode_ = 0;
 };

@@ -13,9 +13,8 @@ void Window1::Sfondo_Open(int index)
 
 void Window1::TestoDatatabellone_Open(int index)
 {
-    // The one test of the language against a lower-case text; the text
-    // equality ignores case, so the English edition shows "Basel".
-    if (!fw::TextEqual(TheApp().AppLanguage, "en"))
+    // The English edition names the venue "Basel".
+    if (!InEnglish())
         return;
     if (index == 0 || index == 2 || index == 4) {
         fw::StaticText* label = TestoDatatabellone(index);

@@ -61,7 +61,7 @@ bool App::CorreggiClassifiche()
         }
     }
     if (changed)
-        DatiModificati = true;
+        SegnaModificato();
     return changed;
 }
 

@@ -7,16 +7,9 @@
 
 namespace groupscores {
 
-void MarkEdited(App& app)
-{
-    app.DatiModificati = true;
-    app.DatiGruppoModificati = true;
-    app.StatisticheDaAggiornare = true;
-}
-
 void WatchEdits(fw::EditField& field)
 {
-    field.onTextChange = [] { MarkEdited(TheApp()); };
+    field.onTextChange = [] { TheApp().SegnaRisultatoGruppoModificato(); };
 }
 
 void SetByProgram(fw::EditField& field, const QString& text)

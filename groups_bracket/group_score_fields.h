@@ -5,17 +5,11 @@
 // asking; the program's own writes mark nothing.
 #include <QString>
 
-class App;
-
 namespace fw {
 class EditField;
 }
 
 namespace groupscores {
-
-// What an edit of a group score marks, in this order: unsaved data, group
-// data changed, statistics stale.
-void MarkEdited(App& app);
 
 // Makes every user edit of the field mark the data changed.
 void WatchEdits(fw::EditField& field);

@@ -95,7 +95,7 @@ bool Window1::TastoGruppo_MouseDown(int index, int x, int y)
     app.LeggiDatiGruppo(app.GruppoAttivo);
     app.DisegnaBandiereGruppo();
     app.ScriviRigaImpostazioni();
-    app.DatiModificati = true;
+    app.SegnaModificato();
     ConvertiOrarioIncontri();
     for (int j = 0; j <= 11; ++j)
         Bandiera(j)->refresh();
@@ -109,11 +109,8 @@ void Window1::MenuClassifica_Change(int index)
     // The program's own refill of the popups.
     if (app.DisabilitaSensibilitaMenuQualifiche)
         return;
-    app.DatiModificati = true;
+    app.SegnaClassificaScelta();
     app.AggiornaDatiGruppo(app.GruppoAttivo);
-    app.TabelloneDaAggiornare = true;
-    app.AlberoTabelloneDaAggiornare = true;
-    app.StatisticheDaAggiornare = true;
 }
 
 // A typed key replaces the whole score.
@@ -128,7 +125,7 @@ bool Window1::Risultato_KeyDown(int index, const QString& key)
 {
     (void)index;
     if (key.isEmpty() || key.at(0).unicode() != 9)
-        groupscores::MarkEdited(TheApp());
+        TheApp().SegnaRisultatoGruppoModificato();
     return false;
 }
 

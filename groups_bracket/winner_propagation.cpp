@@ -28,12 +28,11 @@ constexpr QRect kRankingFlags[2] = {{446, 391, 25, 16}, {446, 424, 25, 16}};
 bool OpenScoreChange(fw::EditField& field)
 {
     App& app = TheApp();
-    app.DatiTabelloneModificati = true;
-    app.StatisticheDaAggiornare = true;
+    app.SegnaRisultatoTabelloneAssegnato();
     field.setTextSize(fw::Len(field.text()) > 1 ? 10 : 12);
     if (app.SospendiSensibilitaTabellone)
         return false;
-    app.DatiModificati = true;
+    app.SegnaModificato();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The page switch: edits and the online update only set App's change flags;
-// switching to a page brings that page up to date from them, lazily.
+// switching to a page brings that page up to date from them, lazily. The
+// online update brings the page shown up to date at once, from the same steps.
 #include "main_window/window1.h"
 
 #include "core/app.h"
@@ -9,6 +10,15 @@ namespace {
 
 enum Page { Bracket = 1, Statistics = 2, Schedule = 3 };
 
+// The quarter-finals refilled from the group orders, with the winners passed
+// on while the tree is stale: neither is stale any more.
+void RefillBracket(Window1& window, App& app)
+{
+    window.AggiornaTabellone();
+    app.TabelloneDaAggiornare = false;
+    app.AlberoTabelloneDaAggiornare = false;
+}
+
 // A refill with the tree stale passes winners on; here that is no change of
 // the user's, so the unsaved-changes mark stays as it was.
 void RefillKeepingUnsavedMark(Window1& window, App& app)
@@ -16,6 +26,13 @@ void RefillKeepingUnsavedMark(Window1& window, App& app)
     const bool unsaved = app.DatiModificati;
     window.AggiornaTabellone();
     app.DatiModificati = unsaved;
+}
+
+// Re-selecting the filter's own row rebuilds the list.
+void RebuildSchedule(Window1& window)
+{
+    fw::PopupMenu* filter = window.PopupMenuFiltroCalendario();
+    filter->setListIndex(filter->listIndex());
 }
 
 // The schedule: flush the edits into the rows the list is built from,
@@ -27,8 +44,7 @@ void BringScheduleUpToDate(Window1& window, App& app)
     if (app.DatiTabelloneModificati)
         app.AggiornaRisultatiTabellone();
     RefillKeepingUnsavedMark(window, app);
-    fw::PopupMenu* filter = window.PopupMenuFiltroCalendario();
-    filter->setListIndex(filter->listIndex());
+    RebuildSchedule(window);
 }
 
 void BringBracketUpToDate(Window1& window, App& app)
@@ -62,9 +78,7 @@ void BringStatisticsUpToDate(Window1& window, App& app)
         app.DisegnaTabellaSquadreStat();
         // The unsaved-changes mark is not kept here: with the tree still
         // stale the refill passes winners on, and that is a change to save.
-        window.AggiornaTabellone();
-        app.TabelloneDaAggiornare = false;
-        app.AlberoTabelloneDaAggiornare = false;
+        RefillBracket(window, app);
         app.StatisticheDaAggiornare = false;
         fw::PopupMenu* type = window.MenuTipoStat();
         type->setEnabled(true);
@@ -115,4 +129,32 @@ void Window1::TabPanel1_Change()
         BringBracketUpToDate(*this, app);
     if (TabPanel1()->value() == Statistics)
         BringStatisticsUpToDate(*this, app);
+}
+
+void Window1::RefreshShownPage()
+{
+    App& app = TheApp();
+    switch (TabPanel1()->value()) {
+    case Bracket:
+        // What a first visit does, kick-off times included; the unsaved
+        // mark the update has set stays.
+        RefillBracket(*this, app);
+        app.PrimoClickSulTabellone = false;
+        ConvertiOrarioIncontri();
+        break;
+    case Statistics:
+        RefillBracket(*this, app);
+        // The team column first: the computation finds each team by its
+        // name there, and would leave out a team the update renamed. The
+        // next visit is still a first one and computes again.
+        app.DisegnaTabellaSquadreStat();
+        AggiornaStatistiche();
+        break;
+    case Schedule:
+        RefillBracket(*this, app);
+        RebuildSchedule(*this);
+        break;
+    default: // the groups page has been reloaded already
+        break;
+    }
 }

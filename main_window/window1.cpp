@@ -8,7 +8,6 @@
 #include "core/finestra_registra.h"
 #include "framework/menu.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "main_window/layout.h"
 
 #include <QScopedValueRollback>
@@ -97,7 +96,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
     switch (app.NumeroBottone) {
     case 0:
         app.Uscita = true;
-        app.DatiModificati = false;
+        app.SegnaModificheScartate();
         return false;
     case 1:
         return true;
@@ -106,7 +105,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
         if (!app.SalvaDatabase())
             return true;
         app.Uscita = true;
-        app.DatiModificati = false;
+        app.SegnaSalvato();
         return false;
     default:
         return false;
@@ -131,12 +130,12 @@ void Window1::Event_EnableMenuItems()
     const int page = tabs ? tabs->value() : 0;
     const QString letter = QString(QChar(64 + app.GruppoAttivo));
     fw::MenuItem* copy = bar->item("EditCopiaDati");
-    if (fw::TextEqual(app.AppLanguage, "IT")) {
+    if (app.InItalian()) {
         static const char* captions[] = {nullptr, "Copia Dati Tabellone", "Copia Dati Statistiche",
                                          "Copia Dati Calendario"};
         copy->setText(page == 0 ? "Copia Dati Gruppo " + letter : QString(captions[page]));
     }
-    if (fw::TextEqual(app.AppLanguage, "EN")) {
+    if (app.InEnglish()) {
         static const char* captions[] = {nullptr, "Copy Table Data", "Copy Statistics Data", "Copy Schedule Data"};
         copy->setText(page == 0 ? "Copy Group " + letter + " Data" : QString(captions[page]));
     }

@@ -290,6 +290,10 @@ public:
     // an online update); the selected row stays selected, and follows its
     // team's name when that name has moved to another row.
     void RefreshScheduleFilterTeams();
+    // After the rows were replaced (App::SegnaRigheSostituite): the page
+    // shown now shows them, its flags cleared as the page switch would;
+    // the other pages wait for their next visit.
+    void RefreshShownPage();
 
 protected:
     void Layout(fw::WindowSettings& settings) override;
@@ -312,7 +316,7 @@ private:
     // technology (made before the Tab order, which names it).
     void SetUpStatisticsTable();
 
-    // True when the English texts replace the layout's Italian ones.
+    // App::InEnglish, for the window's handlers.
     static bool InEnglish();
     // Paints the flag of a team label's text into a flag canvas, keeping it
     // in Immagine; a text without a flag paints nothing.

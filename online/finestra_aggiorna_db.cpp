@@ -184,14 +184,7 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     // The online database's own settings line is never taken.
     app.ScriviRigaImpostazioni();
 
-    app.DatiModificati = true;
-    app.DatiGruppoModificati = true;
-    app.DatiTabelloneModificati = true;
-    app.AlberoTabelloneDaAggiornare = true;
-    app.TabelloneDaAggiornare = true;
-    app.PrimoClickSulTabellone = true;
-    app.PrimoClickSulleStatistiche = true;
-    app.StatisticheDaAggiornare = true;
+    app.SegnaRigheSostituite();
 
     app.LeggiDatiGruppo(app.GruppoAttivo);
     {
@@ -202,7 +195,7 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     if (Window1* main = fw::Windows::find<Window1>()) {
         // The filter's team rows name the teams of the new rows on every page.
         main->RefreshScheduleFilterTeams();
-        RefreshShownPage(*main);
+        main->RefreshShownPage();
     }
 
     // The notice waits for the user's answer in a nested event loop.
@@ -212,34 +205,6 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
         main->ConvertiOrarioIncontri();
     if (self)
         close();
-}
-
-void FinestraAggiornaDB::RefreshShownPage(Window1& main)
-{
-    App& app = TheApp();
-    const int page = main.TabPanel1()->value();
-    if (page < 1 || page > 3)
-        return;
-    // The bracket, statistics and schedule pages show the new bracket now,
-    // with the winners passed on again (the tree flag is still set).
-    main.AggiornaTabellone();
-    app.AlberoTabelloneDaAggiornare = false;
-    app.TabelloneDaAggiornare = false;
-    switch (page) {
-    case 1:
-        app.PrimoClickSulTabellone = false;
-        main.ConvertiOrarioIncontri();
-        break;
-    case 2:
-        // The team column first: the computation finds each team by its
-        // name there, and would leave out a team the update renamed.
-        app.DisegnaTabellaSquadreStat();
-        main.AggiornaStatistiche();
-        break;
-    case 3:
-        main.PopupMenuFiltroCalendario()->setListIndex(main.PopupMenuFiltroCalendario()->listIndex());
-        break;
-    }
 }
 
 void FinestraAggiornaDB::OfferNewVersion()

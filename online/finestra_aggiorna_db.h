@@ -6,8 +6,6 @@
 #include "framework/window.h"
 #include "online/online_fetch.h"
 
-class Window1;
-
 class FinestraAggiornaDB : public fw::Window {
 public:
     FinestraAggiornaDB();
@@ -54,6 +52,5 @@ protected:
 
 private:
     online::FetchRoles fetch_;
-    void RefreshShownPage(Window1& main);
     void OfferNewVersion();
 };

@@ -232,7 +232,7 @@ void FinestraImpostaFuso::BottoneOK_Action()
     App& app = TheApp();
     app.TimeZoneSecondsDiff = fw::Val(EditFieldDiff()->text()) * 3600;
     app.ScriviRigaImpostazioni();
-    app.DatiModificati = true;
+    app.SegnaModificato();
     if (Window1* main = fw::Windows::find<Window1>()) {
         const QString hours = fw::Str(app.TimeZoneSecondsDiff / 3600);
         {

@@ -50,11 +50,6 @@ const std::vector<fw::ControlSpec>& proxyLayout()
     return layout;
 }
 
-bool english()
-{
-    return fw::TextEqual(TheApp().AppLanguage, "EN");
-}
-
 // The settings row joins its fields with "<->" and holds one line: an
 // address or user name holding either would split it on the next start.
 bool fitsTheSettingsRow(const QString& text)
@@ -65,7 +60,7 @@ bool fitsTheSettingsRow(const QString& text)
 
 QString refusalText()
 {
-    return english() ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
+    return TheApp().InEnglish() ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
                      : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
                                          "un ritorno a capo o una tabulazione.");
 }
@@ -121,7 +116,7 @@ std::span<const fw::Handler> FinestraProxy::EventHandlers() const
 
 void FinestraProxy::Event_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         setTitle("Proxy Settings...:");
     ShowCaptionsAsFields();
     // The first field in use: the address, or the box that turns it on.
@@ -139,38 +134,38 @@ void FinestraProxy::ShowCaptionsAsFields()
 
 void FinestraProxy::Messaggio_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         Messaggio()->setText("If you connect to the internet using a proxy server, insert its address, port and if "
                              "required, your username ad password.");
 }
 
 void FinestraProxy::ProxyChk_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         ProxyChk()->setCaption("Use Proxy:");
 }
 
 void FinestraProxy::StaticText4_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         StaticText4()->setText("Address:");
 }
 
 void FinestraProxy::StaticText1_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         StaticText1()->setText("Example: proxy.example.com:8080");
 }
 
 void FinestraProxy::StaticText2_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         StaticText2()->setText("Username:");
 }
 
 void FinestraProxy::BottoneAnnulla_Open()
 {
-    if (english())
+    if (TheApp().InEnglish())
         BottoneAnnulla()->setCaption("Cancel");
 }
 
@@ -251,7 +246,7 @@ void FinestraProxy::BottoneSi_Action()
     app.ProxyServer = address;
     app.ProxyUserName = userName;
     app.ProxyPassword = PasswordField()->text();
-    app.DatiModificati = true;
+    app.SegnaModificato();
     finish();
 }
 

@@ -33,7 +33,7 @@ void Window1::StaticText4_Open()
 void Window1::PopupMenuFiltroCalendario_Open()
 {
     // Only "IT" gets Italian rows here; any other language reads English.
-    const bool italian = fw::TextEqual(TheApp().AppLanguage, "IT");
+    const bool italian = TheApp().InItalian();
     fw::PopupMenu* filter = PopupMenuFiltroCalendario();
     auto add = [filter, italian](const QString& it, const QString& en, const QString& tag) {
         filter->addRow(italian ? it : en);

@@ -38,7 +38,7 @@ void Window1::CampoDiffFuso_TextChange(int index)
     // shown times as in the saved row.
     if (!std::isfinite(app.TimeZoneSecondsDiff))
         app.TimeZoneSecondsDiff = 0;
-    app.DatiModificati = true;
+    app.SegnaModificato();
     {
         const QScopedValueRollback<bool> suspended(app.SospendiSensibilitaCampoFuso, true);
         CampoDiffFuso(index == 0 ? 1 : 0)->setText(typed);
