@@ -188,7 +188,6 @@ public:
     int NumeroMese(const QString& mese) const;
 
     // ---- Statistics (statistics/).
-    void CalcolaStatistiche(int tipo);
     int NumeroSquadra(const QString& squadra) const;
     void DisegnaTabellaSquadreStat();
 

@@ -6,9 +6,11 @@
 #include "core/app.h"
 #include "framework/seams.h"
 #include "framework/text.h"
-#include "statistics/table.h"
+#include "statistics/statistics.h"
 
 namespace {
+
+using stats::OneField;
 
 enum Page { Groups = 0, Bracket = 1, Statistics = 2, Schedule = 3 };
 
@@ -82,7 +84,7 @@ void CopyBracketPage(const Window1& w, CopyText& copy)
 // The statistics table the exports write, its header line included.
 void CopyStatisticsPage(const Window1& w, CopyText& copy)
 {
-    for (const QString& line : TabSeparatedLines(ReadStatisticsTable(w)))
+    for (const QString& line : stats::TabSeparatedLines(stats::ReadTable(w)))
         copy.add(line);
 }
 

@@ -5,11 +5,14 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "statistics/exports.h"
+#include "statistics/statistics.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void SaveStatisticsExport(const QString& proposedName, const QStringList& lines, const QString& language)
+namespace stats {
+
+void SaveExport(const QString& proposedName, const QStringList& lines, const QString& language)
 {
     const QString path = fw::AskSavePath(proposedName);
     if (path.isEmpty())
@@ -32,18 +35,20 @@ void SaveStatisticsExport(const QString& proposedName, const QStringList& lines,
                                   + ".");
 }
 
+} // namespace stats
+
 void Window1::EsportaStatTXT()
 {
     const App& app = TheApp();
-    const StatisticsTable table = ReadStatisticsTable(*this);
-    SaveStatisticsExport(ProposedFileName(app.AppName, table.tipo, app.AppLanguage, ".txt"),
-                         TabSeparatedLines(table), app.AppLanguage);
+    const stats::Table table = stats::ReadTable(*this);
+    stats::SaveExport(stats::ProposedFileName(app.AppName, table.type, app.AppLanguage, ".txt"),
+                      stats::TabSeparatedLines(table), app.AppLanguage);
 }
 
 void Window1::EsportaStatHTML()
 {
     const App& app = TheApp();
-    const StatisticsTable table = ReadStatisticsTable(*this);
-    SaveStatisticsExport(ProposedFileName(app.AppName, table.tipo, app.AppLanguage, ".html"),
-                         HtmlExportLines(table, app.AppLanguage, app.AppName, app.AppVersion), app.AppLanguage);
+    const stats::Table table = stats::ReadTable(*this);
+    stats::SaveExport(stats::ProposedFileName(app.AppName, table.type, app.AppLanguage, ".html"),
+                      stats::HtmlExportLines(table, app.AppLanguage, app.AppName, app.AppVersion), app.AppLanguage);
 }

@@ -3,6 +3,8 @@
 #include "framework/text.h"
 #include "statistics/exports.h"
 
+namespace stats {
+
 namespace {
 
 const char* const kStyleSheet =
@@ -57,12 +59,12 @@ QString HtmlCellText(const QString& text)
     return html;
 }
 
-QStringList HtmlExportLines(const StatisticsTable& table, const QString& language, const QString& appName,
+QStringList HtmlExportLines(const Table& table, const QString& language, const QString& appName,
                             const QString& appVersion)
 {
     // Only the degree sign of the stage label becomes an entity: the title
     // and the caption are the document's own text.
-    const QString titleLabel = fw::Replace(StageLabel(table.tipo, language), QString::fromUtf8("°"), "&deg;");
+    const QString titleLabel = fw::Replace(StageLabel(table.type, language), QString::fromUtf8("°"), "&deg;");
     QString title;
     if (fw::TextEqual(language, "IT"))
         title = "ZUVA BRISKO 2008 - STATISTICHE " + titleLabel;
@@ -84,7 +86,7 @@ QStringList HtmlExportLines(const StatisticsTable& table, const QString& languag
         lines << CellsLine("<TD><span class='tableheader'>", table.header, kHeaderSeparator);
     lines << "</TR>";
 
-    const QString nameOpener = table.tipo == 0 ? "<TD  nowrap><span class='team'>" : "<TD nowrap><span class='team'>";
+    const QString nameOpener = table.type == Type::FirstStage ? "<TD  nowrap><span class='team'>" : "<TD nowrap><span class='team'>";
     bool light = true; // the rows written alternate, from the light one
     for (const QStringList& row : table.rows) {
         lines << QString("<TR bgcolor='") + (light ? "#f5f5f5" : "#dcdcdc") + "'>";
@@ -102,3 +104,5 @@ QStringList HtmlExportLines(const StatisticsTable& table, const QString& languag
     lines << "</BODY></HTML>";
     return lines;
 }
+
+} // namespace stats
