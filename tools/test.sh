@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
+# Installs what is missing, checks that every include keeps to its layer
+# (tools/check_includes.py), builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test offscreen and every benchmark
 # for two rounds (tools/check_benchmarks.sh), builds the Debian
 # package and checks it (tools/package.sh), then runs each fuzz target for a
@@ -7,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
+python3 tools/check_includes.py --self-test
+python3 tools/check_includes.py
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
