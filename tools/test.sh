@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 python3 tools/check_includes.py --self-test
 python3 tools/check_includes.py
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON
-cmake --build build-test -j"$(nproc)"
+# The "test" preset (CMakePresets.json): build-test, Debug, sanitizers,
+# warnings as errors.
+cmake --preset test
+cmake --build --preset test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer on, for the programs the tests start too; what the libraries
 # below us keep at exit is named in tests/lsan.supp.
