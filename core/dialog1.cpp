@@ -18,6 +18,7 @@ std::optional<int>& splashDelay()
 
 const std::vector<fw::ControlSpec>& splashLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 6, .top = 184, .width = 240, .height = 18,
          .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FFFFFF"},
@@ -29,6 +30,7 @@ const std::vector<fw::ControlSpec>& splashLayout()
          .text = "freeware, ma con contributo opzionale ;-)", .textSize = 10, .bold = 0, .textAlign = 1,
          .multiline = true, .textColor = "#000000", .events = "Open"},
     };
+    // clang-format on
     return layout;
 }
 

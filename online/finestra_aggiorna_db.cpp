@@ -14,6 +14,7 @@ namespace {
 
 const std::vector<fw::ControlSpec>& updateLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 16, .top = 21, .width = 32, .height = 32,
          .events = "Paint"},
@@ -37,6 +38,7 @@ const std::vector<fw::ControlSpec>& updateLayout()
          .text = "OK", .textSize = 12, .bold = 0, .events = "Action"},
         {.name = "Timer1", .kind = fw::Kind::Timer, .period = online::kRequestDelayMs, .mode = 0, .events = "Action"},
     };
+    // clang-format on
     return layout;
 }
 

@@ -26,6 +26,7 @@ const char* zoneRows()
 
 const std::vector<fw::ControlSpec>& timeZoneLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "GroupBox1", .kind = fw::Kind::GroupBox, .left = 16, .top = 67, .width = 255, .height = 52,
          .text = "Fuso locale:", .textSize = 10, .bold = 0, .events = "Open"},
@@ -63,6 +64,7 @@ const std::vector<fw::ControlSpec>& timeZoneLayout()
          .text = "-", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000", .visible = false,
          .events = "Open"},
     };
+    // clang-format on
     return layout;
 }
 

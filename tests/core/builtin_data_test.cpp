@@ -47,6 +47,7 @@ TEST(BuiltInData, LineCountByLanguage)
         const char* language;
         int lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"IT", kRows},
         {"EN", kRows},
@@ -57,6 +58,7 @@ TEST(BuiltInData, LineCountByLanguage)
         {"ITA", 0},
         {" EN", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         EXPECT_EQ(core::BuiltInDatabaseRows(contextFor(c.language)).size(), c.lines);

@@ -210,6 +210,7 @@ TEST(Lookups, MonthCases)
         const char* text;
         int number;
     };
+    // clang-format off
     const Case cases[] = {
         {"Giugno", 6}, {"June", 6}, {"Jun", 6}, {"Giu", 6},
         {"Novembre", 11}, {"Mag", 5}, {"Set", 9}, {"Dic", 12},
@@ -220,6 +221,7 @@ TEST(Lookups, MonthCases)
         {"Juni", -1}, {"Juin", -1}, {"Junio", -1}, {"Janvier", -1}, {"Sept", -1}, {"Ju", -1},
         {"6", -1}, {"06", -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         EXPECT_EQ(core::MonthNumber(c.text), c.number);

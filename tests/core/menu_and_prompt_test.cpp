@@ -85,6 +85,7 @@ TEST_F(MenuTest, CaptionsByLanguage)
     app->enableMenuItems();
     fw::MenuBar* bar = app->Menu();
     struct Case { const char* item; const char* caption; };
+    // clang-format off
     const Case english[] = {
         {"MenuArchivio", " File"}, {"MenuEdit", "Edit"}, {"SaveDatabase", "Save Results Database"},
         {"OpzioniAggiornaOnline", "Online Update..."}, {"SetTimezone", "Set Timezone..."},
@@ -93,6 +94,7 @@ TEST_F(MenuTest, CaptionsByLanguage)
         {"EditCut", "Cut"}, {"EditCopy", "Copy"}, {"EditPaste", "Paste"}, {"EditClear", "Clear"},
         {"Appleinfosu", "About Brisko 2008 ..."}, {"EditCopiaDati", "Copy Group A Data"},
     };
+    // clang-format on
     for (const Case& c : english)
         EXPECT_EQ(bar->item(c.item)->text(), c.caption) << c.item;
     EXPECT_EQ(bar->item("EditCopy")->keySequence(), QKeySequence("Ctrl+C"));

@@ -164,12 +164,14 @@ using FlagLookup = AppFixture;
 TEST_F(FlagLookup, AppHandsOutTheFlagOfTheLanguage)
 {
     struct Case { const char* language; const char* team; const char* picture; };
+    // clang-format off
     const Case cases[] = {
         {"EN", "Italy", "Italy"}, {"EN", "Italia", nullptr}, {"EN", "draws ?!!!", "BandieraAlert"},
         {"EN", "(not fixed)", nullptr}, {"EN", "", nullptr}, {"IT", "Olanda", "Netherlands"},
         {"IT", "Netherlands", nullptr}, {"IT", "pareggio ?!!!", "BandieraAlert"}, {"IT", "(da stabilire)", nullptr},
         {"IT", "USA", "UnitedStates"}, {"EN", "USA", "UnitedStates"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         App& app = openApp(c.language);
         EXPECT_EQ(app.AssegnaBandiera(c.team), c.picture ? NamedPicture(c.picture) : nullptr)

@@ -80,6 +80,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
 {
     static int presses;
     presses = 0;
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -101,6 +102,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
          [](Control& c, const QString&) {
              static_cast<Canvas&>(c).onMouseDown = [](int, int) { return ++presses > 0; };
          }});
+    // clang-format on
     QAccessible::setActive(true); // a screen reader starts listening
     auto* caption = window->get<StaticText>("AddressCaption");
     window->control("Named")->setAccessibleName([caption] { return caption->text() + " again"; });
@@ -187,6 +189,7 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
 // same way, each cell with its row's and column's headings.
 TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -209,6 +212,7 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
               .height = 16, .text = "1"},
          },
          {}});
+    // clang-format on
     auto* list = window->get<ListBox>("List");
     list->setAccessibleHeading(2, "Goals");
     for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}})
@@ -282,6 +286,7 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 // shows its page.
 TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -291,6 +296,7 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
               .rows = "Rome\rVienna\rOslo", .listIndex = 1},
          },
          {}});
+    // clang-format on
     auto* popup = window->get<PopupMenu>("Choice");
     window->setTabOrder({popup});
     QAccessible::setActive(true);

@@ -135,6 +135,7 @@ TEST_F(Binder, AWindowBoundWrongIsRefusedBeforeAnyHandlerRuns)
     blinkingLabel.events = "Open,Blink";
     ControlSpec changingLabel = kLabel;
     changingLabel.events = "Open,Change";
+    // clang-format off
     const Case cases[] = {
         {"an event no control raises", {blinkingLabel}, labelOpen, "Label_Blink names an event no control raises"},
         {"an event of another kind", {changingLabel}, labelChange,
@@ -151,6 +152,7 @@ TEST_F(Binder, AWindowBoundWrongIsRefusedBeforeAnyHandlerRuns)
          "Field_Open takes an index, and its control is no array's element"},
         {"a handler twice in the table", {kLabel}, twice, "Label_Open stands twice in the handler table"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoundWindow::layout = c.layout;

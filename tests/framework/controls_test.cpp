@@ -111,11 +111,13 @@ TEST_F(Controls, EditFieldGotAndLostFocus)
         else if (event == "LostFocus")
             field.onLostFocus = [&events, name] { events << name + ".LostFocus"; };
     };
+    // clang-format off
     LayoutWindow* window = open({{.name = "A", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40,
                                   .height = 22, .events = "GotFocus,LostFocus"},
                                  {.name = "B", .kind = Kind::EditField, .left = 60, .top = 10, .width = 40,
                                   .height = 22, .events = "GotFocus,LostFocus"}},
                                 bind);
+    // clang-format on
     activate(window);
     window->get<EditField>("A")->setFocus();
     window->get<EditField>("B")->setFocus();
@@ -124,10 +126,12 @@ TEST_F(Controls, EditFieldGotAndLostFocus)
 
 TEST_F(Controls, PasswordFieldsHideWhatIsTyped)
 {
+    // clang-format off
     LayoutWindow* window = open({{.name = "Secret", .kind = Kind::EditField, .left = 10, .top = 10, .width = 80,
                                   .height = 22, .limitText = 0, .password = true},
                                  {.name = "Plain", .kind = Kind::EditField, .left = 10, .top = 40, .width = 80,
                                   .height = 22}});
+    // clang-format on
     activate(window);
     EditField* secret = window->get<EditField>("Secret");
     EXPECT_TRUE(secret->password());
@@ -178,10 +182,12 @@ TEST_F(Controls, StaticTextsArePlainAndLetTheMouseThrough)
 
 TEST_F(Controls, StaticTextLineBreaks)
 {
+    // clang-format off
     LayoutWindow* window = open({{.name = "One", .kind = Kind::StaticText, .width = 200, .height = 40,
                                   .text = "first", .multiline = true},
                                  {.name = "Two", .kind = Kind::StaticText, .width = 200, .height = 40,
                                   .text = "first\rsecond", .multiline = true}});
+    // clang-format on
     StaticText* one = window->get<StaticText>("One");
     StaticText* two = window->get<StaticText>("Two");
     EXPECT_EQ(two->text(), "first\rsecond"); // read back as set
@@ -337,6 +343,7 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
             timer->onAction = [] { throw std::runtime_error("timer"); };
         }
     };
+    // clang-format off
     LayoutWindow* window = open(
         {{.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 60, .height = 22,
           .events = "Open,TextChange,KeyDown"},
@@ -348,6 +355,7 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
           .events = "Paint"},
          {.name = "Timer1", .kind = Kind::Timer, .period = 1, .mode = 1, .events = "Action"}},
         bind);
+    // clang-format on
     EXPECT_EQ(reported, QStringList{"open"});
     window->get<EditField>("Field")->setText("1");
     activate(window);

@@ -512,6 +512,7 @@ TEST(Dates, TotalSecondsStayWithinTheRangeTheDateHolds)
     // A time-zone difference typed as "1e30" hours reaches setTotalSeconds.
     const double inf = std::numeric_limits<double>::infinity();
     struct Case { double seconds; const char* expected; };
+    // clang-format off
     const Case cases[] = {
         {1e30 * 3600, "285428685-11-10 07:36:32"},
         {inf, "285428685-11-10 07:36:32"},
@@ -520,6 +521,7 @@ TEST(Dates, TotalSecondsStayWithinTheRangeTheDateHolds)
         {std::nan(""), "1904-01-01 00:00:00"},
         {1e12, "33592-09-26 01:46:40"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Date date(2008, 6, 7, 18, 0, 0);
         date.setTotalSeconds(c.seconds);

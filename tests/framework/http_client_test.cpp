@@ -183,6 +183,7 @@ TEST_P(HttpFailures, GiveOneErrorWithTheSameCodeOnEveryRun)
 
 const QString kPath = "/brisko2008/onlineupdate/db_brisko2008_en.txt";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Transport, HttpFailures,
     ::testing::Values(
@@ -233,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                         client.get(QString("ftp://127.0.0.1:%1/x").arg(server.port()), std::nullopt);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // A server that goes silent.

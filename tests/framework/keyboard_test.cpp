@@ -110,6 +110,7 @@ ControlSpec Field(const char* name, int left, int top, int page = OnWindow)
 // control are passed by.
 TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
 {
+    // clang-format off
     LayoutWindow* window = open({
         {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290,
          .text = "One\rTwo"},
@@ -123,6 +124,7 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
         Field("Off", 100, 40, 0),
         Field("B", 10, 40, 1),
     });
+    // clang-format on
     window->get<EditField>("Off")->setEnabled(false);
     const auto widgetOf = [&](const char* name) { return window->control(name)->widget(); };
     window->setTabOrder({window->control("Picture"), window->control("A"), window->control("Off"),
@@ -158,6 +160,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
     for (Default kind : {Default::None, Default::Enabled, Default::Disabled}) {
         SCOPED_TRACE(int(kind));
         log.clear();
+        // clang-format off
         LayoutWindow* window = open(
             {
                 {.name = "Bevel", .kind = Kind::BevelButton, .left = 10, .top = 10, .width = 60, .height = 22,
@@ -170,6 +173,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
                  .text = "OK", .events = "Action"},
             },
             recorder());
+        // clang-format on
         window->get<PushButton>("Default")->setDefault(kind != Default::None);
         window->get<PushButton>("Default")->setEnabled(kind != Default::Disabled);
         window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});

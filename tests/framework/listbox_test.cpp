@@ -35,10 +35,12 @@ protected:
         WindowSettings settings;
         settings.width = 320;
         settings.height = 240;
+        // clang-format off
         const std::vector<ControlSpec> layout = {
             {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 300, .height = 200,
              .rows = "Key\rName\rScore", .textSize = 11, .columnCount = 3, .columnWidths = "0,150",
              .hasHeading = true, .events = "CompareRows,CellTextPaint,CellClick,CellBackgroundPaint"}};
+        // clang-format on
         auto bind = [this](Control& control, const QString& event) {
             auto& list = static_cast<ListBox&>(control);
             if (event == "CompareRows")
@@ -302,11 +304,13 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
                            .height = 200, .page = page, .rows = "Key\rName\rScore", .textSize = 11,
                            .columnCount = 3, .columnWidths = "0,150", .hasHeading = true};
     };
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settings,
          {{.name = "Tabs", .kind = Kind::TabPanel, .width = 320, .height = 260, .text = "One\rTwo"}, listOn(0),
           listOn(1)},
          {}});
+    // clang-format on
     ListBox* lists[2] = {window->get<ListBox>("List", 0), window->get<ListBox>("List", 1)};
     for (ListBox* list : lists)
         for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, QStringList{"k1", "Spain", "1"}})

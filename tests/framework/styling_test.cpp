@@ -60,6 +60,7 @@ const QColor kBlue(0x5b, 0x93, 0xd6);
 
 TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
 {
+    // clang-format off
     LayoutWindow* window = open({
         {.name = "Tabs", .kind = Kind::TabPanel, .width = 300, .height = 200, .text = "One\rTwo", .textSize = 11,
          .bold = 1},
@@ -73,6 +74,7 @@ TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
         {.name = "Box", .kind = Kind::GroupBox, .top = 120, .width = 100, .height = 60, .page = 0, .text = "Box",
          .textSize = 12, .bold = 0},
     });
+    // clang-format on
     struct Case {
         const char* name;
         QFont font;

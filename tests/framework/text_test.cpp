@@ -13,6 +13,7 @@ using namespace fw;
 TEST(TextHelpers, NthField)
 {
     struct Case { const char* text; const char* separator; int n; const char* expected; };
+    // clang-format off
     const Case cases[] = {
         {"a<->b<->c", "<->", 1, "a"},
         {"a<->b<->c", "<->", 3, "c"},
@@ -23,6 +24,7 @@ TEST(TextHelpers, NthField)
         {"Sabato 7 Giugno 2008", " ", 3, "Giugno"},
         {"aXbxc", "x", 3, "c"},        // separators ignore letter case
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(NthField(c.text, c.separator, c.n), QString::fromUtf8(c.expected))
             << c.text << " field " << c.n;
@@ -31,12 +33,14 @@ TEST(TextHelpers, NthField)
 TEST(TextHelpers, Val)
 {
     struct Case { const char* text; double expected; };
+    // clang-format off
     const Case cases[] = {
         {"12", 12}, {"  -2x", -2}, {"&b101", 5}, {"&B11", 3}, {"x", 0}, {"", 0},
         {"-1.5", -1.5}, {"3.25abc", 3.25}, {"+4", 4}, {".5", 0.5}, {"1e3", 1000},
         {"2e", 2}, {"-", 0}, {"&b", 0}, {"&b102", 2}, {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL},
         {"1e-400", 0}, {"5.", 5},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }

@@ -26,6 +26,7 @@ namespace {
 
 std::vector<QString> journal;
 
+// clang-format off
 const std::vector<ControlSpec> kLayout = {
     {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 300, .height = 200,
      .text = "One\rTwo", .events = "Open,Change"},
@@ -38,6 +39,7 @@ const std::vector<ControlSpec> kLayout = {
     {.name = "Label", .kind = Kind::StaticText, .left = 60, .top = 70, .width = 100, .height = 20,
      .page = 0, .text = "<b>plain</b>", .events = "Open"},
 };
+// clang-format on
 
 class TestWindow : public Window {
 public:
@@ -430,6 +432,7 @@ ControlSpec Field(const char* name, int index, int page, int top)
 TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
 {
     QStringList focused;
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -441,6 +444,7 @@ TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
              const QString name = control.name() + QString::number(control.index());
              static_cast<EditField&>(control).onGotFocus = [&focused, name] { focused << name; };
          }});
+    // clang-format on
     activate(window);
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     EditField* a1 = window->get<EditField>("A", 1);
@@ -514,6 +518,7 @@ TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
 // when it is done: the control shows only while its page does and it is visible.
 TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -521,6 +526,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
           {.name = "Note", .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20, .page = 1,
            .text = "x", .visible = false}},
          {}});
+    // clang-format on
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     StaticText* note = window->get<StaticText>("Note");
     const auto shown = [&] { return note->widget()->isVisibleTo(window->content()); };
@@ -529,6 +535,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
         bool visible;
         bool shown;
     };
+    // clang-format off
     const Step steps[] = {
         {0, true, false}, // made visible while its page is hidden
         {1, true, true},
@@ -537,6 +544,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
         {1, false, false},
         {1, true, true},
     };
+    // clang-format on
     for (const Step& step : steps) {
         tabs->setValue(step.page);
         note->setVisible(step.visible);
@@ -551,6 +559,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
 // repaints what changes on it: on both pages, after switches either way.
 TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -560,6 +569,7 @@ TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
           {.name = "Note", .index = 1, .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20,
            .page = 1, .text = "x"}},
          {}});
+    // clang-format on
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     struct PaintCount : QObject {
         int paints = 0;

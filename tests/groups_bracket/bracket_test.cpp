@@ -512,6 +512,7 @@ TEST_F(Bracket, SavedTournamentNamesTheSameChampionAfterARestart)
     ASSERT_FALSE(app->DatiModificati);
 
     Window1& next = restart();
+    // clang-format off
     const std::map<int, QString> wantRows = {
         {130, "Portugal"}, {131, "Turkey"}, {132, "Czech Republic"}, {133, "Switzerland"}, {134, "GroupB:"},
         {135, "Croatia"}, {136, "Germany"}, {137, "Austria"}, {138, "Poland"}, {139, "GroupC:"},
@@ -521,6 +522,7 @@ TEST_F(Bracket, SavedTournamentNamesTheSameChampionAfterARestart)
         {158, "Semifinals Results:"}, {159, "3"}, {160, "1"}, {161, "0"}, {162, "1"},
         {163, "Finals Results:"}, {164, "1"}, {165, "2"},
     };
+    // clang-format on
     for (const auto& [row, text] : wantRows)
         EXPECT_EQ(app->Riga[row], text) << row;
     EXPECT_EQ(app->GruppoAttivo, 4);

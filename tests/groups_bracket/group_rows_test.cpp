@@ -377,12 +377,14 @@ TEST_F(GroupRows, EditsWithoutAKeyMarkTheData)
         std::function<void(QLineEdit*)> edit;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {"paste", [](QLineEdit* e) { e->selectAll(); fw::SetClipboardText("4"); e->paste(); }, "4"},
         {"cut", [](QLineEdit* e) { e->selectAll(); e->cut(); }, ""},
         {"delete", [](QLineEdit* e) { e->setCursorPosition(0); e->del(); }, ""},
         {"undo", [](QLineEdit* e) { e->selectAll(); e->insert("9"); e->undo(); }, "7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window1& window = start();

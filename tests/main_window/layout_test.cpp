@@ -567,12 +567,14 @@ struct PictureCase {
 
 TEST(Window1Layout, Pictures)
 {
+    // clang-format off
     const PictureCase cases[] = {
         {"tastoImpostaFuso", 0, "TimeZoneWIN"}, {"tastoImpostaFuso", 1, "TimeZoneWIN"},
         {"BevelButton1", NoIndex, "logopaypalcombo"}, {"Canvas2", NoIndex, "LineeQuartiSemiFinali"},
         {"Canvas3", NoIndex, "LineeSemiFinaliFinale"}, {"Canvas4", NoIndex, "CoppadelMondo"},
         {"Canvas5", NoIndex, "GironiABCD"}, {"Canvas7", NoIndex, "GrigliaStatistiche"},
     };
+    // clang-format on
     int withPicture = 0;
     for (const ControlSpec& c : Window1Controls())
         withPicture += c.picture != nullptr;
@@ -678,6 +680,7 @@ struct FillCase {
 // The header bars' colours; Sfondo grey until it opens.
 TEST(Window1Layout, BracketFills)
 {
+    // clang-format off
     const FillCase cases[] = {
         {"Rectangle9", NoIndex, "#3657D1"}, {"Rectangle10", NoIndex, "#3657D1"},
         {"Rectangle11", NoIndex, "#3657D1"}, {"Rectangle12", NoIndex, "#3657D1"},
@@ -685,6 +688,7 @@ TEST(Window1Layout, BracketFills)
         {"Rectangle13", NoIndex, "#FFEA05"}, {"Rectangle34", NoIndex, "#FFF42B"},
         {"Sfondo", 8, "#DDDDDD"}, {"Sfondo", 14, "#DDDDDD"},
     };
+    // clang-format on
     for (const FillCase& f : cases) {
         const ControlSpec* c = Find(f.name, f.index);
         ASSERT_NE(c, nullptr);

@@ -334,6 +334,7 @@ TEST_F(PageSwitch, FirstStatisticsVisitPicksTheTypeFromTheQuarterFinals)
         int chosenBefore;           // row chosen by the user beforehand, -1 none
         int type;
     };
+    // clang-format off
     const Case cases[] = {
         {"every quarter-final team known", {}, -1, 1},
         {"the second of group D not fixed", {146}, -1, 0},
@@ -341,6 +342,7 @@ TEST_F(PageSwitch, FirstStatisticsVisitPicksTheTypeFromTheQuarterFinals)
         {"the first stage chosen, teams known", {}, 0, 1},
         {"all matches chosen stays", {130}, 2, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::map<int, QString> rows = {{130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},

@@ -188,6 +188,7 @@ struct Move {
 const Move kBothLanguages[] = {
     {"GroupBox2", NoIndex, 109, 43, 474, 337},
 };
+// clang-format off
 const Move kEnglishOnly[] = {
     {"TestoTerzo", NoIndex, 335, 395, 94, 17},
     {"TestoQuarto", NoIndex, 335, 431, 94, 17},
@@ -196,6 +197,7 @@ const Move kEnglishOnly[] = {
     {"MenuClassifica", 2, 432, 393, 150, 20},
     {"MenuClassifica", 3, 432, 428, 150, 20},
 };
+// clang-format on
 
 class Window1ByLanguage : public Window1Test, public testing::WithParamInterface<const char*> {};
 
@@ -299,6 +301,7 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         const char* lower;
         int lowerIndex;
     };
+    // clang-format off
     const Above cases[] = {
         {"TestoDifferenzaFuso", 0, "GroupBox2", NoIndex},    // the strip covers the match box's top edge
         {"CampoDiffFuso", 0, "GroupBox2", NoIndex},
@@ -320,6 +323,7 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         {"Legenda", 0, "GroupBox3", NoIndex},
         {"TastoEsportaHTML", NoIndex, "GroupBox4", NoIndex},
     };
+    // clang-format on
     Window1& window = openWindow();
     // Each page's widgets as its first showing makes them.
     app->StatisticheDaAggiornare = false;
@@ -490,12 +494,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, Window1NotInEnglish, testing::Values("IT", "
 TEST_F(Window1Test, ScheduleFilterRowsAndTags)
 {
     struct Row { const char* english; const char* tag; };
+    // clang-format off
     const Row fixed[] = {
         {"All Matches", "ALL"}, {"", ""}, {"1° Stage Matches", "STAGE-1"},
         {"- Group A", "GROUP-1"}, {"- Group B", "GROUP-2"}, {"- Group C", "GROUP-3"}, {"- Group D", "GROUP-4"},
         {"", ""}, {"2° Stage Matches", "STAGE-2"}, {"- Quater-finals", "QUATER"}, {"- Semi-Finals", "SEMI"},
         {"- Final", "FINAL"}, {"", ""},
     };
+    // clang-format on
     const char* teams[] = {
         "Switzerland", "Czech Republic", "Portugal", "Turkey", "Austria", "Croatia", "Germany", "Poland",
         "Romania", "France", "Netherlands", "Italy", "Spain", "Russia", "Greece", "Sweden",
@@ -632,6 +638,7 @@ TEST_F(Window1Test, EventsReachTheirHandlers)
         std::function<void(Window1&)> act;
         std::vector<Call> calls; // in this order, among the calls the event causes; none when empty
     };
+    // clang-format off
     const Case cases[] = {
         {"the program sets the page", [](Window1& w) { w.TabPanel1()->setValue(3); }, {{"TabPanel1_Change"}}},
         {"the user clicks a tab",
@@ -694,6 +701,7 @@ TEST_F(Window1Test, EventsReachTheirHandlers)
          },
          {{"ListBoxCalendario_CellBackgroundPaint"}, {"ListBoxCalendario_CellTextPaint"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window1& window = openWindow("EN");

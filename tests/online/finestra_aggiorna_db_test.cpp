@@ -593,6 +593,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
         std::function<void()> arrange;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {"NothingListening",
          [this] {
@@ -609,6 +610,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
          },
          fw::HttpBodyCutShort},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nextCase();

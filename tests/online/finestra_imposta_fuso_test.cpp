@@ -178,6 +178,7 @@ TEST_F(TimeZoneDialog, ControlsStandWhereTheLayoutPutsThemInCreationOrder)
         const char* name;
         int left, top, width, height;
     };
+    // clang-format off
     const Place places[] = {
         {"GroupBox1", 16, 67, 255, 52},      {"BarraStato", 71, 40, 330, 12},
         {"TestoProgressione", 70, 19, 316, 16}, {"Timer1", 0, 0, 0, 0},
@@ -187,6 +188,7 @@ TEST_F(TimeZoneDialog, ControlsStandWhereTheLayoutPutsThemInCreationOrder)
         {"EditFieldDiff", 289, 87, 112, 22},  {"BottoneOK", 333, 136, 70, 20},
         {"StaticText2", 17, 126, 100, 20},    {"StaticText3", 17, 141, 200, 20},
     };
+    // clang-format on
     start();
     FinestraImpostaFuso& d = openDialog();
     ASSERT_EQ(d.controls().size(), std::size(places));

@@ -175,12 +175,14 @@ TEST_P(VersionCheck, ComparesNumbersWithTheFirstPointRemoved)
         const char* online;
         bool newer;
     };
+    // clang-format off
     const Case cases[] = {
         {"1.1", true}, {"1.0", false}, {"0.9", false}, {"1.0.1", true}, // 10.1 above 10
         {"1.10", true},                                                   // 110
         {"2", false},                                                     // 2 below 10
         {"", false},         {"abc", false}, {"2.0 beta", true},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(online::IsNewerVersion("1.0", c.online), c.newer) << c.online;
 }
@@ -207,6 +209,7 @@ TEST(Progress, IsAWholePercentCappedAtAHundred)
         std::optional<int> percent;
     };
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    // clang-format off
     const Case cases[] = {
         {50, 200, 25},
         {500, 2000, 25},
@@ -221,6 +224,7 @@ TEST(Progress, IsAWholePercentCappedAtAHundred)
         {kMax, kMax, 100},
         {3'000'000'000LL, 6'000'000'000LL, 50},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(online::ProgressPercent(c.received, c.total), c.percent) << c.received << " of " << c.total;
 }

@@ -79,6 +79,7 @@ TEST(KickOffTime, ShiftedKickOff)
         double diff;
         const char* want;
     };
+    // clang-format off
     const Case cases[] = {
         {{7, 6, 2008, 18, 0}, 0, "2008-06-07 18:00:00"},
         {{19, 6, 2008, 20, 45}, 4 * hour, "2008-06-20 00:45:00"},   // past midnight
@@ -94,6 +95,7 @@ TEST(KickOffTime, ShiftedKickOff)
         {{29, 2, 2009, 12, 0}, 0, "2009-03-01 12:00:00"},            // no such day: counted on
         {{7, -1, 2008, 18, 0}, 0, "2007-11-07 18:00:00"},            // an unknown month name
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
         EXPECT_EQ(kickoff::Shifted(c.at, c.diff).sqlDateTime(), c.want);

@@ -23,6 +23,7 @@ namespace {
 // Group orders and knockout scores of a bracket played up to one semi-final:
 // the second quarter-final is drawn ("01" counts as 1), so its winner's
 // place shows the draw marker.
+// clang-format off
 const std::map<int, QString> kBracketRows = {
     {130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
     {140, "Netherlands"}, {141, "Italy"}, {145, "Spain"}, {146, "Russia"},
@@ -30,6 +31,7 @@ const std::map<int, QString> kBracketRows = {
     {161, "1"}, {162, "2"},
     {8, "2"}, {9, "0"}, // group A, match 0
 };
+// clang-format on
 
 struct Selection {
     const char* caption;
@@ -104,6 +106,7 @@ protected:
 // still empty, so the second stage lists its matches without teams.
 TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfTheBuiltInData)
 {
+    // clang-format off
     const Selection cases[] = {
         {"All Matches", "ALL", 31, {}},
         {"1° Stage Matches", "STAGE-1", 24, {}},
@@ -132,6 +135,7 @@ TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfTheBuiltInData)
         {"Italia", "TEAM", 0, {}},
         {"", "TEAM", 7, {}}, // the empty knockout labels equal the empty caption
     };
+    // clang-format on
     Window1& window = start();
     expectSelections(window, cases);
 }

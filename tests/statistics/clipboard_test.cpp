@@ -13,6 +13,7 @@ namespace {
 // Group orders and knockout scores of a bracket played to a drawn final.
 void PlayToADrawnFinal(App& app)
 {
+    // clang-format off
     const std::map<int, QString> rows = {
         {130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
         {140, "Netherlands"}, {141, "Italy"}, {145, "Spain"}, {146, "Russia"},
@@ -20,6 +21,7 @@ void PlayToADrawnFinal(App& app)
         {159, "1"}, {160, "0"}, {161, "0"}, {162, "2"},
         {164, "1"}, {165, "1"},
     };
+    // clang-format on
     for (const auto& [row, text] : rows)
         app.Riga[row] = text;
 }

@@ -181,6 +181,7 @@ void JudgeOneMatchCases()
 {
     const Row zero = Figures("0", 0, 0, 0, 0, 0, 0);
     const int max = std::numeric_limits<int>::max();
+    // clang-format off
     const MatchCase cases[] = {
         {"a win gives three points", {"Switzerland", "Czech Republic", "2", "1"}, Type::FirstStage,
          Figures("3", 1, 1, 0, 0, 2, 1), Figures("0", 1, 0, 0, 1, 1, 2)},
@@ -197,6 +198,7 @@ void JudgeOneMatchCases()
          {"Switzerland", "Czech Republic", "0.5", "0.4"}, Type::FirstStage, Figures("3", 1, 1, 0, 0, 0, 0),
          Figures("0", 1, 0, 0, 1, 0, 0)},
     };
+    // clang-format on
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         Input input = NothingPlayed();

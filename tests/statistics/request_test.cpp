@@ -14,6 +14,7 @@ namespace {
 using StatisticsRequestTest = StatisticsWindowTest;
 
 // The figures of the fixture by type, for the rows that tell the types apart.
+// clang-format off
 const std::map<int, std::map<int, QString>> kFigures = {
     {0, {{Switzerland, "3 1 1 0 0 2 1"}, {Portugal, "1 1 0 1 0 1 1"}, {Croatia, "0 0 0 0 0 0 0"},
          {Germany, "0 0 0 0 0 0 0"}}},
@@ -22,6 +23,7 @@ const std::map<int, std::map<int, QString>> kFigures = {
     {2, {{Switzerland, "- 1 1 0 0 2 1"}, {Portugal, "- 2 1 1 0 4 2"}, {Croatia, "- 1 0 0 1 1 3"},
          {Germany, "- 0 0 0 0 0 0"}}},
 };
+// clang-format on
 
 TEST_F(StatisticsRequestTest, EachTypeWritesItsFiguresIntoTheLabels)
 {
