@@ -20,7 +20,8 @@ run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11 python3)
+               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11
+               python3 clang-format-14 clang-tidy-14)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include keeps to its layer
-# (tools/check_includes.py), builds with AddressSanitizer and
+# (tools/check_includes.py) and that the code is laid out as .clang-format
+# says (tools/check_style.sh), builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test offscreen and every benchmark
 # for two rounds (tools/check_benchmarks.sh), builds the Debian
 # package and checks it (tools/package.sh), then runs each fuzz target for a
@@ -10,6 +11,7 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 python3 tools/check_includes.py --self-test
 python3 tools/check_includes.py
+bash tools/check_style.sh
 # The "test" preset (CMakePresets.json): build-test, Debug, sanitizers,
 # warnings as errors.
 cmake --preset test
