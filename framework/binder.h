@@ -68,7 +68,7 @@ void BindHandlers(Window& window, HandlerTable table, const std::vector<LayoutEv
 // Test seam: sees every bound handler just before it runs, with its window,
 // its name and the element's index (NoIndex for a single control).
 using HandlerObserver = std::function<void(const Window& window, const QString& handler, int index)>;
-void SetHandlerObserver(HandlerObserver observer); // empty: none
+void SetHandlerObserver(HandlerObserver seen); // empty: none
 
 namespace binding {
 

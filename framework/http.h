@@ -86,7 +86,7 @@ bool IsWebAddress(const QString& address);
 class HttpClient : public QObject {
 public:
     // Replies larger than this are abandoned with HttpTooLarge.
-    static constexpr qint64 MaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxBodyBytes = qint64{4} * 1024 * 1024;
     // A request that receives no byte for this long has failed; tests may
     // shorten it with fw::SetPeriod(IdlePeriodName, ...).
     static constexpr int IdleTimeoutMs = 30000;

@@ -240,11 +240,11 @@ protected:
     // tells them: neither goes out.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
-        QAbstractItemView::currentChanged(current, previous);
+        QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     }
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
     {
-        QAbstractItemView::selectionChanged(selected, deselected);
+        QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
     }
     // Scrolling moves the pixels drawn, the focus frame's with them: its top
     // and bottom edges are drawn again where they were and where they went.

@@ -69,7 +69,7 @@ protected:
     {
         if (event->type() == QEvent::FontChange && !listBuilt()) {
             fontOfListDue_ = true;
-            QWidget::changeEvent(event);
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call): not yet QComboBox's
             return;
         }
         QComboBox::changeEvent(event);

@@ -18,7 +18,7 @@ namespace fw {
 
 namespace {
 
-constexpr qint64 kReadBlock = 64 * 1024;
+constexpr qint64 kReadBlock = qint64{64} * 1024;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 FileProblem Problem(FileProblem::Kind kind, const QString& systemReason = {})

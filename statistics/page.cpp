@@ -149,6 +149,7 @@ void Window1::SetUpStatisticsTable()
             columns.back().push_back((this->*counter)(r));
     }
     std::vector<const fw::StaticText*> teams;
+    teams.reserve(16);
     for (int r = 0; r < 16; ++r)
         teams.push_back(TestoSquadraStat(r));
     const std::vector<const fw::StaticText*> headings = {StaticText11(), StaticText2(),  StaticText18(), StaticText19(),
