@@ -2,8 +2,9 @@
 # Installs what is missing, checks that every include keeps to its layer
 # (tools/check_includes.py) and that the code is laid out as .clang-format
 # says (tools/check_style.sh), builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test offscreen and every benchmark
-# for two rounds (tools/check_benchmarks.sh), builds the Debian
+# UndefinedBehaviorSanitizer, runs clang-tidy over the program's sources
+# (tools/check_tidy.sh), every test offscreen and every benchmark for two
+# rounds (tools/check_benchmarks.sh), builds the Debian
 # package and checks it (tools/package.sh), then runs each fuzz target for a
 # minute (BRISKO_FUZZ_SECONDS to change it).
 set -euo pipefail
@@ -16,6 +17,7 @@ bash tools/check_style.sh
 # warnings as errors.
 cmake --preset test
 cmake --build --preset test -j"$(nproc)"
+bash tools/check_tidy.sh build-test
 export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer on, for the programs the tests start too; what the libraries
 # below us keep at exit is named in tests/lsan.supp.
