@@ -100,10 +100,10 @@ QString pick(const Bilingual& text, Language language)
 // "Sabato 7 Giugno 2008 - Ore 18,00 - Basilea" / "Saturday 7 June 2008 - Time 18,00 - Basel".
 QString matchLine(const FixtureMatch& match, Language language)
 {
-    const MatchLineWords words = language == Language::Italian ? MatchLineWords{"Giugno", " - Ore "}
-                                                               : MatchLineWords{"June", " - Time "};
-    return pick(match.weekday, language) + " " + QString::number(match.day) + " " + words.month + " 2008"
-        + words.time + match.kickOff + " - " + pick(match.venue, language);
+    const MatchLineWords words =
+        language == Language::Italian ? MatchLineWords{"Giugno", " - Ore "} : MatchLineWords{"June", " - Time "};
+    return pick(match.weekday, language) + " " + QString::number(match.day) + " " + words.month + " 2008" + words.time
+           + match.kickOff + " - " + pick(match.venue, language);
 }
 
 QStringList rowsIn(Language language, const BuiltInContext& context)

@@ -70,8 +70,8 @@ QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
         return {};
     // Host names ignore letter case; port 0 is the default port 80.
     const qint64 port = proxy->port == 0 ? 80 : proxy->port;
-    return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@"
-                               + QUrl::toPercentEncoding(proxy->host.toLower()) + ":" + QByteArray::number(port));
+    return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@" + QUrl::toPercentEncoding(proxy->host.toLower())
+                               + ":" + QByteArray::number(port));
 }
 
 bool SessionBusReachable()

@@ -48,7 +48,10 @@ QString CreditLine()
 
 QString DonationSlogan(double draw, const QString& language)
 {
-    struct Slogan { const char* it; const char* en; };
+    struct Slogan {
+        const char* it;
+        const char* en;
+    };
     static const Slogan slogans[] = {
         {"freeware, ma con contributo opzionale ;-)", "freeware, but with optional contribution ;-)"},
         {"supporta gli sviluppatori del software che ti piace ;-)", "support developers of software that you like ;-)"},

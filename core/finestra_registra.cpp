@@ -99,9 +99,18 @@ void FinestraRegistra::answer(int button)
     close();
 }
 
-void FinestraRegistra::BottoneNo_Action() { answer(0); }
-void FinestraRegistra::BottoneAnnulla_Action() { answer(1); }
-void FinestraRegistra::BottoneSi_Action() { answer(2); }
+void FinestraRegistra::BottoneNo_Action()
+{
+    answer(0);
+}
+void FinestraRegistra::BottoneAnnulla_Action()
+{
+    answer(1);
+}
+void FinestraRegistra::BottoneSi_Action()
+{
+    answer(2);
+}
 
 void FinestraRegistra::Canvas1_Paint(fw::Graphics& g)
 {

@@ -132,14 +132,14 @@ private:
     void awaitNextByte();
 
     QNetworkAccessManager* manager_;
-    QTimer* idle_;            // runs while a request waits for its next byte
+    QTimer* idle_; // runs while a request waits for its next byte
     QPointer<QNetworkReply> reply_;
     QString url_;
     QByteArray body_;
-    qint64 announced_ = -1;   // Content-Length, -1 when the reply gives none
+    qint64 announced_ = -1; // Content-Length, -1 when the reply gives none
     bool connected_ = false;
-    bool forwarded_ = false;  // sent whole to a proxy: every connection is the proxy's
-    quint64 generation_ = 0;  // bumped by every get and abort
+    bool forwarded_ = false; // sent whole to a proxy: every connection is the proxy's
+    quint64 generation_ = 0; // bumped by every get and abort
 };
 
 } // namespace fw

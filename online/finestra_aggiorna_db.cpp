@@ -44,7 +44,9 @@ const std::vector<fw::ControlSpec>& updateLayout()
 
 } // namespace
 
-FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate") {}
+FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate")
+{
+}
 
 void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 {
@@ -170,8 +172,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
 
 // ---- The page.
 
-void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int status,
-                                                       const fw::HttpHeaders& headers, const QByteArray& content)
+void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int status, const fw::HttpHeaders& headers,
+                                                       const QByteArray& content)
 {
     (void)url, (void)headers;
     App& app = TheApp();

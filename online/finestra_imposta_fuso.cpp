@@ -70,7 +70,9 @@ const std::vector<fw::ControlSpec>& timeZoneLayout()
 
 } // namespace
 
-FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso") {}
+FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso")
+{
+}
 
 void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 {
@@ -290,14 +292,13 @@ void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
     online::ShowFailure(fetch_, code);
 }
 
-void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status,
-                                                      const fw::HttpHeaders& headers, const QByteArray& content)
+void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status, const fw::HttpHeaders& headers,
+                                                      const QByteArray& content)
 {
     (void)url, (void)headers;
     // A page that cannot be read is refused like one without the title
     // marker: the field and OK stay as they are.
-    const std::optional<double> seconds =
-        online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
+    const std::optional<double> seconds = online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
     if (!online::TakePage(fetch_, seconds.has_value(), status))
         return;
     EditFieldDiff()->setText(fw::Str(*seconds / 3600));

@@ -57,14 +57,15 @@ const std::vector<fw::ControlSpec>& proxyLayout()
 bool fitsTheSettingsRow(const QString& text)
 {
     return fw::InStr(text, "<->") == 0 && fw::InStr(text, fw::Chr(13)) == 0 && fw::InStr(text, fw::Chr(10)) == 0
-        && fw::InStr(text, fw::Chr(9)) == 0;
+           && fw::InStr(text, fw::Chr(9)) == 0;
 }
 
 QString refusalText()
 {
-    return TheApp().InEnglish() ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
-                     : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
-                                         "un ritorno a capo o una tabulazione.");
+    return TheApp().InEnglish()
+               ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
+               : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
+                                   "un ritorno a capo o una tabulazione.");
 }
 
 } // namespace
@@ -209,7 +210,7 @@ void FinestraProxy::PasswordField_Open()
         app.WhenProxyPasswordKnown([self] {
             if (self && !self->isClosed() && self->ProxyChk()->value() && self->PasswordField()->text().isEmpty()
                 && core::ProxyPasswordKey(self->ProxyField()->text(), self->UsernameField()->text())
-                    == TheApp().ProxyPasswordKeyNow())
+                       == TheApp().ProxyPasswordKeyNow())
                 self->PasswordField_Open();
         });
     }

@@ -29,8 +29,8 @@ bool Selects(const Match& match, const QString& caption, const QString& tag)
 
 QStringList Cells(const Match& match, double secondsDiff)
 {
-    const kickoff::KickOff parsed = match.round == Round::Group ? kickoff::ParseGroupRow(match.date)
-                                                                : kickoff::ParseKnockoutLabel(match.date);
+    const kickoff::KickOff parsed =
+        match.round == Round::Group ? kickoff::ParseGroupRow(match.date) : kickoff::ParseKnockoutLabel(match.date);
     const fw::Date at = kickoff::Shifted(parsed, secondsDiff);
     return {at.sqlDateTime(),
             fw::Replace(at.shortDate() + " - " + at.shortTime(), "2008", "08"),

@@ -47,8 +47,8 @@ private:
 QString MatchLine(const QString& date, const QString& home, const QString& away, const QString& homeGoals,
                   const QString& awayGoals)
 {
-    return OneField(date) + "\t" + OneField(home) + " - " + OneField(away) + "\t" + " " + OneField(homeGoals)
-        + " - " + OneField(awayGoals);
+    return OneField(date) + "\t" + OneField(home) + " - " + OneField(away) + "\t" + " " + OneField(homeGoals) + " - "
+           + OneField(awayGoals);
 }
 
 void CopyGroupsPage(const Window1& w, const App& app, CopyText& copy)
@@ -107,18 +107,10 @@ void Window1::CopiaDatiNegliAppunti()
     const App& app = TheApp();
     CopyText copy(app.AppLanguage);
     switch (TabPanel1()->value()) {
-    case Groups:
-        CopyGroupsPage(*this, app, copy);
-        break;
-    case Bracket:
-        CopyBracketPage(*this, copy);
-        break;
-    case Statistics:
-        CopyStatisticsPage(*this, copy);
-        break;
-    case Schedule:
-        CopySchedulePage(*this, copy);
-        break;
+    case Groups: CopyGroupsPage(*this, app, copy); break;
+    case Bracket: CopyBracketPage(*this, copy); break;
+    case Statistics: CopyStatisticsPage(*this, copy); break;
+    case Schedule: CopySchedulePage(*this, copy); break;
     }
     // Always replaces the whole clipboard, also with an empty copy.
     fw::SetClipboardText(copy.text());

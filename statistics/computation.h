@@ -30,17 +30,13 @@ struct Input {
 enum class Figure { Points, Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst };
 inline constexpr std::size_t kFigureCount = 7;
 inline constexpr std::array<Figure, kFigureCount> kFigures = {
-    Figure::Points, Figure::Played,   Figure::Won,         Figure::Drawn,
-    Figure::Lost,   Figure::GoalsFor, Figure::GoalsAgainst};
+    Figure::Points, Figure::Played, Figure::Won, Figure::Drawn, Figure::Lost, Figure::GoalsFor, Figure::GoalsAgainst};
 
 // One value per figure, reached by figure.
 template <typename T>
 struct PerFigure : std::array<T, kFigureCount> {
     T& operator[](Figure f) { return std::array<T, kFigureCount>::operator[](static_cast<std::size_t>(f)); }
-    const T& operator[](Figure f) const
-    {
-        return std::array<T, kFigureCount>::operator[](static_cast<std::size_t>(f));
-    }
+    const T& operator[](Figure f) const { return std::array<T, kFigureCount>::operator[](static_cast<std::size_t>(f)); }
 };
 
 // A team row's figure texts; an empty text is a blank cell.

@@ -28,11 +28,11 @@ void SaveExport(const QString& proposedName, const QStringList& lines, const QSt
     const QString name = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     const QString reason = file.problem().kind == fw::FileProblem::Kind::NotRegular
-        ? (italian ? "non è un file regolare" : "it is not a regular file")
-        : file.problem().systemReason;
-    fw::ShowMessage(italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
-                            : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason
-                                  + ".");
+                               ? (italian ? "non è un file regolare" : "it is not a regular file")
+                               : file.problem().systemReason;
+    fw::ShowMessage(
+        italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
+                : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason + ".");
 }
 
 } // namespace stats

@@ -86,8 +86,8 @@ Table ReadTable(const Window1& window)
     Cells cells;
     for (int r = 0; r < 16; ++r) {
         const fw::StaticText* labels[8] = {
-            window.TestoSquadraStat(r),   window.TestoPuntiStat(r),     window.TestoGiocateStat(r),
-            window.TestoVittorieStat(r),  window.TestoPareggiStat(r),   window.TestoSconfitteStat(r),
+            window.TestoSquadraStat(r),   window.TestoPuntiStat(r),      window.TestoGiocateStat(r),
+            window.TestoVittorieStat(r),  window.TestoPareggiStat(r),    window.TestoSconfitteStat(r),
             window.TestoRetiFatteStat(r), window.TestoRetiSubiteStat(r),
         };
         for (int c = 0; c < 8; ++c)

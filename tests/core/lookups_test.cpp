@@ -25,8 +25,8 @@ std::string pictureFor(const QString& team, const QString& language, const QStri
 
 QStringList builtInRows(const QString& language)
 {
-    return core::BuiltInDatabaseRows({.appLanguage = language, .daStabilireTxt = "-", .webSiteURL = "-",
-                                      .appVersion = "-", .docType = "-"});
+    return core::BuiltInDatabaseRows(
+        {.appLanguage = language, .daStabilireTxt = "-", .webSiteURL = "-", .appVersion = "-", .docType = "-"});
 }
 
 // Row numbers (from 1) of the teams of the 24 group matches: the match line
@@ -184,7 +184,8 @@ TEST(Lookups, FlagCases)
 // them, and the month of every kick-off text of the built-in data.
 TEST(Lookups, EveryMonthNameOfBothLanguages)
 {
-    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)};
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Italian, QLocale::Italy)};
     for (const QLocale& locale : locales)
         for (int month = 1; month <= 12; ++month)
             for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {

@@ -227,8 +227,10 @@ TEST(TextFiles, OnlyARegularFileIsReadOrWritten)
     const Case cases[] = {
         {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
         {"folder", [](const QString& p) { return QDir().mkdir(p); }},
-        {"link to dev-zero", [](const QString& p) { return ::symlink("/dev/zero", QFile::encodeName(p).constData()) == 0; }},
-        {"link to dev-full", [](const QString& p) { return ::symlink("/dev/full", QFile::encodeName(p).constData()) == 0; }},
+        {"link to dev-zero",
+         [](const QString& p) { return ::symlink("/dev/zero", QFile::encodeName(p).constData()) == 0; }},
+        {"link to dev-full",
+         [](const QString& p) { return ::symlink("/dev/full", QFile::encodeName(p).constData()) == 0; }},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(c.name);
@@ -449,8 +451,7 @@ TEST_F(SharedInstall, TheCopyKeptBeforeAnInPlaceWriteIsTheOwnersAlone)
     ASSERT_TRUE(testsupport::WriteBytes(path, "row 1\nsecret\nrow 3\n"));
     share(dir.path(), path);
     testsupport::WithoutRootFileAccess([&] {
-        TextOutput out(path, {.inPlaceBackup = backupPath(),
-                              .backupContent = [](const QByteArray& old) {
+        TextOutput out(path, {.inPlaceBackup = backupPath(), .backupContent = [](const QByteArray& old) {
                                   return QByteArray(old).replace("secret", "");
                               }});
         ASSERT_TRUE(out.inPlace());
@@ -511,7 +512,10 @@ TEST(Dates, TotalSecondsStayWithinTheRangeTheDateHolds)
 {
     // A time-zone difference typed as "1e30" hours reaches setTotalSeconds.
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { double seconds; const char* expected; };
+    struct Case {
+        double seconds;
+        const char* expected;
+    };
     // clang-format off
     const Case cases[] = {
         {1e30 * 3600, "285428685-11-10 07:36:32"},

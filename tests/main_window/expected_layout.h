@@ -11,9 +11,9 @@
 
 namespace expected {
 
-constexpr int kAny = INT_MIN;            // no value written out here
-constexpr int kSingle = fw::NoIndex;     // a single control, not an array element
-constexpr int kOnWindow = fw::OnWindow;  // lies on the window itself (TabPanel1 only)
+constexpr int kAny = INT_MIN;           // no value written out here
+constexpr int kSingle = fw::NoIndex;    // a single control, not an array element
+constexpr int kOnWindow = fw::OnWindow; // lies on the window itself (TabPanel1 only)
 
 // A control's place: Left, Top, Width, Height in window pixels and its page
 // (TabPanel1's Value, counted from 0).

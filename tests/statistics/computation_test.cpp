@@ -22,8 +22,8 @@ using stats::Input;
 using stats::Type;
 
 const std::array<QString, 16> kTeams = {
-    "Switzerland", "Czech Republic", "Portugal", "Turkey", "Austria", "Croatia", "Germany", "Poland",
-    "Romania",     "France",         "Netherlands", "Italy", "Spain", "Russia",  "Greece",  "Sweden",
+    "Switzerland", "Czech Republic", "Portugal",    "Turkey", "Austria", "Croatia", "Germany", "Poland",
+    "Romania",     "France",         "Netherlands", "Italy",  "Spain",   "Russia",  "Greece",  "Sweden",
 };
 
 // Team t (0 to 3) of every group meets the others in this order; match k of
@@ -58,20 +58,25 @@ void PlayAllGroupMatches(Input& input)
 void PlayKnockout(Input& input)
 {
     auto& ko = input.knockoutMatches;
-    ko[0] = {"Czech Republic", "Germany", "2", "1"};   // counted
-    ko[1] = {"Croatia", "Portugal", "-1", "1"};        // level at the value stored: a draw
-    ko[2] = {"France", "(not fixed)", "3", "0"};       // placeholder: not counted
-    ko[3] = {"Russia", "Netherlands", "a", "2"};       // no leading number: 0 goals
+    ko[0] = {"Czech Republic", "Germany", "2", "1"};    // counted
+    ko[1] = {"Croatia", "Portugal", "-1", "1"};         // level at the value stored: a draw
+    ko[2] = {"France", "(not fixed)", "3", "0"};        // placeholder: not counted
+    ko[3] = {"Russia", "Netherlands", "a", "2"};        // no leading number: 0 goals
     ko[4] = {"Czech Republic", "draws ?!!!", "1", "0"}; // draw marker: not counted
-    ko[5] = {"", "Netherlands", "1", "1"};             // empty label: not counted
+    ko[5] = {"", "Netherlands", "1", "1"};              // empty label: not counted
     ko[6] = {"", "", "", ""};
 }
 
 using Row = stats::Row;
 Row Figures(const char* points, int played, int won, int drawn, int lost, int goalsFor, int goalsAgainst)
 {
-    return {points, QString::number(played), QString::number(won), QString::number(drawn), QString::number(lost),
-            QString::number(goalsFor), QString::number(goalsAgainst)};
+    return {points,
+            QString::number(played),
+            QString::number(won),
+            QString::number(drawn),
+            QString::number(lost),
+            QString::number(goalsFor),
+            QString::number(goalsAgainst)};
 }
 const Row kBlankRow = {};
 
@@ -79,8 +84,8 @@ struct Case {
     const char* name;
     std::function<Input()> input;
     Type type;
-    Row otherRows;             // every row not listed below
-    std::map<int, Row> rows;   // by team number
+    Row otherRows;           // every row not listed below
+    std::map<int, Row> rows; // by team number
 };
 
 Input GroupsPlayed()
@@ -129,7 +134,10 @@ std::vector<Case> Cases()
         {"group matches, second stage", GroupsPlayed, Type::SecondStage, kBlankRow, {}},
         {"group matches, all matches", GroupsPlayed, Type::All, {}, GroupFigures("", "", "", "")},
         {"knockout only, first stage", KnockoutPlayed, Type::FirstStage, Figures("0", 0, 0, 0, 0, 0, 0), {}},
-        {"knockout only, second stage", KnockoutPlayed, Type::SecondStage, kBlankRow,
+        {"knockout only, second stage",
+         KnockoutPlayed,
+         Type::SecondStage,
+         kBlankRow,
          {
              {1, Figures("", 1, 1, 0, 0, 2, 1)},  // Czech Republic
              {6, Figures("", 1, 0, 0, 1, 1, 2)},  // Germany
@@ -148,7 +156,10 @@ std::vector<Case> Cases()
     all[13] = Figures("", 4, 3, 0, 1, 4, 3);
     all[10] = Figures("", 4, 3, 0, 1, 7, 2);
     cases.push_back({"everything played, all matches", EverythingPlayed, Type::All, {}, all});
-    cases.push_back({"everything played, first stage ignores the knockout", EverythingPlayed, Type::FirstStage, {},
+    cases.push_back({"everything played, first stage ignores the knockout",
+                     EverythingPlayed,
+                     Type::FirstStage,
+                     {},
                      GroupFigures("1", "9", "6", "1")});
     return cases;
 }

@@ -2,8 +2,8 @@
 // bytes by type and language, escaping in the HTML document, cancelling, and
 // targets that cannot be written.
 #include "expected_exports.h"
-#include "statistics/exports.h"
 #include "framework/textfile.h"
+#include "statistics/exports.h"
 #include "statistics_fixture.h"
 
 #include <QDir>
@@ -97,7 +97,7 @@ TEST_F(StatisticsExportTest, AHostileNameIsEscapedInTheHtmlOnly)
 
     const std::string html = exportTo(w.TastoEsportaHTML(), "stats.html");
     EXPECT_NE(html.find("<TD  nowrap><span class='team'>&lt;b&gt;&quot;Tom &amp; Jerry&#39;s&quot;&lt;/b&gt; "
-                              "Z&#252;rich &#128512;</SPAN></TD>"),
+                        "Z&#252;rich &#128512;</SPAN></TD>"),
               std::string::npos);
     for (char byte : html)
         ASSERT_GE(static_cast<signed char>(byte), 0) << "a byte above 127 in the HTML document";

@@ -27,7 +27,7 @@ TEST_F(StatisticsPageTest, TheTeamColumnTakesEachGroupsFourTeamsFromItsFirstTwoM
     const struct {
         const char* language;
         QStringList teams;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"EN", {"Switzerland", "Czech Republic", "Portugal", "Turkey", "Austria", "Croatia", "Germany", "Poland",
                 "Romania", "France", "Netherlands", "Italy", "Spain", "Russia", "Greece", "Sweden"}},
