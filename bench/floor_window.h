@@ -58,7 +58,12 @@ public:
             add(records[i]);
         // The layout has one label fewer than the floor's count: its tab panel.
         if (kinds_ == FloorKinds::Plain)
-            add({.kind = fw::Kind::StaticText, .left = 10, .top = 400, .width = 80, .height = 16, .page = 0,
+            add({.kind = fw::Kind::StaticText,
+                 .left = 10,
+                 .top = 400,
+                 .width = 80,
+                 .height = 16,
+                 .page = 0,
                  .text = "Label"});
         frame_->show();
     }
@@ -82,15 +87,13 @@ private:
         const bool same = kinds_ == FloorKinds::SameAsProgram;
         const QString text = record.text ? QString::fromUtf8(record.text) : QString();
         switch (record.kind) {
-        case fw::Kind::EditField:
-            return new QLineEdit(text, page);
+        case fw::Kind::EditField: return new QLineEdit(text, page);
         case fw::Kind::PopupMenu: {
             auto* combo = new QComboBox(page);
             combo->addItems(QString::fromUtf8(record.rows ? record.rows : "One\rTwo\rThree\rFour\rFive").split('\r'));
             return combo;
         }
-        case fw::Kind::PushButton:
-            return new QPushButton(text, page);
+        case fw::Kind::PushButton: return new QPushButton(text, page);
         case fw::Kind::BevelButton:
             if (same) {
                 auto* button = new QToolButton(page);
@@ -127,8 +130,7 @@ private:
             if (same) // drawn by the program
                 return new QWidget(page);
             break;
-        default:
-            break;
+        default: break;
         }
         return new QLabel(text, page);
     }

@@ -58,16 +58,25 @@ void Build(benchmark::State& state, bool paint, bench::FloorKinds kinds)
 }
 
 // Build, open handlers, show, first paint.
-void BM_BuildToFirstPaint(benchmark::State& state) { Build(state, true, bench::FloorKinds::Plain); }
+void BM_BuildToFirstPaint(benchmark::State& state)
+{
+    Build(state, true, bench::FloorKinds::Plain);
+}
 BENCHMARK(BM_BuildToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // Against the floor of the Qt widgets the framework uses, and a menu bar:
 // the framework's own work, the handlers and the program's drawing.
-void BM_BuildToFirstPaintSameWidgets(benchmark::State& state) { Build(state, true, bench::FloorKinds::SameAsProgram); }
+void BM_BuildToFirstPaintSameWidgets(benchmark::State& state)
+{
+    Build(state, true, bench::FloorKinds::SameAsProgram);
+}
 BENCHMARK(BM_BuildToFirstPaintSameWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // The first without the paint.
-void BM_BuildAndShow(benchmark::State& state) { Build(state, false, bench::FloorKinds::Plain); }
+void BM_BuildAndShow(benchmark::State& state)
+{
+    Build(state, false, bench::FloorKinds::Plain);
+}
 BENCHMARK(BM_BuildAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(bench::ForSeconds<3>);
 
 // ---------------------------------------------------------------- page switch
@@ -144,18 +153,36 @@ void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds 
     state.counters["chain_us"] = bench::Median(chains);
 }
 
-void BM_PageSwitchFramework(benchmark::State& state) { PageSwitch(state, false); }
-BENCHMARK(BM_PageSwitchFramework)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
+void BM_PageSwitchFramework(benchmark::State& state)
+{
+    PageSwitch(state, false);
+}
+BENCHMARK(BM_PageSwitchFramework)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ForSeconds<1>);
 
 // The framework's share against the floor of the same Qt widgets.
 void BM_PageSwitchFrameworkSameWidgets(benchmark::State& state)
 {
     PageSwitch(state, false, bench::FloorKinds::SameAsProgram);
 }
-BENCHMARK(BM_PageSwitchFrameworkSameWidgets)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
+BENCHMARK(BM_PageSwitchFrameworkSameWidgets)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ForSeconds<1>);
 
-void BM_PageSwitchFullWork(benchmark::State& state) { PageSwitch(state, true); }
-BENCHMARK(BM_PageSwitchFullWork)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
+void BM_PageSwitchFullWork(benchmark::State& state)
+{
+    PageSwitch(state, true);
+}
+BENCHMARK(BM_PageSwitchFullWork)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ForSeconds<1>);
 
 // The first switch to a page after the window opened and settled, with its
 // handler. Floor: the floor window's first switch to the page, whose widgets
@@ -192,7 +219,11 @@ void BM_FirstPageVisit(benchmark::State& state)
         });
     state.counters["chain_us"] = bench::Median(chains);
 }
-BENCHMARK(BM_FirstPageVisit)->DenseRange(1, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(bench::ForSeconds<1>);
+BENCHMARK(BM_FirstPageVisit)
+    ->DenseRange(1, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::ForSeconds<1>);
 
 // ---------------------------------------------------------------- peak memory
 

@@ -5,9 +5,9 @@
 
 namespace {
 
-StatisticsInput AllMatchesPlayed()
+stats::Input AllMatchesPlayed()
 {
-    StatisticsInput input;
+    stats::Input input;
     for (int r = 0; r < 16; ++r)
         input.teams[r] = QString("Team %1").arg(r);
     // Each group plays its four teams round robin.
@@ -24,9 +24,9 @@ StatisticsInput AllMatchesPlayed()
 
 void BM_StatisticsAllMatches(benchmark::State& state)
 {
-    const StatisticsInput input = AllMatchesPlayed();
+    const stats::Input input = AllMatchesPlayed();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeStatistics(input, 2));
+        benchmark::DoNotOptimize(stats::Compute(input, stats::Type::All));
 }
 BENCHMARK(BM_StatisticsAllMatches);
 

@@ -33,8 +33,8 @@ inline void UseOffscreenPlatform()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const QtMessageHandler standard = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QtMessageHandler standard =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (!message.contains("propagateSizeHints"))
                 standard(type, context, message);
         });
@@ -231,19 +231,19 @@ void ForSeconds(benchmark::internal::Benchmark* benchmark)
 }
 
 // A main() that starts Qt before the benchmarks run.
-#define BRISKO_BENCHMARK_MAIN()                                          \
-    int main(int argc, char** argv)                                      \
-    {                                                                    \
-        bench::UseOffscreenPlatform();                                   \
-        QApplication qt(argc, argv);                                     \
-        QApplication::setQuitOnLastWindowClosed(false);                  \
-        bench::UseProgramFont();                                         \
-        benchmark::Initialize(&argc, argv);                              \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))          \
-            return 1;                                                    \
-        benchmark::RunSpecifiedBenchmarks();                             \
-        benchmark::Shutdown();                                           \
-        return 0;                                                        \
+#define BRISKO_BENCHMARK_MAIN()                                                                                        \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        bench::UseOffscreenPlatform();                                                                                 \
+        QApplication qt(argc, argv);                                                                                   \
+        QApplication::setQuitOnLastWindowClosed(false);                                                                \
+        bench::UseProgramFont();                                                                                       \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
+            return 1;                                                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
     }
 
 } // namespace bench

@@ -11,6 +11,7 @@ namespace {
 
 const std::vector<fw::ControlSpec>& aboutLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 7, .top = 184, .width = 240, .height = 18,
          .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FCFFED", .events = "Open"},
@@ -21,6 +22,7 @@ const std::vector<fw::ControlSpec>& aboutLayout()
          .text = "freeware, ma con contributo opzionale ;-)", .textSize = 10, .bold = 0, .textAlign = 1,
          .multiline = true, .textColor = "#000000", .events = "Open"},
     };
+    // clang-format on
     return layout;
 }
 

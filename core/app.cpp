@@ -113,8 +113,7 @@ void App::Event_Open()
     WebSiteURL = web::SiteBase() + "/brisko2008/";
     AppName = "Brisko 2008";
     DocType = "brisko2008onlinedb";
-    UrlTimeZoneConverter = web::TimeZoneBase()
-        + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*";
+    UrlTimeZoneConverter = web::TimeZoneBase() + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*";
     DefaultTimeZoneArea = "Europe/Zurich";
     TimeZoneSecondsDiff = 0;
     ProxyServer.clear();
@@ -124,8 +123,9 @@ void App::Event_Open()
 
     auto donation = [](const QString& language) {
         return web::DonationBase() + "/cgi-bin/webscr?cmd=_donations&business=" + web::DonationAccount()
-            + "&item_name=Brisko2008&page_style=Brisko2008&no_shipping=1&cn=Your%20comment&tax=0"
-              "&currency_code=EUR&lc=" + language + "&bn=PP%2dDonationsBF&charset=UTF%2d8";
+               + "&item_name=Brisko2008&page_style=Brisko2008&no_shipping=1&cn=Your%20comment&tax=0"
+                 "&currency_code=EUR&lc="
+               + language + "&bn=PP%2dDonationsBF&charset=UTF%2d8";
     };
     const QString cr = fw::Chr(13);
 
@@ -139,7 +139,8 @@ void App::Event_Open()
         MsgCalcoloTimezoneInCorso = "Calcolo della differenza oraria in corso. Attendere...";
         MsgErroreDiConnessione = "Errore di connessione. Vuoi riprovare?";
         MsgNewAppVersion = "E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma all'indirizzo: "
-                           "*UPDATEURL*" + cr + cr + "Vuoi scaricarlo ora?";
+                           "*UPDATEURL*"
+                           + cr + cr + "Vuoi scaricarlo ora?";
         MsgPareggioImpossibile = "pareggio ?!!!";
         DonationURL = donation("IT");
     }
@@ -152,8 +153,8 @@ void App::Event_Open()
         MsgAggiornamentoInCorso = "Updating results. Please wait ...";
         MsgCalcoloTimezoneInCorso = "Computing timezone difference. Please wait...";
         MsgErroreDiConnessione = "A connection error occurred. Retry ?";
-        MsgNewAppVersion = "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*"
-            + cr + cr + "Do you want to download it?";
+        MsgNewAppVersion = "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*" + cr
+                           + cr + "Do you want to download it?";
         MsgPareggioImpossibile = "draws ?!!!";
         DonationURL = donation("EN");
     }

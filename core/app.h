@@ -18,7 +18,7 @@ class QLockFile;
 namespace fw {
 class MenuBar;
 class Picture;
-}
+} // namespace fw
 
 class App : public fw::Application {
 public:
@@ -28,7 +28,7 @@ public:
     // ---- Properties, in declaration order.
     bool DatiModificati = false;
     int GruppoAttivo = 0;
-    std::vector<QString> Riga = std::vector<QString>(330);  // rows 0 to 329; row i is line i of the file
+    std::vector<QString> Riga = std::vector<QString>(330); // rows 0 to 329; row i is line i of the file
     // Row access by a computed index: a read outside rows 0 to 329 gives the
     // empty text, a write there is dropped.
     QString RigaAt(int index) const { return index >= 0 && index < int(Riga.size()) ? Riga[index] : QString(); }
@@ -188,7 +188,6 @@ public:
     int NumeroMese(const QString& mese) const;
 
     // ---- Statistics (statistics/).
-    void CalcolaStatistiche(int tipo);
     int NumeroSquadra(const QString& squadra) const;
     void DisegnaTabellaSquadreStat();
 
@@ -233,7 +232,7 @@ private:
     } passwordKept_; // what the store is known to keep, and for which proxy and user
     struct {
         bool underWay = false;
-        bool again = false; // a save came while the store was busy
+        bool again = false;                         // a save came while the store was busy
         std::vector<std::function<void()>> settled; // run once no write is under way
     } passwordWrite_;
 };

@@ -29,6 +29,7 @@ struct FixtureMatch {
 };
 
 // The 24 group matches.
+// clang-format off
 constexpr std::array<FixtureMatch, 24> kMatches{{
     // Group A
     {.row = 5, .day = 7, .weekday = {"Sabato", "Saturday"}, .kickOff = "18,00", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Repubblica Ceca", "Czech Republic"}},
@@ -59,6 +60,7 @@ constexpr std::array<FixtureMatch, 24> kMatches{{
     {.row = 118, .day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Spagna", "Spain"}},
     {.row = 123, .day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Russia", "Russia"}, .away = {"Svezia", "Sweden"}},
 }};
+// clang-format on
 
 // A fixed caption at a row.
 struct Caption {
@@ -98,10 +100,10 @@ QString pick(const Bilingual& text, Language language)
 // "Sabato 7 Giugno 2008 - Ore 18,00 - Basilea" / "Saturday 7 June 2008 - Time 18,00 - Basel".
 QString matchLine(const FixtureMatch& match, Language language)
 {
-    const MatchLineWords words = language == Language::Italian ? MatchLineWords{"Giugno", " - Ore "}
-                                                               : MatchLineWords{"June", " - Time "};
-    return pick(match.weekday, language) + " " + QString::number(match.day) + " " + words.month + " 2008"
-        + words.time + match.kickOff + " - " + pick(match.venue, language);
+    const MatchLineWords words =
+        language == Language::Italian ? MatchLineWords{"Giugno", " - Ore "} : MatchLineWords{"June", " - Time "};
+    return pick(match.weekday, language) + " " + QString::number(match.day) + " " + words.month + " 2008" + words.time
+           + match.kickOff + " - " + pick(match.venue, language);
 }
 
 QStringList rowsIn(Language language, const BuiltInContext& context)

@@ -130,8 +130,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                 if (!qEnvironmentVariableIsEmpty(name))
                     named << QString(name) + "=" + qEnvironmentVariable(name);
             const Texts& texts = textsFor(fw::EditionLanguage());
-            print(stderr, QString::fromUtf8(texts.unreachableDisplay)
-                              .arg(QCoreApplication::applicationName(), named.join(", ")));
+            print(
+                stderr,
+                QString::fromUtf8(texts.unreachableDisplay).arg(QCoreApplication::applicationName(), named.join(", ")));
             std::_Exit(1); // nothing was started that needs ending
         }
     }

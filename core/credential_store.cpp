@@ -1,7 +1,7 @@
 #include "core/credential_store.h"
 
+#include "core/proxy_address.h"
 #include "core/session_bus.h"
-#include "online/online_fetch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,13 +65,13 @@ void run(QKeychain::Job* job, Answer answer)
 
 QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
 {
-    const std::optional<fw::HttpProxy> proxy = online::ProxyForSettings(proxyServer, userName, {});
+    const std::optional<ProxyAddress> proxy = ReadProxyAddress(proxyServer);
     if (!proxy || proxy->host.isEmpty() || proxy->port < 0)
         return {};
     // Host names ignore letter case; port 0 is the default port 80.
     const qint64 port = proxy->port == 0 ? 80 : proxy->port;
-    return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@"
-                               + QUrl::toPercentEncoding(proxy->host.toLower()) + ":" + QByteArray::number(port));
+    return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@" + QUrl::toPercentEncoding(proxy->host.toLower())
+                               + ":" + QByteArray::number(port));
 }
 
 bool SessionBusReachable()

@@ -136,16 +136,12 @@ QString Reason(const App& app, const fw::FileProblem& problem)
     using Kind = fw::FileProblem::Kind;
     const Texts& texts = TextsFor(app);
     switch (problem.kind) {
-    case Kind::NotRegular:
-        return QString::fromUtf8(texts.notRegular);
-    case Kind::TooLarge:
-        return QString::fromUtf8(texts.tooLarge);
-    case Kind::LineTooLong:
-        return QString::fromUtf8(texts.lineTooLong);
+    case Kind::NotRegular: return QString::fromUtf8(texts.notRegular);
+    case Kind::TooLarge: return QString::fromUtf8(texts.tooLarge);
+    case Kind::LineTooLong: return QString::fromUtf8(texts.lineTooLong);
     case Kind::None:
     case Kind::Missing:
-    case Kind::System:
-        break;
+    case Kind::System: break;
     }
     return problem.systemReason;
 }
@@ -400,9 +396,9 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
         return;
     // Everything else stays as it stands on disk, unsaved changes stay unsaved.
     lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
-    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
-                               .backupContent =
-                                   [](const QByteArray& old) { return FileWithoutPasswordUnlessKept(old, {}); }});
+    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
+                                   return FileWithoutPasswordUnlessKept(old, {});
+                               }});
     for (const QByteArray& line : lines)
         file.writeLineBytes(line);
     if (file.close())
@@ -417,8 +413,7 @@ void App::CreaNuovoDatabase()
 
 bool App::fileUnchangedSinceSeen() const
 {
-    return !DatabaseUnread
-        && fw::FileFingerprint(fw::ApplicationFile(NomeDB), kLargestFile) == databaseFingerprint_;
+    return !DatabaseUnread && fw::FileFingerprint(fw::ApplicationFile(NomeDB), kLargestFile) == databaseFingerprint_;
 }
 
 bool App::SostituzioneConsentita()
@@ -445,7 +440,7 @@ void App::ScriviRigaImpostazioni()
     // The password stays out of the row while the credential store keeps it.
     const QString password = ProxyPasswordInStore() ? QString() : fw::Base64(ProxyPassword);
     Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
-        + separator + ProxyUserName + separator + password;
+              + separator + ProxyUserName + separator + password;
 }
 
 void App::LeggiRigaImpostazioni()

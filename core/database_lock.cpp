@@ -41,8 +41,8 @@ QString RuntimeLockPath(const QString& path)
         return {};
     const QFileInfo file(path);
     const QString key = QDir(file.absolutePath()).canonicalPath() + "/" + file.fileName();
-    return QDir(runtime).filePath(
-        "brisko2008-" + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock");
+    return QDir(runtime).filePath("brisko2008-"
+                                  + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock");
 }
 
 bool ProcessRunsHere(qint64 pid)

@@ -18,6 +18,7 @@ std::optional<int>& splashDelay()
 
 const std::vector<fw::ControlSpec>& splashLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "StaticText1", .kind = fw::Kind::StaticText, .left = 6, .top = 184, .width = 240, .height = 18,
          .textSize = 9, .bold = 0, .textAlign = 0, .multiline = true, .textColor = "#FFFFFF"},
@@ -29,6 +30,7 @@ const std::vector<fw::ControlSpec>& splashLayout()
          .text = "freeware, ma con contributo opzionale ;-)", .textSize = 10, .bold = 0, .textAlign = 1,
          .multiline = true, .textColor = "#000000", .events = "Open"},
     };
+    // clang-format on
     return layout;
 }
 
@@ -46,7 +48,10 @@ QString CreditLine()
 
 QString DonationSlogan(double draw, const QString& language)
 {
-    struct Slogan { const char* it; const char* en; };
+    struct Slogan {
+        const char* it;
+        const char* en;
+    };
     static const Slogan slogans[] = {
         {"freeware, ma con contributo opzionale ;-)", "freeware, but with optional contribution ;-)"},
         {"supporta gli sviluppatori del software che ti piace ;-)", "support developers of software that you like ;-)"},

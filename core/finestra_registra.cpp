@@ -10,6 +10,7 @@ namespace {
 
 const std::vector<fw::ControlSpec>& promptLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 83, .top = 16, .width = 259, .height = 48,
          .text = "Registro le modifiche al database degli incontri ?", .textSize = 12, .bold = 1, .textAlign = 0,
@@ -23,6 +24,7 @@ const std::vector<fw::ControlSpec>& promptLayout()
         {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 32, .top = 17, .width = 32, .height = 32,
          .picture = "SystemAlert", .events = "Paint"},
     };
+    // clang-format on
     return layout;
 }
 
@@ -51,6 +53,7 @@ void FinestraRegistra::CreateControls()
 
 std::span<const fw::Handler> FinestraRegistra::EventHandlers() const
 {
+    // clang-format off
     static const fw::Handler handlers[] = {
         FW_HANDLER(FinestraRegistra, Messaggio_Open),
         FW_HANDLER(FinestraRegistra, BottoneNo_Open),
@@ -61,6 +64,7 @@ std::span<const fw::Handler> FinestraRegistra::EventHandlers() const
         FW_HANDLER(FinestraRegistra, BottoneSi_Action),
         FW_HANDLER(FinestraRegistra, Canvas1_Paint),
     };
+    // clang-format on
     return handlers;
 }
 
@@ -95,9 +99,18 @@ void FinestraRegistra::answer(int button)
     close();
 }
 
-void FinestraRegistra::BottoneNo_Action() { answer(0); }
-void FinestraRegistra::BottoneAnnulla_Action() { answer(1); }
-void FinestraRegistra::BottoneSi_Action() { answer(2); }
+void FinestraRegistra::BottoneNo_Action()
+{
+    answer(0);
+}
+void FinestraRegistra::BottoneAnnulla_Action()
+{
+    answer(1);
+}
+void FinestraRegistra::BottoneSi_Action()
+{
+    answer(2);
+}
 
 void FinestraRegistra::Canvas1_Paint(fw::Graphics& g)
 {

@@ -23,9 +23,9 @@ QString missingPasswordText(const App& app)
 {
     if (app.InItalian())
         return "Nessuna password trovata per l'utente del proxy \"" + app.ProxyUserName
-            + "\": se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu File).";
+               + "\": se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu File).";
     return "No proxy password was found for the proxy user \"" + app.ProxyUserName
-        + "\": if your proxy needs one, enter it again with Set Proxy... (File menu).";
+           + "\": if your proxy needs one, enter it again with Set Proxy... (File menu).";
 }
 
 } // namespace
@@ -119,8 +119,7 @@ void App::proxyPasswordLookupEnded(quint64 lookup)
         then();
     // A proxy that asks for a user's password would refuse every request
     // without a word of why: say it once.
-    if (!ProxyServer.isEmpty() && !ProxyUserName.isEmpty() && ProxyPassword.isEmpty()
-        && !passwordLookup_.missingTold) {
+    if (!ProxyServer.isEmpty() && !ProxyUserName.isEmpty() && ProxyPassword.isEmpty() && !passwordLookup_.missingTold) {
         passwordLookup_.missingTold = true;
         fw::ShowMessage(missingPasswordText(*this));
     }

@@ -120,9 +120,8 @@ void BindMenuCommands(App& app)
 
 void StartUpFailed(App& app)
 {
-    fw::ShowMessage(app.InItalian()
-                        ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
-                        : app.AppName + " could not start and will now quit.");
+    fw::ShowMessage(app.InItalian() ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
+                                    : app.AppName + " could not start and will now quit.");
     fw::Windows::closeAll();
     app.quit(1);
 }

@@ -17,10 +17,22 @@ QString Base(const char* key, const char* variable, const QString& builtIn)
 
 } // namespace
 
-QString SiteBase() { return Base("site", "BRISKO_SITE_URL", "http://www.zuva.example"); }
-QString UpdateBase() { return Base("update", "BRISKO_UPDATE_URL", "http://www.zuva.example"); }
-QString TimeZoneBase() { return Base("timezone", "BRISKO_TIMEZONE_URL", "http://www.timezoneconverter.com"); }
-QString DonationBase() { return Base("donation", "BRISKO_DONATION_URL", "https://www.paypal.com"); }
+QString SiteBase()
+{
+    return Base("site", "BRISKO_SITE_URL", "http://www.zuva.example");
+}
+QString UpdateBase()
+{
+    return Base("update", "BRISKO_UPDATE_URL", "http://www.zuva.example");
+}
+QString TimeZoneBase()
+{
+    return Base("timezone", "BRISKO_TIMEZONE_URL", "http://www.timezoneconverter.com");
+}
+QString DonationBase()
+{
+    return Base("donation", "BRISKO_DONATION_URL", "https://www.paypal.com");
+}
 
 QString DonationAccount()
 {

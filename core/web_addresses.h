@@ -7,10 +7,10 @@
 
 namespace web {
 
-QString SiteBase();      // the maker's web site
-QString UpdateBase();    // the maker's server with the online database
-QString TimeZoneBase();  // the outside time-zone conversion site
-QString DonationBase();  // the donation service
+QString SiteBase();     // the maker's web site
+QString UpdateBase();   // the maker's server with the online database
+QString TimeZoneBase(); // the outside time-zone conversion site
+QString DonationBase(); // the donation service
 
 // The account of the donation page's "business" item.
 QString DonationAccount();

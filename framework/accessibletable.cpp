@@ -82,8 +82,8 @@ public:
         }
         if (role_ == QAccessible::Cell) {
             state.focusable = true;
-            state.focused = widget_->hasFocus() && source->tableCurrentRow() == row_
-                            && source->tableCurrentColumn() == column_;
+            state.focused =
+                widget_->hasFocus() && source->tableCurrentRow() == row_ && source->tableCurrentColumn() == column_;
         }
         return state;
     }

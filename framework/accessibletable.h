@@ -22,7 +22,11 @@ public:
     virtual bool tableHasColumnHeadings() const = 0;
     virtual QString tableColumnHeading(int column) const = 0;
     virtual bool tableHasRowHeadings() const { return false; }
-    virtual QString tableRowHeading(int row) const { (void)row; return {}; }
+    virtual QString tableRowHeading(int row) const
+    {
+        (void)row;
+        return {};
+    }
     // Where a cell lies in the widget; empty while it is scrolled out of
     // sight. A heading's column -1 (row headings), row -1 (column headings).
     virtual QRect tableCellRect(int row, int column) const = 0;

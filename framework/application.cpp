@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace fw {
 

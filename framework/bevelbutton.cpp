@@ -24,7 +24,10 @@ BevelButton::BevelButton(Window* window, const QString& name, int index)
     setWidget(button_, Kind::BevelButton);
 }
 
-QString BevelButton::caption() const { return button_->text(); }
+QString BevelButton::caption() const
+{
+    return button_->text();
+}
 
 void BevelButton::setCaption(const QString& caption)
 {
@@ -55,7 +58,10 @@ void BevelButton::apply(const ControlSpec& record)
     arrange();
 }
 
-void BevelButton::push() { button_->click(); }
+void BevelButton::push()
+{
+    button_->click();
+}
 
 void BevelButton::styleChanged()
 {
@@ -72,7 +78,7 @@ void BevelButton::arrange()
     // A tall button puts its caption under the picture; a short one beside it.
     if (icon_ && !button_->text().isEmpty())
         button_->setToolButtonStyle(height() >= icon_->height() + textSize_ + 6 ? Qt::ToolButtonTextUnderIcon
-                                                                             : Qt::ToolButtonTextBesideIcon);
+                                                                                : Qt::ToolButtonTextBesideIcon);
     else
         button_->setToolButtonStyle(icon_ ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
 }

@@ -68,7 +68,7 @@ void BindHandlers(Window& window, HandlerTable table, const std::vector<LayoutEv
 // Test seam: sees every bound handler just before it runs, with its window,
 // its name and the element's index (NoIndex for a single control).
 using HandlerObserver = std::function<void(const Window& window, const QString& handler, int index)>;
-void SetHandlerObserver(HandlerObserver observer); // empty: none
+void SetHandlerObserver(HandlerObserver seen); // empty: none
 
 namespace binding {
 
@@ -101,30 +101,19 @@ struct Event {
     using Hook = typename MemberOf<decltype(HookMember)>::Hook;
 };
 
-using Events = std::tuple<
-    Event<"Open", &Control::onOpen>,
-    Event<"Change", &TabPanel::onChange>,
-    Event<"Change", &PopupMenu::onChange>,
-    Event<"Action", &PushButton::onAction>,
-    Event<"Action", &BevelButton::onAction>,
-    Event<"Action", &CheckBox::onAction>,
-    Event<"Action", &Timer::onAction>,
-    Event<"Paint", &Canvas::onPaint>,
-    Event<"MouseDown", &Canvas::onMouseDown>,
-    Event<"TextChange", &EditField::onTextChange>,
-    Event<"GotFocus", &EditField::onGotFocus>,
-    Event<"LostFocus", &EditField::onLostFocus>,
-    Event<"KeyDown", &EditField::onKeyDown>,
-    Event<"MouseDown", &EditField::onMouseDown>,
-    Event<"MouseUp", &EditField::onMouseUp>,
-    Event<"CompareRows", &ListBox::onCompareRows>,
-    Event<"CellBackgroundPaint", &ListBox::onCellBackgroundPaint>,
-    Event<"CellTextPaint", &ListBox::onCellTextPaint>,
-    Event<"CellClick", &ListBox::onCellClick>,
-    Event<"Connected", &HttpClient::onConnected>,
-    Event<"ReceiveProgress", &HttpClient::onReceiveProgress>,
-    Event<"Error", &HttpClient::onError>,
-    Event<"PageReceived", &HttpClient::onPageReceived>>;
+using Events =
+    std::tuple<Event<"Open", &Control::onOpen>, Event<"Change", &TabPanel::onChange>,
+               Event<"Change", &PopupMenu::onChange>, Event<"Action", &PushButton::onAction>,
+               Event<"Action", &BevelButton::onAction>, Event<"Action", &CheckBox::onAction>,
+               Event<"Action", &Timer::onAction>, Event<"Paint", &Canvas::onPaint>,
+               Event<"MouseDown", &Canvas::onMouseDown>, Event<"TextChange", &EditField::onTextChange>,
+               Event<"GotFocus", &EditField::onGotFocus>, Event<"LostFocus", &EditField::onLostFocus>,
+               Event<"KeyDown", &EditField::onKeyDown>, Event<"MouseDown", &EditField::onMouseDown>,
+               Event<"MouseUp", &EditField::onMouseUp>, Event<"CompareRows", &ListBox::onCompareRows>,
+               Event<"CellBackgroundPaint", &ListBox::onCellBackgroundPaint>,
+               Event<"CellTextPaint", &ListBox::onCellTextPaint>, Event<"CellClick", &ListBox::onCellClick>,
+               Event<"Connected", &HttpClient::onConnected>, Event<"ReceiveProgress", &HttpClient::onReceiveProgress>,
+               Event<"Error", &HttpClient::onError>, Event<"PageReceived", &HttpClient::onPageReceived>>;
 
 // True when some class raises an event of that name.
 bool IsEvent(const QString& event);
@@ -172,8 +161,8 @@ struct Fit<std::function<Result(Args...)>> {
 };
 
 template <class E, class W, auto Handler>
-constexpr bool fits = Fit<typename E::Hook>::template withIndex<W, Handler>
-                   || Fit<typename E::Hook>::template withoutIndex<W, Handler>;
+constexpr bool fits =
+    Fit<typename E::Hook>::template withIndex<W, Handler> || Fit<typename E::Hook>::template withoutIndex<W, Handler>;
 
 // How many events bear the handler's event name, and how many of them the
 // handler fits.

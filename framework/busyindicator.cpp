@@ -33,7 +33,7 @@ protected:
         const double radius = qMin(width(), height()) / 2.0;
         for (int i = 0; i < 12; ++i) {
             QColor color(60, 60, 60);
-            color.setAlphaF(0.15 + 0.85 * ((i + 12 - step_) % 12) / 11.0);
+            color.setAlphaF(static_cast<float>(0.15 + 0.85 * ((i + 12 - step_) % 12) / 11.0));
             QPen pen(color, qMax(1.5, radius / 4));
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);

@@ -37,9 +37,18 @@ CheckBox::CheckBox(Window* window, const QString& name, int index)
     setWidget(box_, Kind::CheckBox);
 }
 
-QString CheckBox::caption() const { return box_->text(); }
-void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
-bool CheckBox::value() const { return box_->isChecked(); }
+QString CheckBox::caption() const
+{
+    return box_->text();
+}
+void CheckBox::setCaption(const QString& caption)
+{
+    box_->setText(caption);
+}
+bool CheckBox::value() const
+{
+    return box_->isChecked();
+}
 
 void CheckBox::setValue(bool checked)
 {

@@ -68,7 +68,8 @@ void SetSharedPalette(QWidget* widget, std::initializer_list<PaletteColor> color
     if (shownAlready)
         return;
     // Made from what the widget inherits, so widgets alike share one palette.
-    const QPalette inherited = widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
+    const QPalette inherited =
+        widget->parentWidget() ? widget->parentWidget()->palette() : QApplication::palette(widget);
     QList<quint64> key{quint64(inherited.cacheKey())};
     for (const PaletteColor& c : colors)
         key << (quint64(c.group) << 40 | quint64(c.role) << 32 | c.color.rgba());
@@ -100,7 +101,10 @@ Control::Control(Window* window, const QString& name, int index)
 
 Control::~Control() = default;
 
-QWidget* Control::home() const { return putOffHome_ ? putOffHome_ : window_->surfaceFor(page_); }
+QWidget* Control::home() const
+{
+    return putOffHome_ ? putOffHome_ : window_->surfaceFor(page_);
+}
 
 bool Control::onPageSurface() const
 {
@@ -155,8 +159,14 @@ void Control::setWidget(QWidget* widget, Kind kind)
     widget_->setAttribute(Qt::WA_MacShowFocusRect, true);
 }
 
-void Control::setLeft(int value) { setBounds(value, top_, width_, height_); }
-void Control::setWidth(int value) { setBounds(left_, top_, value, height_); }
+void Control::setLeft(int value)
+{
+    setBounds(value, top_, width_, height_);
+}
+void Control::setWidth(int value)
+{
+    setBounds(left_, top_, value, height_);
+}
 
 void Control::setBounds(int left, int top, int width, int height)
 {

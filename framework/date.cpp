@@ -21,11 +21,26 @@ Date::Date(int year, int month, int day, int hour, int minute, int second)
     normalise(year, month, day, hour, minute, second);
 }
 
-int Date::year() const { return value_.date().year(); }
-int Date::month() const { return value_.date().month(); }
-int Date::day() const { return value_.date().day(); }
-int Date::minute() const { return value_.time().minute(); }
-int Date::second() const { return value_.time().second(); }
+int Date::year() const
+{
+    return value_.date().year();
+}
+int Date::month() const
+{
+    return value_.date().month();
+}
+int Date::day() const
+{
+    return value_.date().day();
+}
+int Date::minute() const
+{
+    return value_.time().minute();
+}
+int Date::second() const
+{
+    return value_.time().second();
+}
 
 void Date::normalise(int year, int month, int day, int hour, int minute, int second)
 {

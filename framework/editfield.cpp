@@ -54,7 +54,7 @@ public:
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const QRect& r = option->rect;
         const int b = borderWidth(*option);
-        const QColor border = !(option->state & State_Enabled)  ? QColor(0xc8, 0xc8, 0xc8)
+        const QColor border = !(option->state & State_Enabled) ? QColor(0xc8, 0xc8, 0xc8)
                               : option->state & State_HasFocus ? QColor(0x5b, 0x93, 0xd6)
                                                                : QColor(0x8e, 0x8e, 0x8e);
         painter->fillRect(r, option->palette.base());
@@ -115,22 +115,15 @@ public:
             case Qt::MouseFocusReason:
             case Qt::TabFocusReason:
             case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-                userHasIt_ = true;
-                break;
+            case Qt::ShortcutFocusReason: userHasIt_ = true; break;
             case Qt::ActiveWindowFocusReason: // back to the window: as it was
-            case Qt::PopupFocusReason:
-                break;
-            default:
-                userHasIt_ = false;
-                break;
+            case Qt::PopupFocusReason: break;
+            default: userHasIt_ = false; break;
             }
             Guarded(field_->onGotFocus);
             return false;
         }
-        case QEvent::FocusOut:
-            Guarded(field_->onLostFocus);
-            return false;
+        case QEvent::FocusOut: Guarded(field_->onLostFocus); return false;
         case QEvent::MouseButtonPress: {
             // The first click into a field holding the focus the window gave
             // it is the one that takes the focus, as a click into any other.
@@ -148,8 +141,7 @@ public:
             Guarded(field_->onMouseUp, at.x(), at.y());
             return false;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -179,7 +171,10 @@ EditField::~EditField()
     delete events_;
 }
 
-QString EditField::text() const { return edit_->text(); }
+QString EditField::text() const
+{
+    return edit_->text();
+}
 
 void EditField::setText(const QString& text)
 {
@@ -211,7 +206,10 @@ void EditField::selectAll()
     });
 }
 
-void EditField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+void EditField::setFocus()
+{
+    edit_->setFocus(Qt::OtherFocusReason);
+}
 
 void EditField::apply(const ControlSpec& record)
 {

@@ -13,9 +13,8 @@ namespace fw {
 bool PaintsWholePixels(const QPainter& painter)
 {
     const QTransform& toDevice = painter.deviceTransform();
-    return painter.device() && painter.device()->devicePixelRatio() == 1.0
-           && toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx())
-           && toDevice.dy() == std::floor(toDevice.dy());
+    return painter.device() && painter.device()->devicePixelRatio() == 1.0 && toDevice.type() <= QTransform::TxTranslate
+           && toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
 }
 
 bool FillLineOnDevicePixels(QPainter& painter, int x1, int y1, int x2, int y2, bool endIncluded, const QColor& color)
@@ -42,7 +41,9 @@ bool FillLineOnDevicePixels(QPainter& painter, int x1, int y1, int x2, int y2, b
     return true;
 }
 
-Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
+Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height)
+{
+}
 
 Graphics::Graphics(QPainter& painter)
     : Graphics(painter, painter.device() ? painter.device()->width() : 0,

@@ -26,14 +26,10 @@ public:
         if (control != CC_GroupBox || !box)
             return QProxyStyle::subControlRect(control, option, sub, widget);
         switch (sub) {
-        case SC_GroupBoxFrame:
-            return option->rect.adjusted(0, kFrameTop, 0, 0);
-        case SC_GroupBoxContents:
-            return option->rect.adjusted(1, kFrameTop + 1, -1, -1);
-        case SC_GroupBoxLabel:
-            return captionRect(*box, box->fontMetrics.horizontalAdvance(box->text));
-        default:
-            return QProxyStyle::subControlRect(control, option, sub, widget);
+        case SC_GroupBoxFrame: return option->rect.adjusted(0, kFrameTop, 0, 0);
+        case SC_GroupBoxContents: return option->rect.adjusted(1, kFrameTop + 1, -1, -1);
+        case SC_GroupBoxLabel: return captionRect(*box, box->fontMetrics.horizontalAdvance(box->text));
+        default: return QProxyStyle::subControlRect(control, option, sub, widget);
         }
     }
 
@@ -94,7 +90,9 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        auto arc = [&](const QRectF& corner, int from, int to) { painter.drawArc(corner, from * 16, (to - from) * 16); };
+        auto arc = [&](const QRectF& corner, int from, int to) {
+            painter.drawArc(corner, from * 16, (to - from) * 16);
+        };
         painter.fillRect(QRectF(x1 + kRadius, y2 - 1, x2 - x1 - 2 * kRadius, 1), grey);
         arc(bottomLeft, 225, 270);
         arc(bottomRight, 315, 270);
@@ -120,7 +118,10 @@ GroupBox::GroupBox(Window* window, const QString& name, int index)
     setWidget(box_, Kind::GroupBox);
 }
 
-QString GroupBox::caption() const { return box_->title(); }
+QString GroupBox::caption() const
+{
+    return box_->title();
+}
 void GroupBox::setCaption(const QString& caption)
 {
     box_->setTitle(caption);

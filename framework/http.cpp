@@ -48,7 +48,7 @@ int codeFor(QNetworkReply::NetworkError error)
 bool isAnswerError(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+           || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
 HttpHeaders withoutRepeats(const HttpHeaders& headers)
@@ -67,7 +67,7 @@ bool IsWebAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     return url.isValid() && !url.isRelative() && !url.host().isEmpty()
-        && (TextEqual(url.scheme(), "http") || TextEqual(url.scheme(), "https"));
+           && (TextEqual(url.scheme(), "http") || TextEqual(url.scheme(), "https"));
 }
 
 HttpClient::HttpClient(QObject* parent)

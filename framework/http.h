@@ -86,7 +86,7 @@ bool IsWebAddress(const QString& address);
 class HttpClient : public QObject {
 public:
     // Replies larger than this are abandoned with HttpTooLarge.
-    static constexpr qint64 MaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxBodyBytes = qint64{4} * 1024 * 1024;
     // A request that receives no byte for this long has failed; tests may
     // shorten it with fw::SetPeriod(IdlePeriodName, ...).
     static constexpr int IdleTimeoutMs = 30000;
@@ -132,14 +132,14 @@ private:
     void awaitNextByte();
 
     QNetworkAccessManager* manager_;
-    QTimer* idle_;            // runs while a request waits for its next byte
+    QTimer* idle_; // runs while a request waits for its next byte
     QPointer<QNetworkReply> reply_;
     QString url_;
     QByteArray body_;
-    qint64 announced_ = -1;   // Content-Length, -1 when the reply gives none
+    qint64 announced_ = -1; // Content-Length, -1 when the reply gives none
     bool connected_ = false;
-    bool forwarded_ = false;  // sent whole to a proxy: every connection is the proxy's
-    quint64 generation_ = 0;  // bumped by every get and abort
+    bool forwarded_ = false; // sent whole to a proxy: every connection is the proxy's
+    quint64 generation_ = 0; // bumped by every get and abort
 };
 
 } // namespace fw

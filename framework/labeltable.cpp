@@ -56,7 +56,8 @@ public:
     QRect tableCellRect(int row, int column) const override
     {
         if (row < 0)
-            return column < int(table_->columnHeadings_.size()) ? table_->rectOf(table_->columnHeadings_[column]) : QRect();
+            return column < int(table_->columnHeadings_.size()) ? table_->rectOf(table_->columnHeadings_[column])
+                                                                : QRect();
         if (column < 0)
             return table_->rectOf(table_->rowHeadings_[row]);
         return table_->rectOf(table_->columns_[column][row]);

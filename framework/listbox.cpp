@@ -8,6 +8,7 @@
 #include "framework/window.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -16,10 +17,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QResizeEvent>
-#include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -240,11 +240,11 @@ protected:
     // tells them: neither goes out.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
-        QAbstractItemView::currentChanged(current, previous);
+        QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     }
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
     {
-        QAbstractItemView::selectionChanged(selected, deselected);
+        QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
     }
     // Scrolling moves the pixels drawn, the focus frame's with them: its top
     // and bottom edges are drawn again where they were and where they went.
@@ -419,7 +419,10 @@ void ListBox::attachModel() const
     }
 }
 
-int ListBox::columnCount() const { return model_->columns; }
+int ListBox::columnCount() const
+{
+    return model_->columns;
+}
 
 void ListBox::setColumnCount(int count)
 {
@@ -457,8 +460,14 @@ void ListBox::applyWidths() const
     header->setStretchLastSection(true);
 }
 
-int ListBox::columnWidth(int column) const { return view()->columnWidth(column); }
-QString ListBox::heading(int column) const { return column < model_->headings.size() ? model_->headings[column] : QString(); }
+int ListBox::columnWidth(int column) const
+{
+    return view()->columnWidth(column);
+}
+QString ListBox::heading(int column) const
+{
+    return column < model_->headings.size() ? model_->headings[column] : QString();
+}
 
 void ListBox::setHeading(int column, const QString& heading)
 {
@@ -468,7 +477,10 @@ void ListBox::setHeading(int column, const QString& heading)
     emit model_->headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void ListBox::setHasHeading(bool shown) { view_->horizontalHeader()->setVisible(shown); }
+void ListBox::setHasHeading(bool shown)
+{
+    view_->horizontalHeader()->setVisible(shown);
+}
 
 void ListBox::setColumnAlignment(int column, int alignment)
 {
@@ -477,7 +489,10 @@ void ListBox::setColumnAlignment(int column, int alignment)
     view_->viewport()->update();
 }
 
-int ListBox::columnAlignment(int column) const { return column >= 0 && column < alignments_.size() ? alignments_[column] : 0; }
+int ListBox::columnAlignment(int column) const
+{
+    return column >= 0 && column < alignments_.size() ? alignments_[column] : 0;
+}
 
 void ListBox::setColumnAlignmentOffset(int column, int pixels)
 {
@@ -486,7 +501,10 @@ void ListBox::setColumnAlignmentOffset(int column, int pixels)
     view_->viewport()->update();
 }
 
-int ListBox::columnAlignmentOffset(int column) const { return column >= 0 && column < offsets_.size() ? offsets_[column] : 0; }
+int ListBox::columnAlignmentOffset(int column) const
+{
+    return column >= 0 && column < offsets_.size() ? offsets_[column] : 0;
+}
 
 void ListBox::setDefaultRowHeight(int pixels)
 {
@@ -572,7 +590,10 @@ void ListBox::addRow(const QStringList& cells)
     model_->append(cells);
 }
 
-int ListBox::listCount() const { return int(model_->rows.size()); }
+int ListBox::listCount() const
+{
+    return int(model_->rows.size());
+}
 QString ListBox::cell(int row, int column) const
 {
     if (row < 0 || row >= int(model_->rows.size()))
@@ -581,7 +602,10 @@ QString ListBox::cell(int row, int column) const
     return column >= 0 && column < cells.size() ? cells[column] : QString();
 }
 
-int ListBox::columnSortDirection(int column) const { return column >= 0 && column < directions_.size() ? directions_[column] : 1; }
+int ListBox::columnSortDirection(int column) const
+{
+    return column >= 0 && column < directions_.size() ? directions_[column] : 1;
+}
 
 void ListBox::setColumnSortDirection(int column, int direction)
 {

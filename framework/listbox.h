@@ -106,7 +106,7 @@ private:
     void attachModel() const;
     // Order of two rows by the sort column, in its direction: < 0, 0, > 0.
     int compare(int row1, int row2, int column) const;
-    void paintCell(QPainter& painter, const QRect& cell, int row, int column, bool selected) const;
+    void paintCell(QPainter& painter, const QRect& area, int row, int column, bool selected) const;
     bool cellPressed(const QPoint& at);
     // Where the cell's text goes: by the column's alignment and offset, and
     // by the font g holds at that moment.

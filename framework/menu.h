@@ -8,8 +8,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
-#include <functional>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 

@@ -40,8 +40,8 @@ protected:
     // commands: they go on to the menus and never pick a row.
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool altArrow = (event->modifiers() & Qt::AltModifier)
-                              && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
+        const bool altArrow =
+            (event->modifiers() & Qt::AltModifier) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up);
         if (IsCommandKey(*event) && !altArrow) {
             event->ignore();
             return;
@@ -69,7 +69,7 @@ protected:
     {
         if (event->type() == QEvent::FontChange && !listBuilt()) {
             fontOfListDue_ = true;
-            QWidget::changeEvent(event);
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call): not yet QComboBox's
             return;
         }
         QComboBox::changeEvent(event);
@@ -98,10 +98,8 @@ public:
         switch (t) {
         case QAccessible::Name:
             return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
-        case QAccessible::Value:
-            return box()->currentText();
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Value: return box()->currentText();
+        default: return QAccessibleWidget::text(t);
         }
     }
     int childCount() const override { return 1; }
@@ -277,7 +275,8 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     (void)accessible;
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     // The program's own changes are made with the signals blocked.
-    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int row) { TellSelectedRow(combo_, row); });
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,
+                     [this](int row) { TellSelectedRow(combo_, row); });
     setWidget(combo_, Kind::PopupMenu);
 }
 
@@ -305,9 +304,18 @@ void PopupMenu::deleteAllRows()
     combo_->clear();
 }
 
-int PopupMenu::listCount() const { return combo_->count(); }
-QString PopupMenu::list(int row) const { return combo_->itemText(row); }
-QVariant PopupMenu::rowTag(int row) const { return combo_->itemData(row); }
+int PopupMenu::listCount() const
+{
+    return combo_->count();
+}
+QString PopupMenu::list(int row) const
+{
+    return combo_->itemText(row);
+}
+QVariant PopupMenu::rowTag(int row) const
+{
+    return combo_->itemData(row);
+}
 
 void PopupMenu::setList(int row, const QString& text)
 {
@@ -320,7 +328,10 @@ void PopupMenu::setRowTag(int row, const QVariant& tag)
     combo_->setItemData(row, tag);
 }
 
-int PopupMenu::listIndex() const { return combo_->currentIndex(); }
+int PopupMenu::listIndex() const
+{
+    return combo_->currentIndex();
+}
 
 void PopupMenu::setListIndex(int row)
 {

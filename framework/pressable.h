@@ -24,7 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (IsPressKey(*event) && ReturnPressesDefault(*this))
-            event->ignore();
+            event->ignore(); // NOLINT(bugprone-branch-clone): to the window, like a command key
         else if (IsPressKey(*event))
             this->click();
         else if (IsCommandKey(*event))

@@ -15,7 +15,10 @@ ProgressBar::ProgressBar(Window* window, const QString& name, int index)
     setWidget(bar_, Kind::ProgressBar);
 }
 
-int ProgressBar::maximum() const { return maximum_; }
+int ProgressBar::maximum() const
+{
+    return maximum_;
+}
 
 void ProgressBar::setMaximum(int maximum)
 {
@@ -25,7 +28,10 @@ void ProgressBar::setMaximum(int maximum)
     setValue(value_);
 }
 
-int ProgressBar::value() const { return value_; }
+int ProgressBar::value() const
+{
+    return value_;
+}
 
 void ProgressBar::setValue(int value)
 {

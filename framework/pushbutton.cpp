@@ -30,7 +30,8 @@ public:
         QStyleOptionButton plain(*button);
         plain.features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
         plain.state &= ~(State_HasFocus | State_KeyboardFocusChange);
-        const bool isDefault = (button->features & QStyleOptionButton::DefaultButton) && (button->state & State_Enabled);
+        const bool isDefault =
+            (button->features & QStyleOptionButton::DefaultButton) && (button->state & State_Enabled);
         if (isDefault)
             drawDefaultFace(plain, *painter);
         else
@@ -93,8 +94,14 @@ PushButton::PushButton(Window* window, const QString& name, int index)
     setWidget(button_, Kind::PushButton);
 }
 
-QString PushButton::caption() const { return button_->text(); }
-void PushButton::setCaption(const QString& caption) { button_->setText(caption); }
+QString PushButton::caption() const
+{
+    return button_->text();
+}
+void PushButton::setCaption(const QString& caption)
+{
+    button_->setText(caption);
+}
 
 void PushButton::setDefault(bool isDefault)
 {
@@ -104,7 +111,10 @@ void PushButton::setDefault(bool isDefault)
     button_->setAutoDefault(false);
 }
 
-bool PushButton::isDefault() const { return button_->isDefault(); }
+bool PushButton::isDefault() const
+{
+    return button_->isDefault();
+}
 
 void PushButton::apply(const ControlSpec& record)
 {
@@ -113,6 +123,9 @@ void PushButton::apply(const ControlSpec& record)
     TextStyled::apply(record);
 }
 
-void PushButton::push() { button_->click(); }
+void PushButton::push()
+{
+    button_->click();
+}
 
 } // namespace fw

@@ -6,10 +6,10 @@
 #include "framework/picture.h"
 #include "framework/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QStandardPaths>

@@ -4,8 +4,8 @@
 #include "framework/window.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace fw {
 
@@ -22,7 +22,7 @@ protected:
     {
         QPainter painter(this);
         QPalette colors = palette();
-        colors.setCurrentColorGroup(!isEnabled()        ? QPalette::Disabled
+        colors.setCurrentColorGroup(!isEnabled()       ? QPalette::Disabled
                                     : isActiveWindow() ? QPalette::Active
                                                        : QPalette::Inactive);
         const int middle = height() / 2;
@@ -40,6 +40,9 @@ Separator::Separator(Window* window, const QString& name, int index) : Control(w
     makeOrPutOff(Kind::Separator);
 }
 
-QWidget* Separator::makeWidget() { return new Surface(home()); }
+QWidget* Separator::makeWidget()
+{
+    return new Surface(home());
+}
 
 } // namespace fw

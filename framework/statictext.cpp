@@ -30,7 +30,10 @@ void StaticText::catchUp()
     TextStyled::catchUp();
 }
 
-QString StaticText::text() const { return text_; }
+QString StaticText::text() const
+{
+    return text_;
+}
 
 void StaticText::setText(const QString& text)
 {

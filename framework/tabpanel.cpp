@@ -284,7 +284,8 @@ private:
     void blockHiddenPages()
     {
         for (int page = 0; page < count(); ++page)
-            if (QWidget* holder = widget(page); holder->testAttribute(Qt::WA_ForceUpdatesDisabled) == (page == currentIndex()))
+            if (QWidget* holder = widget(page);
+                holder->testAttribute(Qt::WA_ForceUpdatesDisabled) == (page == currentIndex()))
                 holder->setUpdatesEnabled(page == currentIndex());
     }
 
@@ -350,7 +351,10 @@ TabPanel::TabPanel(Window* window, const QString& name, int index)
     setWidget(tabs_, Kind::TabPanel);
 }
 
-int TabPanel::value() const { return tabs_->currentIndex(); }
+int TabPanel::value() const
+{
+    return tabs_->currentIndex();
+}
 
 void TabPanel::setValue(int page)
 {
@@ -363,11 +367,26 @@ void TabPanel::setValue(int page)
     window()->keepFocusOnShownPage();
 }
 
-int TabPanel::pageCount() const { return tabs_->count(); }
-QString TabPanel::caption(int page) const { return tabs_->tabText(page); }
-void TabPanel::setCaption(int page, const QString& caption) { tabs_->setTabText(page, caption); }
-QTabWidget* TabPanel::tabWidget() const { return tabs_; }
-QWidget* TabPanel::surface(int page) const { return tabs_->surface(page); }
+int TabPanel::pageCount() const
+{
+    return tabs_->count();
+}
+QString TabPanel::caption(int page) const
+{
+    return tabs_->tabText(page);
+}
+void TabPanel::setCaption(int page, const QString& caption)
+{
+    tabs_->setTabText(page, caption);
+}
+QTabWidget* TabPanel::tabWidget() const
+{
+    return tabs_;
+}
+QWidget* TabPanel::surface(int page) const
+{
+    return tabs_->surface(page);
+}
 
 void TabPanel::apply(const ControlSpec& record)
 {

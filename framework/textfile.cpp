@@ -18,7 +18,7 @@ namespace fw {
 
 namespace {
 
-constexpr qint64 kReadBlock = 64 * 1024;
+constexpr qint64 kReadBlock = qint64{64} * 1024;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 FileProblem Problem(FileProblem::Kind kind, const QString& systemReason = {})
@@ -199,9 +199,9 @@ QByteArray FileFingerprint(const QString& path, qint64 maxBytes)
         fingerprint = "size " + QByteArray::number(qint64(info.st_size));
     } else {
         QByteArray bytes;
-        fingerprint = ReadAll(handle, &bytes)
-            ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) + QByteArray::number(bytes.size())
-            : QByteArray("unreadable");
+        fingerprint = ReadAll(handle, &bytes) ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
+                                                    + QByteArray::number(bytes.size())
+                                              : QByteArray("unreadable");
     }
     ::close(handle);
     return fingerprint;
@@ -214,8 +214,7 @@ TextInput::TextInput(const QString& path, ReadLimits limits) : limits_(limits)
     const int handle = OpenNoWait(path, O_RDONLY);
     if (handle < 0) {
         const int error = errno;
-        fail(error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error))
-                             : SystemProblem(error));
+        fail(error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error)) : SystemProblem(error));
         return;
     }
     struct stat info;
@@ -480,8 +479,8 @@ bool TextOutput::closeInPlace()
     // The copy is the user's alone, whoever may read the file itself.
     const QFileInfo backup(options_.inPlaceBackup);
     QDir().mkpath(backup.absolutePath());
-    const QString refused = WriteOwnerOnlyFile(backup.absoluteFilePath(),
-                                               options_.backupContent ? options_.backupContent(old) : old);
+    const QString refused =
+        WriteOwnerOnlyFile(backup.absoluteFilePath(), options_.backupContent ? options_.backupContent(old) : old);
     if (!refused.isEmpty()) {
         fail(Problem(FileProblem::Kind::System, refused));
         ::close(handle);

@@ -6,7 +6,9 @@
 
 namespace fw {
 
-Timer::Timer() : Timer(nullptr, QString(), NoIndex) {}
+Timer::Timer() : Timer(nullptr, QString(), NoIndex)
+{
+}
 
 Timer::Timer(Window* window, const QString& name, int index)
     : Control(window, name, index), timer_(std::make_unique<QTimer>())

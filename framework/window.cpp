@@ -8,16 +8,16 @@
 #include "framework/desktop.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
-#include "framework/menu.h"
 #include "framework/listbox.h"
+#include "framework/menu.h"
 #include "framework/picture.h"
 #include "framework/window_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -131,9 +131,7 @@ void Window::create()
         if (settings_.maximizeButton)
             flags |= Qt::WindowMaximizeButtonHint;
         break;
-    case Frame::PlainModal:
-        flags = Qt::Dialog | Qt::FramelessWindowHint;
-        break;
+    case Frame::PlainModal: flags = Qt::Dialog | Qt::FramelessWindowHint; break;
     case Frame::MovableModal:
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (settings_.closeButton)
@@ -172,7 +170,10 @@ void Window::create()
         show();
 }
 
-QString Window::title() const { return settings_.title; }
+QString Window::title() const
+{
+    return settings_.title;
+}
 
 void Window::setTitle(const QString& title)
 {
@@ -181,8 +182,16 @@ void Window::setTitle(const QString& title)
         frame_->setWindowTitle(title);
 }
 
-void Window::setLeft(int left) { if (frame_) frame_->move(left, frame_->y()); }
-void Window::setTop(int top) { if (frame_) frame_->move(frame_->x(), top); }
+void Window::setLeft(int left)
+{
+    if (frame_)
+        frame_->move(left, frame_->y());
+}
+void Window::setTop(int top)
+{
+    if (frame_)
+        frame_->move(frame_->x(), top);
+}
 
 void Window::show()
 {

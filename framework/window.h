@@ -31,9 +31,9 @@ struct LayoutEvent;
 // The modal kinds are shown application-modal: the other windows take no
 // input while one is open, yet show() returns at once; only showModal waits.
 enum class Frame {
-    Document,        // title bar, close and minimise boxes as set
-    PlainModal,      // no title bar; ignores the window manager's close
-    MovableModal,    // a dialog with a title bar
+    Document,     // title bar, close and minimise boxes as set
+    PlainModal,   // no title bar; ignores the window manager's close
+    MovableModal, // a dialog with a title bar
 };
 
 struct WindowSettings {
@@ -41,7 +41,7 @@ struct WindowSettings {
     int width = 300;
     int height = 300;
     Frame frame = Frame::Document;
-    int placement = 0;          // 0 the platform's default, 2 centred on the main screen
+    int placement = 0; // 0 the platform's default, 2 centred on the main screen
     bool closeButton = true;
     bool minimizeButton = false;
     bool maximizeButton = false;
@@ -91,7 +91,10 @@ public:
     // Controls by name, and array elements by name and index.
     Control* control(const QString& name, int index = NoIndex) const;
     template <class C>
-    C* find(const QString& name, int index = NoIndex) const { return dynamic_cast<C*>(control(name, index)); }
+    C* find(const QString& name, int index = NoIndex) const
+    {
+        return dynamic_cast<C*>(control(name, index));
+    }
     const std::vector<Control*>& controls() const { return order_; }
 
     // Creates every control of a layout table in its order: picture and
@@ -130,11 +133,24 @@ public:
     // Events.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
-    virtual bool Event_CancelClose(bool appQuitting) { (void)appQuitting; return false; }
+    virtual bool Event_CancelClose(bool appQuitting)
+    {
+        (void)appQuitting;
+        return false;
+    }
     virtual void Event_EnableMenuItems() {}
-    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+    virtual bool Event_MouseDown(int x, int y)
+    {
+        (void)x;
+        (void)y;
+        return false;
+    }
     // A key that no control took, as KeyText gives it; true when handled.
-    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual bool Event_KeyDown(const QString& key)
+    {
+        (void)key;
+        return false;
+    }
 
     // Keyboard access: the controls Tab and Shift+Tab visit, in this order.
     // Each becomes reachable by Tab (a canvas becomes a button the keyboard

@@ -86,14 +86,35 @@ void Window1::RisultatoFinale_GotFocus(int index)
     RisultatoFinale(index)->selectAll();
 }
 
-void Window1::QuartiSquadra_Open(int index) { (void)index; }
-void Window1::SemifinaleSquadra_Open(int index) { (void)index; }
-void Window1::FinaleSquadra_Open(int index) { (void)index; }
-void Window1::ClassificaSquadra_Open(int index) { (void)index; }
+void Window1::QuartiSquadra_Open(int index)
+{
+    (void)index;
+}
+void Window1::SemifinaleSquadra_Open(int index)
+{
+    (void)index;
+}
+void Window1::FinaleSquadra_Open(int index)
+{
+    (void)index;
+}
+void Window1::ClassificaSquadra_Open(int index)
+{
+    (void)index;
+}
 
-void Window1::RisultatoQuarti_Open(int index) { (void)index; }
-void Window1::RisultatoSemiFinali_Open(int index) { (void)index; }
-void Window1::RisultatoFinale_Open(int index) { (void)index; }
+void Window1::RisultatoQuarti_Open(int index)
+{
+    (void)index;
+}
+void Window1::RisultatoSemiFinali_Open(int index)
+{
+    (void)index;
+}
+void Window1::RisultatoFinale_Open(int index)
+{
+    (void)index;
+}
 
 bool Window1::RisultatoQuarti_MouseDown(int index, int x, int y)
 {
@@ -113,6 +134,15 @@ bool Window1::RisultatoFinale_MouseDown(int index, int x, int y)
     return false;
 }
 
-void Window1::RisultatoQuarti_MouseUp(int index, int x, int y) { (void)index, (void)x, (void)y; }
-void Window1::RisultatoSemiFinali_MouseUp(int index, int x, int y) { (void)index, (void)x, (void)y; }
-void Window1::RisultatoFinale_MouseUp(int index, int x, int y) { (void)index, (void)x, (void)y; }
+void Window1::RisultatoQuarti_MouseUp(int index, int x, int y)
+{
+    (void)index, (void)x, (void)y;
+}
+void Window1::RisultatoSemiFinali_MouseUp(int index, int x, int y)
+{
+    (void)index, (void)x, (void)y;
+}
+void Window1::RisultatoFinale_MouseUp(int index, int x, int y)
+{
+    (void)index, (void)x, (void)y;
+}

@@ -12,9 +12,18 @@
 namespace {
 
 // Rows of group n (1 to 4), match k (0 to 5), place p (0 to 3).
-int InfoRow(int n, int k) { return 31 * n - 26 + 5 * k; }
-int HomeGoalsRow(int n, int k) { return 31 * n - 23 + 5 * k; }
-int PlaceRow(int n, int p) { return 130 + 5 * (n - 1) + p; }
+int InfoRow(int n, int k)
+{
+    return 31 * n - 26 + 5 * k;
+}
+int HomeGoalsRow(int n, int k)
+{
+    return 31 * n - 23 + 5 * k;
+}
+int PlaceRow(int n, int p)
+{
+    return 130 + 5 * (n - 1) + p;
+}
 // The rows of the four teams a group's popups list, in their order.
 constexpr int kTeamRowsFromInfo[] = {1, 2, 6, 7};
 

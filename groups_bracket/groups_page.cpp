@@ -141,5 +141,11 @@ bool Window1::Risultato_MouseDown(int index, int x, int y)
     return false;
 }
 
-void Window1::Risultato_MouseUp(int index, int x, int y) { (void)index, (void)x, (void)y; }
-void Window1::Testo_Open(int index) { (void)index; }
+void Window1::Risultato_MouseUp(int index, int x, int y)
+{
+    (void)index, (void)x, (void)y;
+}
+void Window1::Testo_Open(int index)
+{
+    (void)index;
+}

@@ -18,8 +18,7 @@ const QColor kWinnerRed(220, 0, 0);
 const QColor kDrawGrey(160, 160, 160);
 
 // Flag canvases beside the labels written, in window coordinates.
-constexpr QRect kSemiFinalFlags[4] = {{216, 122, 25, 16}, {216, 141, 25, 16}, {216, 330, 25, 16},
-                                      {216, 349, 25, 16}};
+constexpr QRect kSemiFinalFlags[4] = {{216, 122, 25, 16}, {216, 141, 25, 16}, {216, 330, 25, 16}, {216, 349, 25, 16}};
 constexpr QRect kFinalistFlags[2] = {{391, 211, 25, 16}, {391, 234, 25, 16}};
 constexpr QRect kRankingFlags[2] = {{446, 391, 25, 16}, {446, 424, 25, 16}};
 
@@ -85,8 +84,8 @@ void Window1::RisultatoQuarti_TextChange(int index)
     if (!OpenScoreChange(*RisultatoQuarti(index)))
         return;
     const int m = index / 2;
-    DecideMatch(*RisultatoQuarti(2 * m), *RisultatoQuarti(2 * m + 1), *QuartiSquadra(2 * m),
-                *QuartiSquadra(2 * m + 1), *SemifinaleSquadra(m));
+    DecideMatch(*RisultatoQuarti(2 * m), *RisultatoQuarti(2 * m + 1), *QuartiSquadra(2 * m), *QuartiSquadra(2 * m + 1),
+                *SemifinaleSquadra(m));
     const QRect& flag = kSemiFinalFlags[m];
     refreshRect(flag.left(), flag.top(), flag.width(), flag.height());
     Refire(*RisultatoSemiFinali(m));

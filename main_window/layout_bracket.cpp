@@ -1,6 +1,7 @@
 // Bracket page layout: page 1 of TabPanel1, 110 controls.
 #include "main_window/layout_pages.h"
 
+// clang-format off
 namespace mainwindow::layout {
 namespace {
 
@@ -266,3 +267,4 @@ std::vector<ControlSpec> BracketPageControls()
 }
 
 } // namespace mainwindow::layout
+// clang-format on

@@ -1,6 +1,7 @@
 // Groups page layout: page 0 of TabPanel1, 83 controls.
 #include "main_window/layout_pages.h"
 
+// clang-format off
 namespace mainwindow::layout {
 namespace {
 
@@ -194,3 +195,4 @@ std::vector<ControlSpec> GroupsPageControls()
 }
 
 } // namespace mainwindow::layout
+// clang-format on

@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+// clang-format off
 namespace mainwindow {
 namespace {
 
@@ -135,3 +136,4 @@ const std::vector<KeyboardStop>& Window1KeyboardStops()
 }
 
 } // namespace mainwindow
+// clang-format on

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+// clang-format off
 namespace mainwindow {
 namespace layout {
 namespace {
@@ -236,3 +237,4 @@ const std::vector<fw::ControlSpec>& Window1Controls()
 }
 
 } // namespace mainwindow
+// clang-format on

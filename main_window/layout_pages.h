@@ -13,7 +13,7 @@ constexpr int kBracketPage = 1;
 constexpr int kStatisticsPage = 2;
 constexpr int kSchedulePage = 3;
 
-std::vector<fw::ControlSpec> FrameControls();          // TabPanel1
+std::vector<fw::ControlSpec> FrameControls(); // TabPanel1
 std::vector<fw::ControlSpec> GroupsPageControls();
 std::vector<fw::ControlSpec> BracketPageControls();
 std::vector<fw::ControlSpec> StatisticsPageControls();

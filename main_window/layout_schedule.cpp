@@ -1,6 +1,7 @@
 // Schedule page layout: page 3 of TabPanel1, three controls.
 #include "main_window/layout_pages.h"
 
+// clang-format off
 namespace mainwindow::layout {
 namespace {
 
@@ -37,3 +38,4 @@ std::vector<ControlSpec> SchedulePageControls()
 }
 
 } // namespace mainwindow::layout
+// clang-format on

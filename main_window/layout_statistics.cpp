@@ -1,6 +1,7 @@
 // Statistics page layout: page 2 of TabPanel1.
 #include "main_window/layout_pages.h"
 
+// clang-format off
 namespace mainwindow::layout {
 namespace {
 
@@ -197,3 +198,4 @@ std::vector<ControlSpec> StatisticsPageControls()
 }
 
 } // namespace mainwindow::layout
+// clang-format on

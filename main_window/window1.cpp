@@ -98,8 +98,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
         app.Uscita = true;
         app.SegnaModificheScartate();
         return false;
-    case 1:
-        return true;
+    case 1: return true;
     case 2:
         // A failed write keeps the window open with its changes.
         if (!app.SalvaDatabase())
@@ -107,8 +106,7 @@ bool Window1::Event_CancelClose(bool appQuitting)
         app.Uscita = true;
         app.SegnaSalvato();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -14,7 +14,9 @@
 #include <QString>
 #include <array>
 
-struct StatisticsFigures;
+namespace stats {
+struct Figures;
+}
 
 class Window1 : public fw::Window {
 public:
@@ -283,7 +285,7 @@ public:
     void EsportaStatHTML();
     void AggiornaStatistiche();
     // The result of statistics request number `request`, back on the UI thread.
-    void StatisticsComputed(int request, const StatisticsFigures& figures);
+    void StatisticsComputed(int request, const stats::Figures& figures);
     void ConvertiOrarioIncontri();
     void GeneraCalendario(const QString& caption, const QString& tag);
     // The schedule filter's team rows from the rows as they are now (after

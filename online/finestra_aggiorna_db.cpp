@@ -14,6 +14,7 @@ namespace {
 
 const std::vector<fw::ControlSpec>& updateLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "Canvas1", .kind = fw::Kind::Canvas, .left = 16, .top = 21, .width = 32, .height = 32,
          .events = "Paint"},
@@ -37,12 +38,15 @@ const std::vector<fw::ControlSpec>& updateLayout()
          .text = "OK", .textSize = 12, .bold = 0, .events = "Action"},
         {.name = "Timer1", .kind = fw::Kind::Timer, .period = online::kRequestDelayMs, .mode = 0, .events = "Action"},
     };
+    // clang-format on
     return layout;
 }
 
 } // namespace
 
-FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate") {}
+FinestraAggiornaDB::FinestraAggiornaDB() : HttpSocketUpdate(this, "HttpSocketUpdate")
+{
+}
 
 void FinestraAggiornaDB::Layout(fw::WindowSettings& settings)
 {
@@ -168,8 +172,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_Error(int code)
 
 // ---- The page.
 
-void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int status,
-                                                       const fw::HttpHeaders& headers, const QByteArray& content)
+void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int status, const fw::HttpHeaders& headers,
+                                                       const QByteArray& content)
 {
     (void)url, (void)headers;
     App& app = TheApp();

@@ -26,6 +26,7 @@ const char* zoneRows()
 
 const std::vector<fw::ControlSpec>& timeZoneLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "GroupBox1", .kind = fw::Kind::GroupBox, .left = 16, .top = 67, .width = 255, .height = 52,
          .text = "Fuso locale:", .textSize = 10, .bold = 0, .events = "Open"},
@@ -63,12 +64,15 @@ const std::vector<fw::ControlSpec>& timeZoneLayout()
          .text = "-", .textSize = 10, .bold = 0, .textAlign = 0, .textColor = "#000000", .visible = false,
          .events = "Open"},
     };
+    // clang-format on
     return layout;
 }
 
 } // namespace
 
-FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso") {}
+FinestraImpostaFuso::FinestraImpostaFuso() : HttpSocketFuso(this, "HttpSocketFuso")
+{
+}
 
 void FinestraImpostaFuso::Layout(fw::WindowSettings& settings)
 {
@@ -288,14 +292,13 @@ void FinestraImpostaFuso::HttpSocketFuso_Error(int code)
     online::ShowFailure(fetch_, code);
 }
 
-void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status,
-                                                      const fw::HttpHeaders& headers, const QByteArray& content)
+void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int status, const fw::HttpHeaders& headers,
+                                                      const QByteArray& content)
 {
     (void)url, (void)headers;
     // A page that cannot be read is refused like one without the title
     // marker: the field and OK stay as they are.
-    const std::optional<double> seconds =
-        online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
+    const std::optional<double> seconds = online::ReadTimeZoneDifference(status, content, TheApp().DefaultTimeZoneArea);
     if (!online::TakePage(fetch_, seconds.has_value(), status))
         return;
     EditFieldDiff()->setText(fw::Str(*seconds / 3600));

@@ -15,6 +15,7 @@ namespace {
 
 const std::vector<fw::ControlSpec>& proxyLayout()
 {
+    // clang-format off
     static const std::vector<fw::ControlSpec> layout = {
         {.name = "Messaggio", .kind = fw::Kind::StaticText, .left = 62, .top = 9, .width = 324, .height = 57,
          .text = "Se ti connetti ad Internet tramite un server proxy inserisci qui il suo indirizzo ed il nome e la "
@@ -47,6 +48,7 @@ const std::vector<fw::ControlSpec>& proxyLayout()
         {.name = "BottoneSi", .kind = fw::Kind::PushButton, .left = 309, .top = 217, .width = 70, .height = 20,
          .text = "OK", .textSize = 12, .bold = 0, .events = "Open,Action"},
     };
+    // clang-format on
     return layout;
 }
 
@@ -55,14 +57,15 @@ const std::vector<fw::ControlSpec>& proxyLayout()
 bool fitsTheSettingsRow(const QString& text)
 {
     return fw::InStr(text, "<->") == 0 && fw::InStr(text, fw::Chr(13)) == 0 && fw::InStr(text, fw::Chr(10)) == 0
-        && fw::InStr(text, fw::Chr(9)) == 0;
+           && fw::InStr(text, fw::Chr(9)) == 0;
 }
 
 QString refusalText()
 {
-    return TheApp().InEnglish() ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
-                     : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
-                                         "un ritorno a capo o una tabulazione.");
+    return TheApp().InEnglish()
+               ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
+               : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
+                                   "un ritorno a capo o una tabulazione.");
 }
 
 } // namespace
@@ -93,6 +96,7 @@ void FinestraProxy::CreateControls()
 
 std::span<const fw::Handler> FinestraProxy::EventHandlers() const
 {
+    // clang-format off
     static const fw::Handler handlers[] = {
         FW_HANDLER(FinestraProxy, Messaggio_Open),
         FW_HANDLER(FinestraProxy, Canvas1_Paint),
@@ -109,6 +113,7 @@ std::span<const fw::Handler> FinestraProxy::EventHandlers() const
         FW_HANDLER(FinestraProxy, BottoneSi_Open),
         FW_HANDLER(FinestraProxy, BottoneSi_Action),
     };
+    // clang-format on
     return handlers;
 }
 
@@ -205,7 +210,7 @@ void FinestraProxy::PasswordField_Open()
         app.WhenProxyPasswordKnown([self] {
             if (self && !self->isClosed() && self->ProxyChk()->value() && self->PasswordField()->text().isEmpty()
                 && core::ProxyPasswordKey(self->ProxyField()->text(), self->UsernameField()->text())
-                    == TheApp().ProxyPasswordKeyNow())
+                       == TheApp().ProxyPasswordKeyNow())
                 self->PasswordField_Open();
         });
     }

@@ -53,4 +53,3 @@ private:
     void finish();
     bool finishing_ = false;
 };
-

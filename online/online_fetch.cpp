@@ -1,6 +1,7 @@
 #include "online/online_fetch.h"
 
 #include "core/app.h"
+#include "core/proxy_address.h"
 #include "framework/base64.h"
 #include "framework/controls.h"
 #include "framework/graphics.h"
@@ -218,18 +219,12 @@ QString FailureText(int code)
 
 std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QString& user, const QString& password)
 {
-    if (server.isEmpty())
+    const std::optional<core::ProxyAddress> address = core::ReadProxyAddress(server);
+    if (!address)
         return std::nullopt;
     fw::HttpProxy proxy;
-    if (fw::InStr(server, ":") > 0) {
-        proxy.host = fw::NthField(server, ":", 1);
-        const double port = fw::Val(fw::NthField(server, ":", 2));
-        // Out of range is refused rather than wrapped round to another port.
-        proxy.port = port >= 0 && port <= 65535 ? static_cast<qint64>(port) : -1;
-    } else {
-        proxy.host = server;
-        proxy.port = 0;
-    }
+    proxy.host = address->host;
+    proxy.port = address->port;
     proxy.headers = {{"Proxy-Authorization", "Basic " + fw::Base64(user + ":" + password).toLatin1()}};
     return proxy;
 }

@@ -37,8 +37,8 @@ struct FetchRoles {
     fw::HttpClient* client = nullptr;
     bool* downloadIniziato = nullptr;
     bool* downloadValido = nullptr;
-    QString App::*receivingText = nullptr;  // the status text while the reply arrives
-    const char* idlePicture = "";           // the picture while no fetch runs
+    QString App::*receivingText = nullptr; // the status text while the reply arrives
+    const char* idlePicture = "";          // the picture while no fetch runs
     // Disabling the start button moves the focus it had on to the next
     // control; the start button takes it back when enabled again, unless the
     // user has moved it meanwhile. Shared by the copies of the roles.

@@ -66,8 +66,7 @@ std::optional<fw::Date> ReadingDate(const QString& reading)
     const std::optional<int> year = numberField(field(7));
     if (!hour || !minute || !second || month < 1 || !day || !year)
         return std::nullopt;
-    if (*hour > 23 || *minute > 59 || *second > 59 || *year < 1 || *year > 9999
-        || !QDate::isValid(*year, month, *day))
+    if (*hour > 23 || *minute > 59 || *second > 59 || *year < 1 || *year > 9999 || !QDate::isValid(*year, month, *day))
         return std::nullopt;
     return fw::Date(*year, month, *day, *hour, *minute, *second);
 }

@@ -7,6 +7,7 @@ namespace online {
 
 namespace {
 
+// clang-format off
 constexpr const char* kRows[] = {
     "-", "GMT",
     "Africa/Abidjan", "Africa/Accra", "Africa/Addis_Ababa", "Africa/Algiers", "Africa/Asmera", "Africa/Bamako",
@@ -118,6 +119,7 @@ constexpr const char* kRows[] = {
     "US/Indiana-Starke", "US/Michigan", "US/Mountain", "US/Pacific", "US/Pacific-New", "US/Samoa",
     "UTC", "Universal", "W-SU", "WET", "Zulu",
 };
+// clang-format on
 
 static_assert(std::size(kRows) == kTimeZoneRowCount);
 

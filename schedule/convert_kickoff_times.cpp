@@ -16,6 +16,7 @@ void Window1::ConvertiOrarioIncontri()
     }
     if (page == 1 || page == 3) {
         for (int i = 0; i <= 6; ++i)
-            TestoDatatabellone(i)->setText(kickoff::KnockoutLabel(TestoDatatabelloneMemoria[i], app.TimeZoneSecondsDiff));
+            TestoDatatabellone(i)->setText(
+                kickoff::KnockoutLabel(TestoDatatabelloneMemoria[i], app.TimeZoneSecondsDiff));
     }
 }

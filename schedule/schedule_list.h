@@ -12,8 +12,8 @@ enum class Round { Group, QuarterFinal, SemiFinal, Final };
 // knockout matches from the bracket page and the kept knockout date texts.
 struct Match {
     Round round = Round::Group;
-    int group = 0;    // 1 to 4 for a group match
-    QString date;     // the venue-local fixture text, never rewritten
+    int group = 0; // 1 to 4 for a group match
+    QString date;  // the venue-local fixture text, never rewritten
     QString home;
     QString away;
     QString homeGoals;

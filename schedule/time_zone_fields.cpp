@@ -46,7 +46,10 @@ void Window1::CampoDiffFuso_TextChange(int index)
     ConvertiOrarioIncontri();
 }
 
-void Window1::tastoImpostaFuso_Open(int index) { (void)index; }
+void Window1::tastoImpostaFuso_Open(int index)
+{
+    (void)index;
+}
 
 void Window1::tastoImpostaFuso_Action(int index)
 {

@@ -6,9 +6,11 @@
 #include "core/app.h"
 #include "framework/seams.h"
 #include "framework/text.h"
-#include "statistics/table.h"
+#include "statistics/statistics.h"
 
 namespace {
+
+using stats::OneField;
 
 enum Page { Groups = 0, Bracket = 1, Statistics = 2, Schedule = 3 };
 
@@ -45,8 +47,8 @@ private:
 QString MatchLine(const QString& date, const QString& home, const QString& away, const QString& homeGoals,
                   const QString& awayGoals)
 {
-    return OneField(date) + "\t" + OneField(home) + " - " + OneField(away) + "\t" + " " + OneField(homeGoals)
-        + " - " + OneField(awayGoals);
+    return OneField(date) + "\t" + OneField(home) + " - " + OneField(away) + "\t" + " " + OneField(homeGoals) + " - "
+           + OneField(awayGoals);
 }
 
 void CopyGroupsPage(const Window1& w, const App& app, CopyText& copy)
@@ -82,7 +84,7 @@ void CopyBracketPage(const Window1& w, CopyText& copy)
 // The statistics table the exports write, its header line included.
 void CopyStatisticsPage(const Window1& w, CopyText& copy)
 {
-    for (const QString& line : TabSeparatedLines(ReadStatisticsTable(w)))
+    for (const QString& line : stats::TabSeparatedLines(stats::ReadTable(w)))
         copy.add(line);
 }
 
@@ -105,18 +107,10 @@ void Window1::CopiaDatiNegliAppunti()
     const App& app = TheApp();
     CopyText copy(app.AppLanguage);
     switch (TabPanel1()->value()) {
-    case Groups:
-        CopyGroupsPage(*this, app, copy);
-        break;
-    case Bracket:
-        CopyBracketPage(*this, copy);
-        break;
-    case Statistics:
-        CopyStatisticsPage(*this, copy);
-        break;
-    case Schedule:
-        CopySchedulePage(*this, copy);
-        break;
+    case Groups: CopyGroupsPage(*this, app, copy); break;
+    case Bracket: CopyBracketPage(*this, copy); break;
+    case Statistics: CopyStatisticsPage(*this, copy); break;
+    case Schedule: CopySchedulePage(*this, copy); break;
     }
     // Always replaces the whole clipboard, also with an empty copy.
     fw::SetClipboardText(copy.text());

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <limits>
 
+namespace stats {
+
 namespace {
 
 constexpr int kNoTeam = 16;
 constexpr int kBlank = -1; // a counter shown as an empty cell
 
-using Counters = std::array<std::array<int, FigureCount>, 16>;
+using Counters = std::array<PerFigure<int>, 16>;
 
 // Adds goals to a whole-number sum at once, truncating a fraction. Goal texts
 // from a downloaded file can hold anything ("1e308"): the sum stops at the
@@ -33,7 +35,7 @@ double GroupGoals(const QString& text)
     return fw::Val(text);
 }
 
-void CountMatch(Counters& c, const std::array<QString, 16>& teams, const StatisticsMatch& match,
+void CountMatch(Counters& c, const std::array<QString, 16>& teams, const Match& match,
                 double (*goalsOf)(const QString&))
 {
     const int h = TeamNumber(teams, match.home);
@@ -45,21 +47,21 @@ void CountMatch(Counters& c, const std::array<QString, 16>& teams, const Statist
     const double x = goalsOf(match.homeGoals);
     const double y = goalsOf(match.awayGoals);
 
-    ++c[h][Played];
-    ++c[a][Played];
-    c[h][GoalsFor] = AddGoals(c[h][GoalsFor], x);
-    c[a][GoalsFor] = AddGoals(c[a][GoalsFor], y);
-    c[h][GoalsAgainst] = AddGoals(c[h][GoalsAgainst], y);
-    c[a][GoalsAgainst] = AddGoals(c[a][GoalsAgainst], x);
+    ++c[h][Figure::Played];
+    ++c[a][Figure::Played];
+    c[h][Figure::GoalsFor] = AddGoals(c[h][Figure::GoalsFor], x);
+    c[a][Figure::GoalsFor] = AddGoals(c[a][Figure::GoalsFor], y);
+    c[h][Figure::GoalsAgainst] = AddGoals(c[h][Figure::GoalsAgainst], y);
+    c[a][Figure::GoalsAgainst] = AddGoals(c[a][Figure::GoalsAgainst], x);
     if (x == y) {
-        ++c[h][Drawn];
-        ++c[a][Drawn];
+        ++c[h][Figure::Drawn];
+        ++c[a][Figure::Drawn];
     } else if (y < x) {
-        ++c[h][Won];
-        ++c[a][Lost];
+        ++c[h][Figure::Won];
+        ++c[a][Figure::Lost];
     } else {
-        ++c[h][Lost];
-        ++c[a][Won];
+        ++c[h][Figure::Lost];
+        ++c[a][Figure::Won];
     }
 }
 
@@ -73,31 +75,34 @@ int TeamNumber(const std::array<QString, 16>& teams, const QString& name)
     return kNoTeam;
 }
 
-StatisticsFigures ComputeStatistics(const StatisticsInput& input, int tipo)
+Figures Compute(const Input& input, Type type)
 {
     Counters c{};
-    if (tipo == 0 || tipo == 2) {
-        for (const StatisticsMatch& match : input.groupMatches)
+    if (type == Type::FirstStage || type == Type::All) {
+        for (const Match& match : input.groupMatches)
             CountMatch(c, input.teams, match, GroupGoals);
         for (auto& row : c)
-            row[Points] = 3 * row[Won] + row[Drawn];
+            row[Figure::Points] = 3 * row[Figure::Won] + row[Figure::Drawn];
     }
-    if (tipo == 1 || tipo == 2) {
-        for (const StatisticsMatch& match : input.knockoutMatches)
+    if (type == Type::SecondStage || type == Type::All) {
+        for (const Match& match : input.knockoutMatches)
             CountMatch(c, input.teams, match, scores::Value); // as the bracket judges it
         for (auto& row : c)
-            row[Points] = kBlank; // group points mean nothing past the groups
+            row[Figure::Points] = kBlank; // group points mean nothing past the groups
     }
-    if (tipo == 1) {
+    if (type == Type::SecondStage) {
         for (auto& row : c)
-            if (row[Played] == 0)
-                for (int f = Played; f < FigureCount; ++f)
-                    row[f] = kBlank; // no knockout match: the whole row stays empty
+            if (row[Figure::Played] == 0)
+                for (Figure f : kFigures)
+                    if (f != Figure::Points)
+                        row[f] = kBlank; // no knockout match: the whole row stays empty
     }
 
-    StatisticsFigures figures;
+    Figures figures;
     for (int r = 0; r < 16; ++r)
-        for (int f = 0; f < FigureCount; ++f)
+        for (Figure f : kFigures)
             figures[r][f] = c[r][f] == kBlank ? QString() : fw::Str(c[r][f]);
     return figures;
 }
+
+} // namespace stats

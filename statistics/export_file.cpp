@@ -5,11 +5,14 @@
 #include "framework/textfile.h"
 #include "main_window/window1.h"
 #include "statistics/exports.h"
+#include "statistics/statistics.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void SaveStatisticsExport(const QString& proposedName, const QStringList& lines, const QString& language)
+namespace stats {
+
+void SaveExport(const QString& proposedName, const QStringList& lines, const QString& language)
 {
     const QString path = fw::AskSavePath(proposedName);
     if (path.isEmpty())
@@ -25,25 +28,27 @@ void SaveStatisticsExport(const QString& proposedName, const QStringList& lines,
     const QString name = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     const QString reason = file.problem().kind == fw::FileProblem::Kind::NotRegular
-        ? (italian ? "non è un file regolare" : "it is not a regular file")
-        : file.problem().systemReason;
-    fw::ShowMessage(italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
-                            : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason
-                                  + ".");
+                               ? (italian ? "non è un file regolare" : "it is not a regular file")
+                               : file.problem().systemReason;
+    fw::ShowMessage(
+        italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
+                : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason + ".");
 }
+
+} // namespace stats
 
 void Window1::EsportaStatTXT()
 {
     const App& app = TheApp();
-    const StatisticsTable table = ReadStatisticsTable(*this);
-    SaveStatisticsExport(ProposedFileName(app.AppName, table.tipo, app.AppLanguage, ".txt"),
-                         TabSeparatedLines(table), app.AppLanguage);
+    const stats::Table table = stats::ReadTable(*this);
+    stats::SaveExport(stats::ProposedFileName(app.AppName, table.type, app.AppLanguage, ".txt"),
+                      stats::TabSeparatedLines(table), app.AppLanguage);
 }
 
 void Window1::EsportaStatHTML()
 {
     const App& app = TheApp();
-    const StatisticsTable table = ReadStatisticsTable(*this);
-    SaveStatisticsExport(ProposedFileName(app.AppName, table.tipo, app.AppLanguage, ".html"),
-                         HtmlExportLines(table, app.AppLanguage, app.AppName, app.AppVersion), app.AppLanguage);
+    const stats::Table table = stats::ReadTable(*this);
+    stats::SaveExport(stats::ProposedFileName(app.AppName, table.type, app.AppLanguage, ".html"),
+                      stats::HtmlExportLines(table, app.AppLanguage, app.AppName, app.AppVersion), app.AppLanguage);
 }

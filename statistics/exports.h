@@ -3,10 +3,12 @@
 // the HTML document is built here.
 #include "statistics/table.h"
 
+namespace stats {
+
 // Asks where to save, proposing proposedName, and writes the lines there.
 // Cancelling does nothing; a file that cannot be written is left as it was
 // and the user is told once.
-void SaveStatisticsExport(const QString& proposedName, const QStringList& lines, const QString& language);
+void SaveExport(const QString& proposedName, const QStringList& lines, const QString& language);
 
 // A text as an HTML cell shows it: markup characters and every character
 // above 127 become character references, so a name from a downloaded
@@ -14,5 +16,7 @@ void SaveStatisticsExport(const QString& proposedName, const QStringList& lines,
 QString HtmlCellText(const QString& text);
 
 // The lines of the HTML document of a table.
-QStringList HtmlExportLines(const StatisticsTable& table, const QString& language, const QString& appName,
+QStringList HtmlExportLines(const Table& table, const QString& language, const QString& appName,
                             const QString& appVersion);
+
+} // namespace stats

@@ -35,7 +35,10 @@ void Window1::BandieraStat_Paint(int index, fw::Graphics& g)
     PaintFlagOf(TestoSquadraStat(index), g);
 }
 
-void Window1::TestoSquadraStat_Open(int index) { (void)index; }
+void Window1::TestoSquadraStat_Open(int index)
+{
+    (void)index;
+}
 
 void Window1::GroupBox3_Open()
 {
@@ -43,7 +46,10 @@ void Window1::GroupBox3_Open()
         GroupBox3()->setCaption("Legend");
 }
 
-void Window1::ColoreLegenda_Open(int index) { (void)index; }
+void Window1::ColoreLegenda_Open(int index)
+{
+    (void)index;
+}
 
 // Column headings.
 void Window1::StaticText56_Open()
@@ -138,8 +144,8 @@ void Window1::SetUpStatisticsTable()
 {
     using Labels = fw::StaticText* (Window1::*)(int) const;
     static constexpr Labels kCounters[] = {
-        &Window1::TestoPuntiStat,     &Window1::TestoGiocateStat,   &Window1::TestoVittorieStat,
-        &Window1::TestoPareggiStat,   &Window1::TestoSconfitteStat, &Window1::TestoRetiFatteStat,
+        &Window1::TestoPuntiStat,      &Window1::TestoGiocateStat,   &Window1::TestoVittorieStat,
+        &Window1::TestoPareggiStat,    &Window1::TestoSconfitteStat, &Window1::TestoRetiFatteStat,
         &Window1::TestoRetiSubiteStat,
     };
     std::vector<std::vector<const fw::StaticText*>> columns;
@@ -149,6 +155,7 @@ void Window1::SetUpStatisticsTable()
             columns.back().push_back((this->*counter)(r));
     }
     std::vector<const fw::StaticText*> teams;
+    teams.reserve(16);
     for (int r = 0; r < 16; ++r)
         teams.push_back(TestoSquadraStat(r));
     const std::vector<const fw::StaticText*> headings = {StaticText11(), StaticText2(),  StaticText18(), StaticText19(),

@@ -15,18 +15,18 @@ void Window1::AggiornaStatistiche()
     TastoEsportaHTML()->setEnabled(false);
     app.AggiornaDatiGruppo(app.GruppoAttivo);
 
-    auto* worker = new StatMT(this, ++statisticsLatestRequest, ReadStatisticsInput(app, *this));
-    worker->TipoStatistica = MenuTipoStat()->listIndex();
+    auto* worker = new StatMT(this, ++statisticsLatestRequest, stats::ReadInput(app, *this));
+    worker->TipoStatistica = static_cast<stats::Type>(MenuTipoStat()->listIndex());
     ++statisticsPending;
     worker->Run(); // the framework keeps it until its run has ended
 }
 
-void Window1::StatisticsComputed(int request, const StatisticsFigures& figures)
+void Window1::StatisticsComputed(int request, const stats::Figures& figures)
 {
     --statisticsPending;
     // An older request's figures would mix types with the popup's row.
     if (request == statisticsLatestRequest)
-        WriteStatisticsFigures(*this, figures);
+        stats::WriteFigures(*this, figures);
     // The latest request is pending until its figures are in, so with none
     // pending the labels hold them.
     if (statisticsPending > 0)

@@ -4,14 +4,14 @@
 
 #include <utility>
 
-StatMT::StatMT(Window1* window, int request, StatisticsInput input)
+StatMT::StatMT(Window1* window, int request, stats::Input input)
     : window_(window), request_(request), input_(std::move(input))
 {
 }
 
 void StatMT::Event_Run()
 {
-    figures_ = ComputeStatistics(input_, TipoStatistica);
+    figures_ = stats::Compute(input_, TipoStatistica);
     // A window closed meanwhile gets nothing.
     HandBack([this] {
         if (window_)

@@ -10,9 +10,9 @@ class Window1;
 
 class StatMT : public fw::Thread {
 public:
-    StatMT(Window1* window, int request, StatisticsInput input);
+    StatMT(Window1* window, int request, stats::Input input);
 
-    int TipoStatistica = 0;
+    stats::Type TipoStatistica = stats::Type::FirstStage;
 
 protected:
     void Event_Run() override;
@@ -20,6 +20,6 @@ protected:
 private:
     QPointer<Window1> window_; // read on the UI thread only
     const int request_;
-    const StatisticsInput input_;
-    StatisticsFigures figures_;
+    const stats::Input input_;
+    stats::Figures figures_;
 };

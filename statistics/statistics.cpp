@@ -1,5 +1,5 @@
-// Per-team statistics: the team column, team numbers and the computation
-// run in place.
+// Per-team statistics on the main window: the team column, team numbers,
+// the figure labels and the table read from the page.
 #include "statistics/statistics.h"
 
 #include "core/app.h"
@@ -8,36 +8,42 @@
 
 namespace {
 
-// The figure label of row r for each figure, in figure order.
-fw::StaticText* FigureLabel(const Window1& window, int figure, int r)
-{
-    switch (figure) {
-    case Points: return window.TestoPuntiStat(r);
-    case Played: return window.TestoGiocateStat(r);
-    case Won: return window.TestoVittorieStat(r);
-    case Drawn: return window.TestoPareggiStat(r);
-    case Lost: return window.TestoSconfitteStat(r);
-    case GoalsFor: return window.TestoRetiFatteStat(r);
-    case GoalsAgainst: return window.TestoRetiSubiteStat(r);
-    }
-    return nullptr;
-}
-
 // The rows of group g's first two matches' teams: its four teams.
 std::array<int, 4> TeamRows(int g)
 {
     return {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19};
 }
 
-StatisticsMatch KnockoutMatch(const fw::StaticText* home, const fw::StaticText* away, const fw::EditField* homeGoals,
-                              const fw::EditField* awayGoals)
+} // namespace
+
+namespace stats {
+
+namespace {
+
+// The figure label of row r for each figure.
+fw::StaticText* FigureLabel(const Window1& window, Figure figure, int r)
+{
+    switch (figure) {
+    case Figure::Points: return window.TestoPuntiStat(r);
+    case Figure::Played: return window.TestoGiocateStat(r);
+    case Figure::Won: return window.TestoVittorieStat(r);
+    case Figure::Drawn: return window.TestoPareggiStat(r);
+    case Figure::Lost: return window.TestoSconfitteStat(r);
+    case Figure::GoalsFor: return window.TestoRetiFatteStat(r);
+    case Figure::GoalsAgainst: return window.TestoRetiSubiteStat(r);
+    }
+    return nullptr;
+}
+
+Match KnockoutMatch(const fw::StaticText* home, const fw::StaticText* away, const fw::EditField* homeGoals,
+                    const fw::EditField* awayGoals)
 {
     return {home->text(), away->text(), homeGoals->text(), awayGoals->text()};
 }
 
 } // namespace
 
-std::array<QString, 16> StatisticsTeamColumn(const Window1& window)
+std::array<QString, 16> TeamColumn(const Window1& window)
 {
     std::array<QString, 16> teams;
     for (int r = 0; r < 16; ++r)
@@ -45,10 +51,10 @@ std::array<QString, 16> StatisticsTeamColumn(const Window1& window)
     return teams;
 }
 
-StatisticsInput ReadStatisticsInput(const App& app, const Window1& window)
+Input ReadInput(const App& app, const Window1& window)
 {
-    StatisticsInput input;
-    input.teams = StatisticsTeamColumn(window);
+    Input input;
+    input.teams = TeamColumn(window);
     for (int g = 1; g <= 4; ++g) {
         for (int k = 0; k <= 5; ++k) {
             const int first = 31 * g - 25 + 5 * k;
@@ -68,23 +74,34 @@ StatisticsInput ReadStatisticsInput(const App& app, const Window1& window)
     return input;
 }
 
-void WriteStatisticsFigures(Window1& window, const StatisticsFigures& figures)
+void WriteFigures(Window1& window, const Figures& figures)
 {
     for (int r = 0; r < 16; ++r)
-        for (int f = 0; f < FigureCount; ++f)
+        for (Figure f : kFigures)
             FigureLabel(window, f, r)->setText(figures[r][f]);
 }
 
-void App::CalcolaStatistiche(int tipo)
+Table ReadTable(const Window1& window)
 {
-    if (Window1* window = fw::Windows::find<Window1>())
-        WriteStatisticsFigures(*window, ComputeStatistics(ReadStatisticsInput(*this, *window), tipo));
+    Cells cells;
+    for (int r = 0; r < 16; ++r) {
+        const fw::StaticText* labels[8] = {
+            window.TestoSquadraStat(r),   window.TestoPuntiStat(r),      window.TestoGiocateStat(r),
+            window.TestoVittorieStat(r),  window.TestoPareggiStat(r),    window.TestoSconfitteStat(r),
+            window.TestoRetiFatteStat(r), window.TestoRetiSubiteStat(r),
+        };
+        for (int c = 0; c < 8; ++c)
+            cells[r][c] = labels[c]->text();
+    }
+    return MakeTable(static_cast<Type>(window.MenuTipoStat()->listIndex()), TheApp().AppLanguage, cells);
 }
+
+} // namespace stats
 
 int App::NumeroSquadra(const QString& squadra) const
 {
     const Window1* window = fw::Windows::find<Window1>();
-    return window ? TeamNumber(StatisticsTeamColumn(*window), squadra) : 16;
+    return window ? stats::TeamNumber(stats::TeamColumn(*window), squadra) : 16;
 }
 
 void App::DisegnaTabellaSquadreStat()

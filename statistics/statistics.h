@@ -1,18 +1,28 @@
 #pragma once
-// Between the statistics computation and the main window: what it reads is
+// Between the statistics and the main window: what the computation reads is
 // copied from the rows and the pages, what it gives is written into the
-// statistics page's labels. Both on the UI thread.
+// statistics page's labels, and the table is read from them. All on the UI
+// thread.
 #include "statistics/computation.h"
+#include "statistics/table.h"
 
 class App;
 class Window1;
 
+namespace stats {
+
 // The team column as the statistics page shows it.
-std::array<QString, 16> StatisticsTeamColumn(const Window1& window);
+std::array<QString, 16> TeamColumn(const Window1& window);
 
 // The group matches from the rows, the knockout matches from the bracket
 // page's team labels and score fields, the team column from the page.
-StatisticsInput ReadStatisticsInput(const App& app, const Window1& window);
+Input ReadInput(const App& app, const Window1& window);
 
 // Writes the seven figure labels of every row, and nothing else.
-void WriteStatisticsFigures(Window1& window, const StatisticsFigures& figures);
+void WriteFigures(Window1& window, const Figures& figures);
+
+// The table of the statistics page as it stands: the type the popup shows,
+// the application's language, the labels' texts.
+Table ReadTable(const Window1& window);
+
+} // namespace stats

@@ -1,8 +1,8 @@
 #include "statistics/table.h"
 
-#include "core/app.h"
 #include "framework/text.h"
-#include "main_window/window1.h"
+
+namespace stats {
 
 namespace {
 
@@ -23,49 +23,34 @@ constexpr Column kColumns[8] = {
 };
 constexpr int kPlayedColumn = 2;
 
-bool Shown(const Column& column, int tipo)
+bool Shown(const Column& column, Type type)
 {
-    return !column.firstStageOnly || tipo == 0;
+    return !column.firstStageOnly || type == Type::FirstStage;
 }
 
 } // namespace
 
-StatisticsTable MakeStatisticsTable(int tipo, const QString& language, const StatisticsCells& cells)
+Table MakeTable(Type type, const QString& language, const Cells& cells)
 {
-    StatisticsTable table;
-    table.tipo = tipo;
+    Table table;
+    table.type = type;
     const bool italian = fw::TextEqual(language, "IT");
     const bool english = fw::TextEqual(language, "EN");
     if (italian || english) {
         for (const Column& column : kColumns)
-            if (Shown(column, tipo))
+            if (Shown(column, type))
                 table.header << QString::fromUtf8(italian ? column.italian : column.english);
     }
     for (const auto& row : cells) {
-        if (tipo == 1 && row[kPlayedColumn].isEmpty())
+        if (type == Type::SecondStage && row[kPlayedColumn].isEmpty())
             continue; // no knockout match counted for this team
         QStringList kept;
         for (int c = 0; c < 8; ++c)
-            if (Shown(kColumns[c], tipo))
+            if (Shown(kColumns[c], type))
                 kept << row[c];
         table.rows.push_back(kept);
     }
     return table;
-}
-
-StatisticsTable ReadStatisticsTable(const Window1& window)
-{
-    StatisticsCells cells;
-    for (int r = 0; r < 16; ++r) {
-        const fw::StaticText* labels[8] = {
-            window.TestoSquadraStat(r),   window.TestoPuntiStat(r),     window.TestoGiocateStat(r),
-            window.TestoVittorieStat(r),  window.TestoPareggiStat(r),   window.TestoSconfitteStat(r),
-            window.TestoRetiFatteStat(r), window.TestoRetiSubiteStat(r),
-        };
-        for (int c = 0; c < 8; ++c)
-            cells[r][c] = labels[c]->text();
-    }
-    return MakeStatisticsTable(window.MenuTipoStat()->listIndex(), TheApp().AppLanguage, cells);
 }
 
 QString OneField(const QString& text)
@@ -77,7 +62,7 @@ QString OneField(const QString& text)
     return field;
 }
 
-QStringList TabSeparatedLines(const StatisticsTable& table)
+QStringList TabSeparatedLines(const Table& table)
 {
     QStringList lines;
     if (!table.header.isEmpty())
@@ -91,20 +76,23 @@ QStringList TabSeparatedLines(const StatisticsTable& table)
     return lines;
 }
 
-QString StageLabel(int tipo, const QString& language)
+QString StageLabel(Type type, const QString& language)
 {
     static const char* const italian[] = {"(1° Turno)", "(2° Turno)", "(Globali)"};
     static const char* const english[] = {"(1° Stage)", "(2° Stage)", "(Global)"};
-    if (tipo < 0 || tipo > 2)
+    const int row = static_cast<int>(type);
+    if (row < 0 || row > 2)
         return {};
     if (fw::TextEqual(language, "IT"))
-        return QString::fromUtf8(italian[tipo]);
+        return QString::fromUtf8(italian[row]);
     if (fw::TextEqual(language, "EN"))
-        return QString::fromUtf8(english[tipo]);
+        return QString::fromUtf8(english[row]);
     return {};
 }
 
-QString ProposedFileName(const QString& appName, int tipo, const QString& language, const QString& extension)
+QString ProposedFileName(const QString& appName, Type type, const QString& language, const QString& extension)
 {
-    return appName + " " + StageLabel(tipo, language) + extension;
+    return appName + " " + StageLabel(type, language) + extension;
 }
+
+} // namespace stats

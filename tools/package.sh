@@ -21,8 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 id=example.zuva.brisko2008
 
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBRISKO_TESTS=OFF -DBRISKO_BENCH=OFF -DBRISKO_TOOLS=OFF
-cmake --build build-package -j"$(nproc)"
+cmake --preset package
+cmake --build --preset package -j"$(nproc)"
 rm -f build-package/*.deb
 (cd build-package && cpack -G DEB)
 deb=$(ls build-package/*.deb)

@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for a purpose:
 #   bash tools/setup.sh run    what building and running the program need
 #   bash tools/setup.sh test   that, plus the tests' and fuzzers' toolchain,
-#                              the package tools and the Italian locale
+#                              the checks' tools, the package tools and the
+#                              Italian locale
 # Not root: the script names the packages and installs them with sudo.
 # QtKeychain reaches the Secret Service through libsecret, which it loads at
 # run time. The keyring tests start their own dbus-daemon and
@@ -19,7 +20,8 @@ run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11)
+               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11
+               python3 clang-format-14 clang-tidy-14)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -1,26 +1,26 @@
 #include "core/builtin_data.h"
 #include "core/dialog1.h"
 #include "core/startup.h"
+#include "framework/base64.h"
+#include "framework/picture.h"
 #include "framework/text.h"
 #include "framework/textfile.h"
 #include "main_window/window1.h"
-#include "framework/base64.h"
-#include "framework/picture.h"
 #include "support/app_fixture.h"
 #include "support/filesystem.h"
 #include "support/qt_print.h"
 #include "support/wait.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QMainWindow>
 #include <cerrno>
 #include <functional>
 #include <stdexcept>
@@ -45,8 +45,10 @@ void writeLines(const QString& path, const QStringList& lines)
 
 QStringList builtIn(const App& app)
 {
-    return core::BuiltInDatabaseRows({.appLanguage = app.AppLanguage, .daStabilireTxt = app.DaStabilireTxt,
-                                      .webSiteURL = app.WebSiteURL, .appVersion = app.AppVersion,
+    return core::BuiltInDatabaseRows({.appLanguage = app.AppLanguage,
+                                      .daStabilireTxt = app.DaStabilireTxt,
+                                      .webSiteURL = app.WebSiteURL,
+                                      .appVersion = app.AppVersion,
                                       .docType = app.DocType});
 }
 
@@ -56,7 +58,13 @@ using AppOpen = AppFixture;
 
 TEST_F(AppOpen, SetsTheTextsOfTheEditionLanguage)
 {
-    struct Case { const char* language; const char* file; const char* placeholder; const char* marker; const char* lc; };
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* placeholder;
+        const char* marker;
+        const char* lc;
+    };
     const Case cases[] = {
         {"EN", "Brisko 2008 DB (EN).tdb", "(not fixed)", "draws ?!!!", "lc=EN"},
         {"IT", "Brisko 2008 DB (ITA).tdb", "(da stabilire)", "pareggio ?!!!", "lc=IT"},
@@ -73,8 +81,8 @@ TEST_F(AppOpen, SetsTheTextsOfTheEditionLanguage)
         EXPECT_EQ(app.DocType, "brisko2008onlinedb");
         EXPECT_EQ(app.GruppoAttivo, 0);
         EXPECT_TRUE(app.WebSiteURL.endsWith("/brisko2008/"));
-        EXPECT_TRUE(app.UrlTimeZoneConverter.endsWith(
-            "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*"));
+        EXPECT_TRUE(
+            app.UrlTimeZoneConverter.endsWith("/cgi-bin/tzc.tzc?now=1&tozone=Europe/Zurich&zone=*TIMEZONEAREANAME*"));
         if (*c.lc) {
             EXPECT_TRUE(app.DonationURL.contains("/cgi-bin/webscr?cmd=_donations&business="));
             EXPECT_TRUE(app.DonationURL.endsWith(QString(c.lc) + "&bn=PP%2dDonationsBF&charset=UTF%2d8"));
@@ -137,7 +145,7 @@ TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
     app.LeggiDatabase();
     for (int i = 1; i <= 165; ++i)
         EXPECT_EQ(app.Riga[i], lines[i - 1]) << i;
-    EXPECT_EQ(app.Riga[166], ""); // lines past 165 are not read
+    EXPECT_EQ(app.Riga[166], "");                                 // lines past 165 are not read
     EXPECT_EQ(QFileInfo(databasePath()).lastModified(), written); // not rewritten
 
     // The rows after the last caption (the final's goals) may be missing, as
@@ -244,7 +252,11 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
 // A results file of the other edition under this edition's name says so.
 TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
 {
-    struct Case { const char* language; const char* other; const char* reason; };
+    struct Case {
+        const char* language;
+        const char* other;
+        const char* reason;
+    };
     const Case cases[] = {
         {"EN", "IT", "could not be read: it is a results database of the Italian edition."},
         {"IT", "EN", ": è un database dei risultati dell'edizione inglese."},
@@ -263,16 +275,23 @@ TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
 
 TEST_F(ResultsDatabase, SettingsRowIsReadOnceAtStartUp)
 {
-    struct Case { QString row; int group; double seconds; const char* proxy; const char* user; const char* password; };
+    struct Case {
+        QString row;
+        int group;
+        double seconds;
+        const char* proxy;
+        const char* user;
+        const char* password;
+    };
     const Case cases[] = {
         {"1<->0<->", 1, 0, "", "", ""},
         {"3<->-1.5<->host:81<->user<->" + fw::Base64("pa:ss"), 3, -5400, "host:81", "user", "pa:ss"},
         {"3<->-1.5<->host:81<->user<->cGFzcw", 3, -5400, "host:81", "user", "pass"}, // unpadded
-        {"0<->2<->", 1, 7200, "", "", ""},   // outside 1 to 4: group A
+        {"0<->2<->", 1, 7200, "", "", ""},                                           // outside 1 to 4: group A
         {"9<->2<->", 1, 7200, "", "", ""},
-        {"", 1, 0, "", "", ""},              // missing row
+        {"", 1, 0, "", "", ""}, // missing row
         {"4", 4, 0, "", "", ""},
-        {"1e30<->-0.3333333333333333<->", 1, -1200, "", "", ""},  // no overflow; 20 minutes exactly
+        {"1e30<->-0.3333333333333333<->", 1, -1200, "", "", ""}, // no overflow; 20 minutes exactly
     };
     App& app = openApp("EN");
     for (const Case& c : cases) {
@@ -338,7 +357,8 @@ TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves
     // The user knows the rows are not their file, where and why.
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be created in the "
-                                      "folder " + where + ": " + qt_error_string(refusal)
+                                      "folder "
+                                          + where + ": " + qt_error_string(refusal)
                                           + ". The built-in tournament data is shown instead.");
 
     app.DatiModificati = true;
@@ -346,7 +366,8 @@ TEST_F(ResultsDatabase, UnwritableFolderStartsOnBuiltInRowsAndReportsFailedSaves
     EXPECT_TRUE(app.DatiModificati); // the failure is not reported as success
     ASSERT_EQ(fw::ShownMessages().size(), 2);
     EXPECT_EQ(fw::ShownMessages()[1], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
-                                      "folder " + where + ": " + qt_error_string(refusal) + ".");
+                                      "folder "
+                                          + where + ": " + qt_error_string(refusal) + ".");
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -371,7 +392,7 @@ TEST_F(ResultsDatabase, RowsHoldingLineBreaksStayOneLineEach)
     EXPECT_EQ(lines[6], "Czech Republic");
     EXPECT_EQ(lines[7], "2  ");
     EXPECT_EQ(lines[8], row9);
-    EXPECT_EQ(lines[2], app.Riga[3]); // the settings row did not move
+    EXPECT_EQ(lines[2], app.Riga[3]);        // the settings row did not move
     EXPECT_EQ(app.Riga[6], "Switzer\rland"); // the rows themselves are kept
 }
 
@@ -412,12 +433,16 @@ TEST_F(ResultsDatabase, AFullDiskKeepsTheSavedFileAndTheUnsavedMark)
     EXPECT_EQ(disk.files(), QStringList{app.NomeDB});
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
-                                      "folder " + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
+                                      "folder "
+                                          + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
 }
 
 TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
 {
-    struct Case { const char* language; const char* message; };
+    struct Case {
+        const char* language;
+        const char* message;
+    };
     const Case cases[] = {
         {"EN", "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 could not be read: %2. The "
                "built-in tournament data is shown instead; the file stays as it is unless you confirm replacing it."},
@@ -452,10 +477,13 @@ TEST_F(ResultsDatabase, AFileThatCannotBeReadIsReportedAndLeftAlone)
 
 TEST_F(ResultsDatabase, AHugeFileOrRowIsReportedLikeAnUnreadableFile)
 {
-    struct Case { const char* what; std::function<bool(const QString&)> write; const char* reason; };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> write;
+        const char* reason;
+    };
     const Case cases[] = {
-        {"a file of 8 MB",
-         [](const QString& path) { return testsupport::WriteHugeFile(path, 165, qint64(8) << 20); },
+        {"a file of 8 MB", [](const QString& path) { return testsupport::WriteHugeFile(path, 165, qint64(8) << 20); },
          "it is larger than any results database (over 4 MB)"},
         {"a team name of 100 KB",
          [](const QString& path) {
@@ -509,11 +537,16 @@ protected:
 
 TEST_F(Splash, SloganFollowsTheDraw)
 {
-    struct Case { double draw; const char* en; const char* it; };
+    struct Case {
+        double draw;
+        const char* en;
+        const char* it;
+    };
     const Case cases[] = {
         {0.0, "freeware, but with optional contribution ;-)", "freeware, ma con contributo opzionale ;-)"},
         {0.4, "freeware, but with optional contribution ;-)", "freeware, ma con contributo opzionale ;-)"},
-        {0.41, "support developers of software that you like ;-)", "supporta gli sviluppatori del software che ti piace ;-)"},
+        {0.41, "support developers of software that you like ;-)",
+         "supporta gli sviluppatori del software che ti piace ;-)"},
         {0.7, "your donation keep the software free ;-)", "il tuo contributo mantiene il software gratuito ;-)"},
         {0.99, "your donation keep the software free ;-)", "il tuo contributo mantiene il software gratuito ;-)"},
     };

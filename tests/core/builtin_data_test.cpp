@@ -34,8 +34,14 @@ std::string row(const QStringList& rows, int i)
     return rows.at(i - 1).toStdString();
 }
 
-int matchRow(int g, int k) { return 31 * g - 26 + 5 * k; }
-int groupOrderRow(int g, int p) { return 130 + 5 * (g - 1) + p; }
+int matchRow(int g, int k)
+{
+    return 31 * g - 26 + 5 * k;
+}
+int groupOrderRow(int g, int p)
+{
+    return 130 + 5 * (g - 1) + p;
+}
 
 const QString kDrawMarker[] = {"pareggio ?!!!", "draws ?!!!"};
 
@@ -47,6 +53,7 @@ TEST(BuiltInData, LineCountByLanguage)
         const char* language;
         int lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"IT", kRows},
         {"EN", kRows},
@@ -57,6 +64,7 @@ TEST(BuiltInData, LineCountByLanguage)
         {"ITA", 0},
         {" EN", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         EXPECT_EQ(core::BuiltInDatabaseRows(contextFor(c.language)).size(), c.lines);
@@ -248,8 +256,8 @@ TEST(BuiltInData, MatchLinesParseToTheirJuneDates)
 TEST(BuiltInData, VenuesPairAcrossLanguages)
 {
     const QMap<QString, QString> englishVenue{
-        {"Basilea", "Basel"}, {"Ginevra", "Geneva"}, {"Vienna", "Vienna"}, {"Klagenfurt", "Klagenfurt"},
-        {"Zurigo", "Zurich"}, {"Berna", "Berne"}, {"Innsbruck", "Innsbruck"}, {"Salisburgo", "Salzburg"},
+        {"Basilea", "Basel"}, {"Ginevra", "Geneva"}, {"Vienna", "Vienna"},       {"Klagenfurt", "Klagenfurt"},
+        {"Zurigo", "Zurich"}, {"Berna", "Berne"},    {"Innsbruck", "Innsbruck"}, {"Salisburgo", "Salzburg"},
     };
     const QStringList italian = core::BuiltInDatabaseRows(contextFor("IT"));
     const QStringList english = core::BuiltInDatabaseRows(contextFor("EN"));
@@ -287,8 +295,8 @@ TEST(BuiltInData, GroupsAndTheirTeams)
             const QStringList& expected = language == 0 ? groups[g - 1].italian : groups[g - 1].english;
             const QSet<QString> teams(expected.begin(), expected.end());
             // Matches 0 and 1 name all four teams.
-            const QSet<QString> firstTwo{rows.at(matchRow(g, 0)), rows.at(matchRow(g, 0) + 1),
-                                         rows.at(matchRow(g, 1)), rows.at(matchRow(g, 1) + 1)};
+            const QSet<QString> firstTwo{rows.at(matchRow(g, 0)), rows.at(matchRow(g, 0) + 1), rows.at(matchRow(g, 1)),
+                                         rows.at(matchRow(g, 1) + 1)};
             EXPECT_EQ(firstTwo, teams);
             // Every match is between two different teams of the group, and each
             // team plays three matches.

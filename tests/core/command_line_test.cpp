@@ -29,8 +29,8 @@ struct ProgramRun {
 ProgramRun runProgram(const QStringList& arguments, const QStringList& variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
-                             "LANG"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(name);
     QTemporaryDir home;
     environment.insert("HOME", home.path());
@@ -57,8 +57,8 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& variables
 }
 
 const QString kNoDisplayEN = "Brisko 2008 needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
-const QString kNoDisplayIT =
-    QString::fromUtf8("Brisko 2008 ha bisogno di una sessione grafica: né DISPLAY né WAYLAND_DISPLAY sono impostati.\n");
+const QString kNoDisplayIT = QString::fromUtf8(
+    "Brisko 2008 ha bisogno di una sessione grafica: né DISPLAY né WAYLAND_DISPLAY sono impostati.\n");
 
 using CommandLine = testsupport::AppFixture;
 
@@ -114,7 +114,10 @@ TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsSaidInOneLine)
     ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
         << "Qt's Wayland platform (qt6-wayland) is missing";
     QTemporaryDir runtime; // where Wayland looks for the display's socket
-    struct Case { QStringList variables; QString says; };
+    struct Case {
+        QStringList variables;
+        QString says;
+    };
     const Case cases[] = {
         {{"DISPLAY=" + display},
          "Brisko 2008 cannot reach the graphical session: nothing answers at DISPLAY=" + display + ".\n"},
@@ -139,7 +142,10 @@ TEST_F(CommandLine, ADisplayThatDoesNotAnswerIsSaidInOneLine)
 
 TEST_F(CommandLine, WrongArgumentsAreRefusedBeforeAnythingStarts)
 {
-    struct Case { QStringList arguments; const char* says; };
+    struct Case {
+        QStringList arguments;
+        const char* says;
+    };
     const Case cases[] = {
         {{"--bogus"}, "Unknown option 'bogus'."},
         {{"--language", "DE"}, "Unknown language \"DE\": use IT or EN."},
@@ -157,14 +163,18 @@ TEST_F(CommandLine, WrongArgumentsAreRefusedBeforeAnythingStarts)
 TEST_F(CommandLine, TheEditionFollowsTheUsersLanguageUnlessTheCommandLineNamesOne)
 {
     // The line about the missing display is in the edition's language.
-    struct Case { QStringList variables; QStringList arguments; const QString& says; };
+    struct Case {
+        QStringList variables;
+        QStringList arguments;
+        const QString& says;
+    };
     const Case cases[] = {
         {{"LANG=it_IT.UTF-8"}, {}, kNoDisplayIT},
         {{"LANG=en_GB.UTF-8"}, {}, kNoDisplayEN},
-        {{"LANG=de_DE.UTF-8"}, {}, kNoDisplayEN},  // another language: English
-        {{}, {}, kNoDisplayEN},                    // no language at all
+        {{"LANG=de_DE.UTF-8"}, {}, kNoDisplayEN}, // another language: English
+        {{}, {}, kNoDisplayEN},                   // no language at all
         {{"LANG=C.UTF-8"}, {}, kNoDisplayEN},
-        {{"LANGUAGE=it:en", "LANG=en_US.UTF-8"}, {}, kNoDisplayIT},  // the first preferred counts
+        {{"LANGUAGE=it:en", "LANG=en_US.UTF-8"}, {}, kNoDisplayIT}, // the first preferred counts
         {{"LANGUAGE=fr:it", "LANG=it_IT.UTF-8"}, {}, kNoDisplayEN},
         {{"LC_ALL=it_CH.UTF-8", "LANG=en_US.UTF-8"}, {}, kNoDisplayIT},
         {{"LC_MESSAGES=it_IT.UTF-8", "LANG=en_US.UTF-8"}, {}, kNoDisplayIT},
@@ -175,14 +185,16 @@ TEST_F(CommandLine, TheEditionFollowsTheUsersLanguageUnlessTheCommandLineNamesOn
     for (const Case& c : cases) {
         const ProgramRun run = runProgram(c.arguments, c.variables);
         EXPECT_EQ(run.exitCode, 1) << c.variables.join(' ').toStdString();
-        EXPECT_EQ(run.err, c.says) << c.variables.join(' ').toStdString() << " "
-                                   << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.says) << c.variables.join(' ').toStdString() << " " << c.arguments.join(' ').toStdString();
     }
 }
 
 TEST(EditionLanguage, ItalianFirstGivesTheItalianEdition)
 {
-    struct Case { QStringList uiLanguages; const char* edition; };
+    struct Case {
+        QStringList uiLanguages;
+        const char* edition;
+    };
     const Case cases[] = {
         {{"it-IT"}, "IT"},
         {{"it"}, "IT"},

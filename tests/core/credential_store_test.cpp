@@ -240,9 +240,9 @@ TEST(ProxyPasswordKey, NamesTheProxyARequestGoesToAndTheUser)
         const char* otherUser;
     };
     const Same same[] = {
-        {"proxy.example", "me", "proxy.example:80", "me"},         // port 80 by default
-        {"proxy.example:", "me", "proxy.example:80", "me"},        // ":" alone: the default port
-        {"Proxy.Example:3128", "me", "proxy.example:3128", "me"},  // host names ignore letter case
+        {"proxy.example", "me", "proxy.example:80", "me"},          // port 80 by default
+        {"proxy.example:", "me", "proxy.example:80", "me"},         // ":" alone: the default port
+        {"Proxy.Example:3128", "me", "proxy.example:3128", "me"},   // host names ignore letter case
         {"proxy.example:3128:x", "me", "proxy.example:3128", "me"}, // the port ends at the second ":"
     };
     for (const Same& c : same)
@@ -271,8 +271,8 @@ TEST_F(NoCredentialStore, ThePasswordStaysInFieldFiveOfAnOwnerOnlyFile)
 
     startAndLookUp("EN");
     const QString path = databasePath();
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
 
     // Without a password nothing needs hiding: the file keeps its mode.
     saveProxy("proxy.example:3128", "me", "");
@@ -373,9 +373,9 @@ TEST_F(NoCredentialStore, AMissingPasswordIsToldOnce)
     };
     const Case cases[] = {
         {"1<->0<->proxy.example:3128<->me<->", true},
-        {"1<->0<->proxy.example:3128<-><->", false},                 // no user: no password needed
-        {"1<->0<-><->me<->", false},                                  // no proxy in use
-        {"1<->0<->proxy.example:3128<->me<->cHc", false},            // the password is in the row
+        {"1<->0<->proxy.example:3128<-><->", false},      // no user: no password needed
+        {"1<->0<-><->me<->", false},                      // no proxy in use
+        {"1<->0<->proxy.example:3128<->me<->cHc", false}, // the password is in the row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -594,8 +594,7 @@ TEST_F(PrivateKeyring, AStoredPasswordGoesOnlyToTheProxyAndUserItWasStoredFor)
         QTemporaryDir copy2;
         QList<QByteArray> lines = copy1.split('\n');
         lines[2] = ("1<->0<->" + c.proxy + "<->" + c.user + "<->").toUtf8();
-        ASSERT_TRUE(testsupport::WriteBytes(QDir(copy2.path()).filePath("Brisko 2008 DB (EN).tdb"),
-                                            lines.join('\n')));
+        ASSERT_TRUE(testsupport::WriteBytes(QDir(copy2.path()).filePath("Brisko 2008 DB (EN).tdb"), lines.join('\n')));
         fw::SetApplicationFolder(copy2.path());
         startAndLookUp("EN");
         EXPECT_EQ(app->ProxyPassword, c.password);

@@ -25,8 +25,8 @@ std::string pictureFor(const QString& team, const QString& language, const QStri
 
 QStringList builtInRows(const QString& language)
 {
-    return core::BuiltInDatabaseRows({.appLanguage = language, .daStabilireTxt = "-", .webSiteURL = "-",
-                                      .appVersion = "-", .docType = "-"});
+    return core::BuiltInDatabaseRows(
+        {.appLanguage = language, .daStabilireTxt = "-", .webSiteURL = "-", .appVersion = "-", .docType = "-"});
 }
 
 // Row numbers (from 1) of the teams of the 24 group matches: the match line
@@ -184,7 +184,8 @@ TEST(Lookups, FlagCases)
 // them, and the month of every kick-off text of the built-in data.
 TEST(Lookups, EveryMonthNameOfBothLanguages)
 {
-    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)};
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Italian, QLocale::Italy)};
     for (const QLocale& locale : locales)
         for (int month = 1; month <= 12; ++month)
             for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
@@ -210,6 +211,7 @@ TEST(Lookups, MonthCases)
         const char* text;
         int number;
     };
+    // clang-format off
     const Case cases[] = {
         {"Giugno", 6}, {"June", 6}, {"Jun", 6}, {"Giu", 6},
         {"Novembre", 11}, {"Mag", 5}, {"Set", 9}, {"Dic", 12},
@@ -220,6 +222,7 @@ TEST(Lookups, MonthCases)
         {"Juni", -1}, {"Juin", -1}, {"Junio", -1}, {"Janvier", -1}, {"Sept", -1}, {"Ju", -1},
         {"6", -1}, {"06", -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         EXPECT_EQ(core::MonthNumber(c.text), c.number);

@@ -58,10 +58,10 @@ TEST_F(MenuTest, EnablingPassDuringTheSplashAndWithTheMainWindow)
     app->DatiModificati = true;
     EXPECT_TRUE(enabledItems(*app).contains("SaveDatabase"));
     EXPECT_FALSE(app->chooseMenuItem("SaveDatabase")); // the command reports false
-    EXPECT_FALSE(app->DatiModificati);                  // but it saved
+    EXPECT_FALSE(app->DatiModificati);                 // but it saved
     EXPECT_FALSE(enabledItems(*app).contains("SaveDatabase"));
     EXPECT_FALSE(app->chooseMenuItem("SaveDatabase")); // disabled: does nothing
-    EXPECT_FALSE(app->chooseMenuItem("EditCopy"));      // never enabled by the program
+    EXPECT_FALSE(app->chooseMenuItem("EditCopy"));     // never enabled by the program
 }
 
 TEST_F(MenuTest, SaveShortcutWorksOnlyWithUnsavedChanges)
@@ -84,7 +84,11 @@ TEST_F(MenuTest, CaptionsByLanguage)
     openMainWindow();
     app->enableMenuItems();
     fw::MenuBar* bar = app->Menu();
-    struct Case { const char* item; const char* caption; };
+    struct Case {
+        const char* item;
+        const char* caption;
+    };
+    // clang-format off
     const Case english[] = {
         {"MenuArchivio", " File"}, {"MenuEdit", "Edit"}, {"SaveDatabase", "Save Results Database"},
         {"OpzioniAggiornaOnline", "Online Update..."}, {"SetTimezone", "Set Timezone..."},
@@ -93,6 +97,7 @@ TEST_F(MenuTest, CaptionsByLanguage)
         {"EditCut", "Cut"}, {"EditCopy", "Copy"}, {"EditPaste", "Paste"}, {"EditClear", "Clear"},
         {"Appleinfosu", "About Brisko 2008 ..."}, {"EditCopiaDati", "Copy Group A Data"},
     };
+    // clang-format on
     for (const Case& c : english)
         EXPECT_EQ(bar->item(c.item)->text(), c.caption) << c.item;
     EXPECT_EQ(bar->item("EditCopy")->keySequence(), QKeySequence("Ctrl+C"));

@@ -23,6 +23,7 @@ struct Listed {
 };
 
 // The sixty-eight pictures, numbers rising; 172, 175, 176, 183 and 197 name none.
+// clang-format off
 const Listed kListed[] = {
     {169, "CoppadelMondo", false},   {170, "GrigliaStatistiche", false}, {171, "InternetBig", true},
     {173, "Pallone", true},          {174, "SystemAlert", true},         {177, "TimeZoneWIN", true},
@@ -48,6 +49,7 @@ const Listed kListed[] = {
     {237, "AN", false},              {238, "BN", false},                 {239, "CN", false},
     {240, "DN", false},              {241, "Netherlands", false},
 };
+// clang-format on
 
 const QSet<int> kUnusedNumbers = {172, 175, 176, 183, 197};
 
@@ -81,6 +83,7 @@ TEST(PictureTable, NumbersByName)
         const char* name;
         int number;
     };
+    // clang-format off
     const Case cases[] = {
         {"italy", 195}, // the one text equality ignores letter case
         {"LOGOPAYPALCOMBO", 225},
@@ -90,6 +93,7 @@ TEST(PictureTable, NumbersByName)
         {"Holland", -1},
         {"EP", -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.name + "\"");
         EXPECT_EQ(core::PictureNumber(c.name), c.number);

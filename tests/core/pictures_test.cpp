@@ -24,11 +24,22 @@ TEST(NamedPictures, EveryPictureLoadsOnceAndIsKept)
 
 TEST(NamedPictures, SizesFitTheirPlaces)
 {
-    struct Case { const char* name; int width; int height; };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
     const Case cases[] = {
-        {"Italy", 25, 16}, {"SerbiaMontenegro", 25, 16}, {"BandieraAlert", 25, 16}, {"AP", 48, 48},
-        {"DN", 48, 48}, {"Pallone", 15, 15}, {"Splash2008", 286, 199}, {"GrigliaStatistiche", 160, 321},
-        {"GironiABCD", 175, 321}, {"SystemAlert", 32, 32},
+        {"Italy", 25, 16},
+        {"SerbiaMontenegro", 25, 16},
+        {"BandieraAlert", 25, 16},
+        {"AP", 48, 48},
+        {"DN", 48, 48},
+        {"Pallone", 15, 15},
+        {"Splash2008", 286, 199},
+        {"GrigliaStatistiche", 160, 321},
+        {"GironiABCD", 175, 321},
+        {"SystemAlert", 32, 32},
     };
     for (const Case& c : cases) {
         const fw::Picture* picture = NamedPicture(c.name);
@@ -128,13 +139,16 @@ TEST(NamedPictures, DialogIconsAndTheSplashShowTheirOwnPixelsAtTwice)
     for (const char* name : {"InternetBig", "SystemAlert", "WorldTimer", "Splash2008"}) {
         SCOPED_TRACE(name);
         const auto& table = core::NamedPictures();
-        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return QString(e.name) == name; });
+        const auto entry =
+            std::find_if(table.begin(), table.end(), [&](const auto& e) { return QString(e.name) == name; });
         ASSERT_NE(entry, table.end());
         const fw::Picture* picture = NamedPicture(name);
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(picture->hasDouble());
-        const QImage single = QImage(QString(":/resources/%1.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
-        const QImage twice = QImage(QString(":/resources/%1@2x.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
+        const QImage single =
+            QImage(QString(":/resources/%1.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
+        const QImage twice =
+            QImage(QString(":/resources/%1@2x.png").arg(entry->number)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(twice.size(), single.size() * 2);
         EXPECT_NE(twice, single.scaled(single.size() * 2)); // drawn again, not doubled
         EXPECT_EQ(pixelsUnlike(drawnOverRed(picture, 1.0), single, entry->whiteTransparent), 0);
@@ -163,13 +177,19 @@ using FlagLookup = AppFixture;
 
 TEST_F(FlagLookup, AppHandsOutTheFlagOfTheLanguage)
 {
-    struct Case { const char* language; const char* team; const char* picture; };
+    struct Case {
+        const char* language;
+        const char* team;
+        const char* picture;
+    };
+    // clang-format off
     const Case cases[] = {
         {"EN", "Italy", "Italy"}, {"EN", "Italia", nullptr}, {"EN", "draws ?!!!", "BandieraAlert"},
         {"EN", "(not fixed)", nullptr}, {"EN", "", nullptr}, {"IT", "Olanda", "Netherlands"},
         {"IT", "Netherlands", nullptr}, {"IT", "pareggio ?!!!", "BandieraAlert"}, {"IT", "(da stabilire)", nullptr},
         {"IT", "USA", "UnitedStates"}, {"EN", "USA", "UnitedStates"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         App& app = openApp(c.language);
         EXPECT_EQ(app.AssegnaBandiera(c.team), c.picture ? NamedPicture(c.picture) : nullptr)

@@ -45,9 +45,11 @@ protected:
     QByteArray builtInBytes(const std::map<int, QByteArray>& rows)
     {
         App& probe = openApp("EN");
-        const QStringList builtIn = core::BuiltInDatabaseRows(
-            {.appLanguage = probe.AppLanguage, .daStabilireTxt = probe.DaStabilireTxt,
-             .webSiteURL = probe.WebSiteURL, .appVersion = probe.AppVersion, .docType = probe.DocType});
+        const QStringList builtIn = core::BuiltInDatabaseRows({.appLanguage = probe.AppLanguage,
+                                                               .daStabilireTxt = probe.DaStabilireTxt,
+                                                               .webSiteURL = probe.WebSiteURL,
+                                                               .appVersion = probe.AppVersion,
+                                                               .docType = probe.DocType});
         app.reset();
         QByteArray bytes;
         for (int i = 1; i <= builtIn.size(); ++i) {
@@ -150,7 +152,8 @@ TEST_F(ResultsFile, AnythingButARegularFileIsReportedAndNeverWritten)
         EXPECT_TRUE(app->DatiModificati);
         ASSERT_EQ(fw::ShownMessages().size(), 2);
         EXPECT_EQ(fw::ShownMessages()[1], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
-                                          "folder " + folder.path() + ": it is not a regular file.");
+                                          "folder "
+                                              + folder.path() + ": it is not a regular file.");
         const QFileInfo after(path());
         EXPECT_TRUE(after.exists() && !after.isFile());
 
@@ -242,8 +245,7 @@ int HoldTheResultsFile(const QStringList& arguments)
     if (arguments.contains("crash"))
         ::raise(SIGKILL);
     char byte;
-    while (::read(0, &byte, 1) > 0) {
-    }
+    while (::read(0, &byte, 1) > 0) {}
     fw::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
@@ -534,7 +536,8 @@ TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
 {
     const QByteArray latin1 = "T\xFCrkei";
     const QByteArray broken = "Schweiz\xE2\x82";
-    ASSERT_TRUE(testsupport::WriteBytes(path(), builtInBytes({{12, latin1}, {31, latin1}, {6, broken}, {131, latin1}})));
+    ASSERT_TRUE(
+        testsupport::WriteBytes(path(), builtInBytes({{12, latin1}, {31, latin1}, {6, broken}, {131, latin1}})));
     Window1& window = start();
     EXPECT_EQ(window.Testo(2 + 3)->text(), QString::fromUtf8(latin1)); // shown as the reader decodes it
     EXPECT_EQ(window.MenuClassifica(1)->listIndex(), 4);
@@ -565,8 +568,14 @@ TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
 
 TEST_F(ResultsFile, AStoredGroupOrderHasOneValueEverywhereFromTheStart)
 {
-    writeDatabase({{130, "Portugal"}, {131, "Sweden"}, {135, "Croatia"}, {136, "germany"},
-                   {150, "2"}, {151, "1"}, {152, "0"}, {153, "1"}});
+    writeDatabase({{130, "Portugal"},
+                   {131, "Sweden"},
+                   {135, "Croatia"},
+                   {136, "germany"},
+                   {150, "2"},
+                   {151, "1"},
+                   {152, "0"},
+                   {153, "1"}});
     Window1& window = start();
     // Changed by the program, so a change to save.
     EXPECT_EQ(app->Riga[131], "(not fixed)");
@@ -721,7 +730,8 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
     EXPECT_EQ(ReadBytes(backupPath()), before);
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
-                                      "folder " + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
+                                      "folder "
+                                          + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
     app->DatiModificati = false;
 }
 

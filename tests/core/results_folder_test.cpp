@@ -176,12 +176,13 @@ TEST_F(ResultsFolder, ADataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
 {
     // Open to others (an ordinary user may keep root's group).
     constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther;
     constexpr QFileDevice::Permissions kOpen = kReadOnly | QFileDevice::WriteOwner;
     struct Case {
         const char* what;
-        int reason;           // the system's, told in its words
-        bool holdsAFile;      // the user's results are already there
+        int reason;      // the system's, told in its words
+        bool holdsAFile; // the user's results are already there
     };
     const Case cases[] = {
         {"cannot be created: a file stands where a folder should", ENOTDIR, false},

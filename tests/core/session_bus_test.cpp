@@ -93,7 +93,8 @@ protected:
         environment.insert("HOME", home.path());
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
         ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
-        QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         // GLib finds dbus-launch on the PATH: this one only leaves a mark.
         ASSERT_TRUE(QDir().mkpath(home.filePath("bin")));
@@ -204,8 +205,8 @@ TEST_F(SessionBus, OneThereIsUsed)
     // A D-Bus address escapes every byte but these.
     const QByteArray socket = QUrl::toPercentEncoding(QFile::encodeName(runtimeFolder() + "/bus"), "/*", "~");
     bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + socket});
-    ASSERT_TRUE(testsupport::waitUntil([this] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; },
-                                       30000));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; }, 30000));
     ASSERT_TRUE(bus.canReadLine()) << "dbus-daemon did not start";
     const QString address = QString::fromUtf8(bus.readLine().trimmed());
     startProgram();

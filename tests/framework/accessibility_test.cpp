@@ -80,6 +80,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
 {
     static int presses;
     presses = 0;
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -101,6 +102,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
          [](Control& c, const QString&) {
              static_cast<Canvas&>(c).onMouseDown = [](int, int) { return ++presses > 0; };
          }});
+    // clang-format on
     QAccessible::setActive(true); // a screen reader starts listening
     auto* caption = window->get<StaticText>("AddressCaption");
     window->control("Named")->setAccessibleName([caption] { return caption->text() + " again"; });
@@ -111,9 +113,12 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
         const char* told;
     };
     const Case cases[] = {
-        {"Address", QAccessible::EditableText, "Address"}, {"User", QAccessible::EditableText, "User name"},
-        {"Choice", QAccessible::ComboBox, "Zone"},        {"Named", QAccessible::EditableText, "Address: again"},
-        {"Go", QAccessible::Button, "Go"},                {"AddressCaption", QAccessible::StaticText, "Address:"},
+        {"Address", QAccessible::EditableText, "Address"},
+        {"User", QAccessible::EditableText, "User name"},
+        {"Choice", QAccessible::ComboBox, "Zone"},
+        {"Named", QAccessible::EditableText, "Address: again"},
+        {"Go", QAccessible::Button, "Go"},
+        {"AddressCaption", QAccessible::StaticText, "Address:"},
         {"Picture", QAccessible::Graphic, ""},
     };
     for (const Case& c : cases) {
@@ -187,6 +192,7 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
 // same way, each cell with its row's and column's headings.
 TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -209,6 +215,7 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
               .height = 16, .text = "1"},
          },
          {}});
+    // clang-format on
     auto* list = window->get<ListBox>("List");
     list->setAccessibleHeading(2, "Goals");
     for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, {"k1", "Spain", "1"}, {"k2", "Greece", "0"}})
@@ -282,6 +289,7 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 // shows its page.
 TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
@@ -291,6 +299,7 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
               .rows = "Rome\rVienna\rOslo", .listIndex = 1},
          },
          {}});
+    // clang-format on
     auto* popup = window->get<PopupMenu>("Choice");
     window->setTabOrder({popup});
     QAccessible::setActive(true);
@@ -352,12 +361,27 @@ TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
-             {.name = "Choice", .kind = Kind::Canvas, .left = 10, .top = 10, .width = 40, .height = 40,
+             {.name = "Choice",
+              .kind = Kind::Canvas,
+              .left = 10,
+              .top = 10,
+              .width = 40,
+              .height = 40,
               .events = "MouseDown"},
              {.name = "Box", .kind = Kind::GroupBox, .left = 60, .top = 65, .width = 200, .height = 100, .text = " "},
-             {.name = "Use", .kind = Kind::CheckBox, .left = 70, .top = 64, .width = 90, .height = 20,
+             {.name = "Use",
+              .kind = Kind::CheckBox,
+              .left = 70,
+              .top = 64,
+              .width = 90,
+              .height = 20,
               .text = "Use Proxy:"},
-             {.name = "Named", .kind = Kind::GroupBox, .left = 60, .top = 170, .width = 200, .height = 25,
+             {.name = "Named",
+              .kind = Kind::GroupBox,
+              .left = 60,
+              .top = 170,
+              .width = 200,
+              .height = 25,
               .text = "Zone:"},
          },
          [](Control& c, const QString&) { static_cast<Canvas&>(c).onMouseDown = [](int, int) { return true; }; }});

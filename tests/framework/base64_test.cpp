@@ -31,8 +31,8 @@ TEST(Base64, Vectors)
         {"abcdef", "YWJjZGVm"},
         {":", "Og=="}, // empty user name and password of the proxy header
         {"user:secret", "dXNlcjpzZWNyZXQ="},
-        {"é", "6Q=="},             // one byte, 233, not two UTF-8 bytes
-        {"€", "rA=="},             // U+20AC: its low byte 0xAC
+        {"é", "6Q=="},                   // one byte, 233, not two UTF-8 bytes
+        {"€", "rA=="},                   // U+20AC: its low byte 0xAC
         {QString(QChar(0x141)), "QQ=="}, // L with stroke (321) gives the byte of "A"
         {"A", "QQ=="},
         {QString(QChar(0)), "AA=="},
@@ -56,8 +56,8 @@ TEST(Base64, LengthAndAlphabet)
         SCOPED_TRACE(n);
         EXPECT_EQ(encoded.size(), 4 * ((n + 2) / 3));
         for (QChar c : encoded) {
-            const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-                || c == '+' || c == '/' || c == '=';
+            const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+                                  || c == '/' || c == '=';
             ASSERT_TRUE(alphabet) << int(c.unicode());
         }
         EXPECT_FALSE(encoded.contains('<') || encoded.contains('-') || encoded.contains('>'));

@@ -89,7 +89,12 @@ TEST_F(Binder, HandlersReachTheirEventsWithTheElementsIndexAndEveryCallIsSeen)
     BoundWindow::layout = {
         {.name = "Field", .index = 2, .kind = Kind::EditField, .width = 40, .height = 22, .events = "Open,TextChange"},
         kLabel,
-        {.name = "Field", .index = 0, .kind = Kind::EditField, .top = 30, .width = 40, .height = 22,
+        {.name = "Field",
+         .index = 0,
+         .kind = Kind::EditField,
+         .top = 30,
+         .width = 40,
+         .height = 22,
          .events = " TextChange , Open "},
         {.name = "Pic", .kind = Kind::Canvas, .top = 60, .width = 20, .height = 20, .events = "MouseDown"},
         {.name = "Go", .kind = Kind::PushButton, .top = 90, .width = 60, .height = 20, .events = "Action"},
@@ -98,8 +103,8 @@ TEST_F(Binder, HandlersReachTheirEventsWithTheElementsIndexAndEveryCallIsSeen)
 
     // Open handlers in creation order, then the window's own.
     EXPECT_EQ(window->journal, (std::vector<QString>{"Field_Open 2", "Label_Open", "Field_Open 0", "Event_Open"}));
-    EXPECT_EQ(calls, (std::vector<Call>{{window, "Field_Open", 2}, {window, "Label_Open", NoIndex},
-                                        {window, "Field_Open", 0}}));
+    EXPECT_EQ(calls, (std::vector<Call>{
+                         {window, "Field_Open", 2}, {window, "Label_Open", NoIndex}, {window, "Field_Open", 0}}));
 
     window->journal.clear();
     calls.clear();
@@ -109,8 +114,10 @@ TEST_F(Binder, HandlersReachTheirEventsWithTheElementsIndexAndEveryCallIsSeen)
     window->Client.onError(7); // the client's own event, as a failed request raises it
     EXPECT_EQ(window->journal,
               (std::vector<QString>{"Field_TextChange 0", "Go_Action", "Pic_MouseDown 3,4", "Client_Error 7"}));
-    EXPECT_EQ(calls, (std::vector<Call>{{window, "Field_TextChange", 0}, {window, "Go_Action", NoIndex},
-                                        {window, "Pic_MouseDown", NoIndex}, {window, "Client_Error", NoIndex}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{window, "Field_TextChange", 0},
+                                        {window, "Go_Action", NoIndex},
+                                        {window, "Pic_MouseDown", NoIndex},
+                                        {window, "Client_Error", NoIndex}}));
 }
 
 TEST_F(Binder, AWindowBoundWrongIsRefusedBeforeAnyHandlerRuns)
@@ -127,14 +134,15 @@ TEST_F(Binder, AWindowBoundWrongIsRefusedBeforeAnyHandlerRuns)
         std::span<const Handler> table;
         const char* refusal;
     };
-    const ControlSpec field = {.name = "Field", .kind = Kind::EditField, .top = 30, .width = 40, .height = 22,
-                               .events = "Open"};
+    const ControlSpec field = {
+        .name = "Field", .kind = Kind::EditField, .top = 30, .width = 40, .height = 22, .events = "Open"};
     ControlSpec labelElement = kLabel;
     labelElement.index = 2;
     ControlSpec blinkingLabel = kLabel;
     blinkingLabel.events = "Open,Blink";
     ControlSpec changingLabel = kLabel;
     changingLabel.events = "Open,Change";
+    // clang-format off
     const Case cases[] = {
         {"an event no control raises", {blinkingLabel}, labelOpen, "Label_Blink names an event no control raises"},
         {"an event of another kind", {changingLabel}, labelChange,
@@ -151,6 +159,7 @@ TEST_F(Binder, AWindowBoundWrongIsRefusedBeforeAnyHandlerRuns)
          "Field_Open takes an index, and its control is no array's element"},
         {"a handler twice in the table", {kLabel}, twice, "Label_Open stands twice in the handler table"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoundWindow::layout = c.layout;

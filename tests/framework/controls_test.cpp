@@ -60,8 +60,15 @@ TEST_F(Controls, EditFieldKeyDownNamesKeysThatTypeNoText)
     QStringList& keys = log;
     static bool swallow;
     swallow = false;
-    LayoutWindow* window = open({{.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 80,
-                                  .height = 22, .text = "ab", .limitText = 0, .events = "KeyDown"}},
+    LayoutWindow* window = open({{.name = "Field",
+                                  .kind = Kind::EditField,
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 80,
+                                  .height = 22,
+                                  .text = "ab",
+                                  .limitText = 0,
+                                  .events = "KeyDown"}},
                                 [&](Control& c, const QString&) {
                                     static_cast<EditField&>(c).onKeyDown = [this](const QString& key) {
                                         QStringList& keys = log;
@@ -72,11 +79,14 @@ TEST_F(Controls, EditFieldKeyDownNamesKeysThatTypeNoText)
     activate(window);
     QLineEdit* edit = window->get<EditField>("Field")->lineEdit();
     edit->setFocus();
-    struct Case { Qt::Key key; int code; };
+    struct Case {
+        Qt::Key key;
+        int code;
+    };
     const Case cases[] = {
-        {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31}, {Qt::Key_Home, 1},
-        {Qt::Key_End, 4}, {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12}, {Qt::Key_Delete, 127},
-        {Qt::Key_Tab, 9}, {Qt::Key_Return, 13}, {Qt::Key_Backspace, 8}, {Qt::Key_A, 'a'},
+        {Qt::Key_Left, 28},   {Qt::Key_Right, 29},    {Qt::Key_Up, 30},       {Qt::Key_Down, 31},    {Qt::Key_Home, 1},
+        {Qt::Key_End, 4},     {Qt::Key_PageUp, 11},   {Qt::Key_PageDown, 12}, {Qt::Key_Delete, 127}, {Qt::Key_Tab, 9},
+        {Qt::Key_Return, 13}, {Qt::Key_Backspace, 8}, {Qt::Key_A, 'a'},
     };
     for (const Case& c : cases) {
         keys.clear();
@@ -111,11 +121,13 @@ TEST_F(Controls, EditFieldGotAndLostFocus)
         else if (event == "LostFocus")
             field.onLostFocus = [&events, name] { events << name + ".LostFocus"; };
     };
+    // clang-format off
     LayoutWindow* window = open({{.name = "A", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40,
                                   .height = 22, .events = "GotFocus,LostFocus"},
                                  {.name = "B", .kind = Kind::EditField, .left = 60, .top = 10, .width = 40,
                                   .height = 22, .events = "GotFocus,LostFocus"}},
                                 bind);
+    // clang-format on
     activate(window);
     window->get<EditField>("A")->setFocus();
     window->get<EditField>("B")->setFocus();
@@ -124,10 +136,12 @@ TEST_F(Controls, EditFieldGotAndLostFocus)
 
 TEST_F(Controls, PasswordFieldsHideWhatIsTyped)
 {
+    // clang-format off
     LayoutWindow* window = open({{.name = "Secret", .kind = Kind::EditField, .left = 10, .top = 10, .width = 80,
                                   .height = 22, .limitText = 0, .password = true},
                                  {.name = "Plain", .kind = Kind::EditField, .left = 10, .top = 40, .width = 80,
                                   .height = 22}});
+    // clang-format on
     activate(window);
     EditField* secret = window->get<EditField>("Secret");
     EXPECT_TRUE(secret->password());
@@ -148,7 +162,12 @@ TEST_F(Controls, StaticTextsArePlainAndLetTheMouseThrough)
     LayoutWindow* window = open(
         {{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 120, .height = 20, .rows = "a\rb"},
          // Laid over the popup's right end, as a caption sometimes is.
-         {.name = "Caption", .kind = Kind::StaticText, .left = 90, .top = 35, .width = 100, .height = 30,
+         {.name = "Caption",
+          .kind = Kind::StaticText,
+          .left = 90,
+          .top = 35,
+          .width = 100,
+          .height = 30,
           .text = "<b>x</b>"}});
     QComboBox* combo = window->get<PopupMenu>("Choice")->comboBox();
     struct Counter : QObject {
@@ -178,10 +197,12 @@ TEST_F(Controls, StaticTextsArePlainAndLetTheMouseThrough)
 
 TEST_F(Controls, StaticTextLineBreaks)
 {
+    // clang-format off
     LayoutWindow* window = open({{.name = "One", .kind = Kind::StaticText, .width = 200, .height = 40,
                                   .text = "first", .multiline = true},
                                  {.name = "Two", .kind = Kind::StaticText, .width = 200, .height = 40,
                                   .text = "first\rsecond", .multiline = true}});
+    // clang-format on
     StaticText* one = window->get<StaticText>("One");
     StaticText* two = window->get<StaticText>("Two");
     EXPECT_EQ(two->text(), "first\rsecond"); // read back as set
@@ -197,11 +218,16 @@ TEST_F(Controls, StaticTextLineBreaks)
 TEST_F(Controls, CheckBoxChangeRunsOnceForEveryAssignmentAndClick)
 {
     int& actions = count;
-    LayoutWindow* window = open({{.name = "Box", .kind = Kind::CheckBox, .left = 10, .top = 10, .width = 120,
-                                  .height = 20, .text = "Check", .events = "Action"}},
-                                [&](Control& c, const QString&) {
-                                    static_cast<CheckBox&>(c).onAction = [this] { ++count; };
-                                });
+    LayoutWindow* window =
+        open({{.name = "Box",
+               .kind = Kind::CheckBox,
+               .left = 10,
+               .top = 10,
+               .width = 120,
+               .height = 20,
+               .text = "Check",
+               .events = "Action"}},
+             [&](Control& c, const QString&) { static_cast<CheckBox&>(c).onAction = [this] { ++count; }; });
     CheckBox* box = window->get<CheckBox>("Box");
     EXPECT_FALSE(box->value());
     EXPECT_EQ(actions, 0); // the layout raised nothing
@@ -217,11 +243,17 @@ TEST_F(Controls, CheckBoxChangeRunsOnceForEveryAssignmentAndClick)
 TEST_F(Controls, PopupWheelWithoutFocusKeepsTheRow)
 {
     int& changes = count;
-    LayoutWindow* window = open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 100,
-                                  .height = 20, .rows = "a\rb\rc", .listIndex = 1, .events = "Change"}},
-                                [&](Control& c, const QString&) {
-                                    static_cast<PopupMenu&>(c).onChange = [this] { ++count; };
-                                });
+    LayoutWindow* window =
+        open({{.name = "Choice",
+               .kind = Kind::PopupMenu,
+               .left = 10,
+               .top = 10,
+               .width = 100,
+               .height = 20,
+               .rows = "a\rb\rc",
+               .listIndex = 1,
+               .events = "Change"}},
+             [&](Control& c, const QString&) { static_cast<PopupMenu&>(c).onChange = [this] { ++count; }; });
     QComboBox* combo = window->get<PopupMenu>("Choice")->comboBox();
     for (int delta : {-120, 120}) {
         QWheelEvent wheel(QPointF(50, 10), combo->mapToGlobal(QPointF(50, 10)), QPoint(), QPoint(0, delta),
@@ -234,10 +266,14 @@ TEST_F(Controls, PopupWheelWithoutFocusKeepsTheRow)
 
 TEST_F(Controls, ProgressBarClampsItsValue)
 {
-    LayoutWindow* window = open({{.name = "Bar", .kind = Kind::ProgressBar, .left = 10, .top = 10, .width = 100,
-                                  .height = 12}});
+    LayoutWindow* window =
+        open({{.name = "Bar", .kind = Kind::ProgressBar, .left = 10, .top = 10, .width = 100, .height = 12}});
     ProgressBar* bar = window->get<ProgressBar>("Bar");
-    struct Case { int maximum; int value; int expected; };
+    struct Case {
+        int maximum;
+        int value;
+        int expected;
+    };
     const Case cases[] = {{100, 50, 50}, {100, 150, 100}, {100, -5, 0}, {10, 10, 10}, {10, 11, 10}, {0, 5, 0}};
     for (const Case& c : cases) {
         bar->setMaximum(c.maximum);
@@ -337,6 +373,7 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
             timer->onAction = [] { throw std::runtime_error("timer"); };
         }
     };
+    // clang-format off
     LayoutWindow* window = open(
         {{.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 60, .height = 22,
           .events = "Open,TextChange,KeyDown"},
@@ -348,6 +385,7 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
           .events = "Paint"},
          {.name = "Timer1", .kind = Kind::Timer, .period = 1, .mode = 1, .events = "Action"}},
         bind);
+    // clang-format on
     EXPECT_EQ(reported, QStringList{"open"});
     window->get<EditField>("Field")->setText("1");
     activate(window);
@@ -379,9 +417,15 @@ TEST_F(Controls, LinesPaintWhatTheirPenDraws)
     };
     std::vector<ControlSpec> layout;
     for (int i = 0; i < int(std::size(cases)); ++i)
-        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Line, .borderColor = cases[i].color,
-                          .borderWidth = cases[i].width, .x1 = cases[i].x1, .y1 = cases[i].y1,
-                          .x2 = cases[i].x2, .y2 = cases[i].y2});
+        layout.push_back({.name = "Rule",
+                          .index = i,
+                          .kind = Kind::Line,
+                          .borderColor = cases[i].color,
+                          .borderWidth = cases[i].width,
+                          .x1 = cases[i].x1,
+                          .y1 = cases[i].y1,
+                          .x2 = cases[i].x2,
+                          .y2 = cases[i].y2});
     LayoutWindow* window = open(layout);
     for (qreal ratio : {1.0, 2.0})
         for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -417,8 +461,13 @@ TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
     const int heights[] = {1, 2, 3, 4, 7};
     std::vector<ControlSpec> layout;
     for (int i = 0; i < int(std::size(heights)); ++i)
-        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Separator, .left = 10, .top = 10 + 10 * i,
-                          .width = 120, .height = heights[i]});
+        layout.push_back({.name = "Rule",
+                          .index = i,
+                          .kind = Kind::Separator,
+                          .left = 10,
+                          .top = 10 + 10 * i,
+                          .width = 120,
+                          .height = heights[i]});
     LayoutWindow* window = open(layout);
     const auto render = [](QWidget* widget, qreal ratio) {
         QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -450,8 +499,13 @@ TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
 // two pixels per unit.
 TEST_F(Controls, TabPanelFrameLooksAsTheStyleDrawsIt)
 {
-    LayoutWindow* window =
-        open({{.name = "Tabs", .kind = Kind::TabPanel, .left = 5, .top = 5, .width = 300, .height = 200, .text = "One\rTwo"}});
+    LayoutWindow* window = open({{.name = "Tabs",
+                                  .kind = Kind::TabPanel,
+                                  .left = 5,
+                                  .top = 5,
+                                  .width = 300,
+                                  .height = 200,
+                                  .text = "One\rTwo"}});
     QTabWidget* tabs = window->get<TabPanel>("Tabs")->tabWidget();
     QStyle* own = tabs->style();
     qreal ratio = 1;
@@ -472,8 +526,10 @@ TEST_F(Controls, TabPanelFrameLooksAsTheStyleDrawsIt)
     expectSameLook("small");
     tabs->resize(500, 90);
     expectSameLook("wide");
-    for (auto [side, name] : {std::pair{QTabWidget::South, "tabs below"}, {QTabWidget::West, "tabs left"},
-                              {QTabWidget::East, "tabs right"}, {QTabWidget::North, "tabs above"}}) {
+    for (auto [side, name] : {std::pair{QTabWidget::South, "tabs below"},
+                              {QTabWidget::West, "tabs left"},
+                              {QTabWidget::East, "tabs right"},
+                              {QTabWidget::North, "tabs above"}}) {
         tabs->setTabPosition(side);
         expectSameLook(name);
     }

@@ -227,8 +227,10 @@ TEST(TextFiles, OnlyARegularFileIsReadOrWritten)
     const Case cases[] = {
         {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
         {"folder", [](const QString& p) { return QDir().mkdir(p); }},
-        {"link to dev-zero", [](const QString& p) { return ::symlink("/dev/zero", QFile::encodeName(p).constData()) == 0; }},
-        {"link to dev-full", [](const QString& p) { return ::symlink("/dev/full", QFile::encodeName(p).constData()) == 0; }},
+        {"link to dev-zero",
+         [](const QString& p) { return ::symlink("/dev/zero", QFile::encodeName(p).constData()) == 0; }},
+        {"link to dev-full",
+         [](const QString& p) { return ::symlink("/dev/full", QFile::encodeName(p).constData()) == 0; }},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(c.name);
@@ -449,8 +451,7 @@ TEST_F(SharedInstall, TheCopyKeptBeforeAnInPlaceWriteIsTheOwnersAlone)
     ASSERT_TRUE(testsupport::WriteBytes(path, "row 1\nsecret\nrow 3\n"));
     share(dir.path(), path);
     testsupport::WithoutRootFileAccess([&] {
-        TextOutput out(path, {.inPlaceBackup = backupPath(),
-                              .backupContent = [](const QByteArray& old) {
+        TextOutput out(path, {.inPlaceBackup = backupPath(), .backupContent = [](const QByteArray& old) {
                                   return QByteArray(old).replace("secret", "");
                               }});
         ASSERT_TRUE(out.inPlace());
@@ -511,7 +512,11 @@ TEST(Dates, TotalSecondsStayWithinTheRangeTheDateHolds)
 {
     // A time-zone difference typed as "1e30" hours reaches setTotalSeconds.
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { double seconds; const char* expected; };
+    struct Case {
+        double seconds;
+        const char* expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {1e30 * 3600, "285428685-11-10 07:36:32"},
         {inf, "285428685-11-10 07:36:32"},
@@ -520,6 +525,7 @@ TEST(Dates, TotalSecondsStayWithinTheRangeTheDateHolds)
         {std::nan(""), "1904-01-01 00:00:00"},
         {1e12, "33592-09-26 01:46:40"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Date date(2008, 6, 7, 18, 0, 0);
         date.setTotalSeconds(c.seconds);

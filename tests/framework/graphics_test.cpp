@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace fw;
 
@@ -92,9 +92,9 @@ TEST(Graphics, LinesShowWhatAOnePixelPenDraws)
     };
     const QColor grey(200, 200, 200), red(201, 10, 13), translucent(0, 0, 255, 128);
     const Case cases[] = {
-        {2, 5, 25, 5, grey, {}, false, 1},    {25, 7, 2, 7, red, {}, false, 1},
-        {4, 1, 4, 18, grey, {}, false, 1},    {6, 18, 6, 1, red, {}, false, 1},
-        {9, 9, 9, 9, red, {}, false, 1},      {1, 1, 20, 15, grey, {}, false, 1},
+        {2, 5, 25, 5, grey, {}, false, 1},        {25, 7, 2, 7, red, {}, false, 1},
+        {4, 1, 4, 18, grey, {}, false, 1},        {6, 18, 6, 1, red, {}, false, 1},
+        {9, 9, 9, 9, red, {}, false, 1},          {1, 1, 20, 15, grey, {}, false, 1},
         {2, 5, 25, 5, translucent, {}, false, 1}, {2, 5, 20, 5, red, {3, 2}, false, 1},
         {2, 5, 20, 5, red, {0.5, 0.5}, true, 1},  {4, 1, 4, 15, red, {}, false, 2},
     };

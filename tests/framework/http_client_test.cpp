@@ -58,7 +58,8 @@ struct Recorder {
     bool ended() const { return !events.empty() && (events.back().kind == 'E' || events.back().kind == 'P'); }
     int count(char kind) const
     {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.kind == kind; }));
     }
     int errorCode() const { return ended() && events.back().kind == 'E' ? events.back().code : 0; }
 };
@@ -137,14 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"EmptyOk", {.status = 200, .body = ""}},
         PageCase{"NotFound", {.status = 404, .reason = "Not Found", .body = "<html>no such file</html>"}},
         PageCase{"ServerError", {.status = 500, .reason = "Internal Server Error", .body = "oops"}},
-        PageCase{"Unauthorized", {.status = 401, .reason = "Unauthorized",
-                                  .headers = {{"WWW-Authenticate", "Basic realm=\"x\""}}, .body = "denied"}},
-        PageCase{"Redirect", {.status = 301, .reason = "Moved Permanently",
-                              .headers = {{"Location", "/elsewhere.txt"}}, .body = "moved"}},
+        PageCase{"Unauthorized",
+                 {.status = 401,
+                  .reason = "Unauthorized",
+                  .headers = {{"WWW-Authenticate", "Basic realm=\"x\""}},
+                  .body = "denied"}},
+        PageCase{"Redirect",
+                 {.status = 301,
+                  .reason = "Moved Permanently",
+                  .headers = {{"Location", "/elsewhere.txt"}},
+                  .body = "moved"}},
         PageCase{"NoLength", {.status = 200, .body = QByteArray(1000, 'x'), .announceLength = false}},
         PageCase{"Dripped", {.status = 200, .body = QByteArray(640, 'd'), .delivery = Delivery::Drip}},
-        PageCase{"DrippedNoLength", {.status = 200, .body = QByteArray(640, 'n'), .announceLength = false,
-                                     .delivery = Delivery::Drip}}),
+        PageCase{"DrippedNoLength",
+                 {.status = 200, .body = QByteArray(640, 'n'), .announceLength = false, .delivery = Delivery::Drip}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -183,6 +190,7 @@ TEST_P(HttpFailures, GiveOneErrorWithTheSameCodeOnEveryRun)
 
 const QString kPath = "/brisko2008/onlineupdate/db_brisko2008_en.txt";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Transport, HttpFailures,
     ::testing::Values(
@@ -233,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                         client.get(QString("ftp://127.0.0.1:%1/x").arg(server.port()), std::nullopt);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // A server that goes silent.
@@ -255,10 +264,13 @@ TEST_F(HttpIdle, ARequestThatHearsNothingFailsWithTheTimeoutCode)
     const Case cases[] = {
         {"NoAnswerAtAll", {.delivery = Delivery::Hang}, false, fw::HttpTimeout},
         {"HeadButNoBody", {.body = QByteArray(500, 'x'), .delivery = Delivery::HoldBody}, false, fw::HttpTimeout},
-        {"BodyStopsHalfway", {.body = QByteArray(500, 'x'), .delivery = Delivery::Stall, .dripBytes = 200}, false,
+        {"BodyStopsHalfway",
+         {.body = QByteArray(500, 'x'), .delivery = Delivery::Stall, .dripBytes = 200},
+         false,
          fw::HttpTimeout},
         {"BodyWithoutALengthStops",
-         {.body = QByteArray(500, 'x'), .announceLength = false, .delivery = Delivery::Stall, .dripBytes = 200}, false,
+         {.body = QByteArray(500, 'x'), .announceLength = false, .delivery = Delivery::Stall, .dripBytes = 200},
+         false,
          fw::HttpTimeout},
         {"ProxyAnswersNothing", {.delivery = Delivery::Hang}, true, fw::HttpProxyTimeout},
     };
@@ -287,7 +299,10 @@ TEST_F(HttpIdle, ABodyThatKeepsComingIsNeverCutOff)
 {
     HttpTestServer server;
     const QByteArray body(24, 'y');
-    server.setAnswer({.body = body, .announceLength = false, .delivery = Delivery::Drip, .dripBytes = 6,
+    server.setAnswer({.body = body,
+                      .announceLength = false,
+                      .delivery = Delivery::Drip,
+                      .dripBytes = 6,
                       .dripIntervalMs = kIdleMs / 3});
     fw::HttpClient client;
     Recorder recorder;
@@ -311,7 +326,8 @@ TEST(HttpProxy, GetsTheWholeAddressAndTheHeadersMeantForIt)
     recorder.attach(client);
 
     fw::HttpProxy through = proxyAt(proxy.port(), "Basic first");
-    through.headers.append(qMakePair(QByteArray("proxy-authorization"), QByteArray("Basic dXNlcjpwdw=="))); // replaces the first
+    through.headers.append(
+        qMakePair(QByteArray("proxy-authorization"), QByteArray("Basic dXNlcjpwdw=="))); // replaces the first
     client.get(origin.url(kPath), through);
     ASSERT_TRUE(testsupport::waitUntil([&] { return recorder.ended(); }));
 

@@ -28,9 +28,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace fw;
@@ -78,7 +78,10 @@ protected:
                 if (event == "TextChange")
                     field->onTextChange = [this, what] { log << what; };
                 if (event == "KeyDown")
-                    field->onKeyDown = [this, what](const QString& k) { log << what + ' ' + k; return false; };
+                    field->onKeyDown = [this, what](const QString& k) {
+                        log << what + ' ' + k;
+                        return false;
+                    };
             }
             if (auto* popup = dynamic_cast<PopupMenu*>(&c))
                 popup->onChange = [this, what, popup] { log << what + ' ' + QString::number(popup->listIndex()); };
@@ -99,8 +102,15 @@ protected:
 
 ControlSpec Field(const char* name, int left, int top, int page = OnWindow)
 {
-    return {.name = name, .kind = Kind::EditField, .left = left, .top = top, .width = 60, .height = 22, .page = page,
-            .limitText = 0, .events = "GotFocus,TextChange,KeyDown"};
+    return {.name = name,
+            .kind = Kind::EditField,
+            .left = left,
+            .top = top,
+            .width = 60,
+            .height = 22,
+            .page = page,
+            .limitText = 0,
+            .events = "GotFocus,TextChange,KeyDown"};
 }
 
 } // namespace
@@ -110,6 +120,7 @@ ControlSpec Field(const char* name, int left, int top, int page = OnWindow)
 // control are passed by.
 TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
 {
+    // clang-format off
     LayoutWindow* window = open({
         {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290,
          .text = "One\rTwo"},
@@ -123,6 +134,7 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
         Field("Off", 100, 40, 0),
         Field("B", 10, 40, 1),
     });
+    // clang-format on
     window->get<EditField>("Off")->setEnabled(false);
     const auto widgetOf = [&](const char* name) { return window->control(name)->widget(); };
     window->setTabOrder({window->control("Picture"), window->control("A"), window->control("Off"),
@@ -158,6 +170,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
     for (Default kind : {Default::None, Default::Enabled, Default::Disabled}) {
         SCOPED_TRACE(int(kind));
         log.clear();
+        // clang-format off
         LayoutWindow* window = open(
             {
                 {.name = "Bevel", .kind = Kind::BevelButton, .left = 10, .top = 10, .width = 60, .height = 22,
@@ -170,6 +183,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
                  .text = "OK", .events = "Action"},
             },
             recorder());
+        // clang-format on
         window->get<PushButton>("Default")->setDefault(kind != Default::None);
         window->get<PushButton>("Default")->setEnabled(kind != Default::Disabled);
         window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});
@@ -180,7 +194,8 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
             const char* name;
             const char* pressed;
         };
-        const Case cases[] = {{"Bevel", "Bevel.Action"}, {"Push", "Push.Action"}, {"Picture", "Picture.MouseDown 24,20"}};
+        const Case cases[] = {
+            {"Bevel", "Bevel.Action"}, {"Push", "Push.Action"}, {"Picture", "Picture.MouseDown 24,20"}};
         for (const Case& c : cases) {
             window->control(c.name)->widget()->setFocus(Qt::TabFocusReason);
             for (int pressKey : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -210,8 +225,14 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 // Ctrl or Alt pick no row.
 TEST_F(Keyboard, PopupRowsArePickedFromTheKeyboard)
 {
-    LayoutWindow* window = open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 120,
-                                  .height = 22, .rows = "alpha\rbeta\rgamma", .events = "Change"}},
+    LayoutWindow* window = open({{.name = "Choice",
+                                  .kind = Kind::PopupMenu,
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 120,
+                                  .height = 22,
+                                  .rows = "alpha\rbeta\rgamma",
+                                  .events = "Change"}},
                                 recorder());
     PopupMenu* popup = window->get<PopupMenu>("Choice");
     QComboBox* combo = popup->comboBox();
@@ -263,10 +284,22 @@ TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
 {
     LayoutWindow* window = open(
         {
-            {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290,
-             .text = "One\rTwo\rThree", .events = "Change"},
+            {.name = "Tabs",
+             .kind = Kind::TabPanel,
+             .left = -4,
+             .top = 1,
+             .width = 400,
+             .height = 290,
+             .text = "One\rTwo\rThree",
+             .events = "Change"},
             Field("A", 10, 40, 0),
-            {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 40, .width = 200, .height = 100, .page = 1,
+            {.name = "List",
+             .kind = Kind::ListBox,
+             .left = 10,
+             .top = 40,
+             .width = 200,
+             .height = 100,
+             .page = 1,
              .columnCount = 2},
         },
         recorder());
@@ -289,8 +322,13 @@ TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
 // window, and that one turns the pages the way the keys say.
 TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
 {
-    LayoutWindow* window = open({{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400,
-                                  .height = 290, .text = "One\rTwo\rThree"}});
+    LayoutWindow* window = open({{.name = "Tabs",
+                                  .kind = Kind::TabPanel,
+                                  .left = -4,
+                                  .top = 1,
+                                  .width = 400,
+                                  .height = 290,
+                                  .text = "One\rTwo\rThree"}});
     struct Press {
         const char* name;
         std::vector<QKeyCombination> forms;
@@ -325,8 +363,14 @@ TEST_F(Keyboard, ListKeysMoveItsRowAndLetTheFocusGo)
 {
     LayoutWindow* window = open({
         Field("Before", 10, 10),
-        {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 40, .width = 200, .height = 120,
-         .columnCount = 2, .hasHeading = true},
+        {.name = "List",
+         .kind = Kind::ListBox,
+         .left = 10,
+         .top = 40,
+         .width = 200,
+         .height = 120,
+         .columnCount = 2,
+         .hasHeading = true},
     });
     ListBox* list = window->get<ListBox>("List");
     const auto fill = [list] {
@@ -353,8 +397,14 @@ TEST_F(Keyboard, ListKeysMoveItsRowAndLetTheFocusGo)
         int key;
         int row;
     } moves[] = {
-        {Qt::Key_Down, 1},      {Qt::Key_Down, 2},  {Qt::Key_Up, 1},   {Qt::Key_PageDown, 1 + page},
-        {Qt::Key_End, 39},      {Qt::Key_Down, 39}, {Qt::Key_PageUp, 39 - page}, {Qt::Key_Home, 0},
+        {Qt::Key_Down, 1},
+        {Qt::Key_Down, 2},
+        {Qt::Key_Up, 1},
+        {Qt::Key_PageDown, 1 + page},
+        {Qt::Key_End, 39},
+        {Qt::Key_Down, 39},
+        {Qt::Key_PageUp, 39 - page},
+        {Qt::Key_Home, 0},
         {Qt::Key_Up, 0},
     };
     for (const auto& move : moves) {
@@ -502,8 +552,14 @@ struct TwoMenus {
 TEST_F(Keyboard, MenusOpenFromTheKeyboardWithTheirCaptionsUnchanged)
 {
     TwoMenus menus;
-    LayoutWindow* window = open({{.name = "A", .kind = Kind::EditField, .left = 10, .top = 10, .width = 60,
-                                  .height = 22, .limitText = 0, .events = "TextChange,KeyDown"}},
+    LayoutWindow* window = open({{.name = "A",
+                                  .kind = Kind::EditField,
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 60,
+                                  .height = 22,
+                                  .limitText = 0,
+                                  .events = "TextChange,KeyDown"}},
                                 recorder(), &menus.bar);
     auto* bar = static_cast<QMenuBar*>(window->frameWidget()->menuWidget());
     const QList<QAction*> titles = bar->actions();
@@ -550,7 +606,10 @@ TEST_F(Keyboard, AShortcutIsDecidedOnceForEachKeyPress)
     bar.addMenu("MenuFile", "File")->append("Save", "Save", "Cmd+S", false);
     app.setMenuBar(&bar);
     int saves = 0;
-    app.addMenuHandler("Save", [&] { ++saves; return false; });
+    app.addMenuHandler("Save", [&] {
+        ++saves;
+        return false;
+    });
     LayoutWindow* window = open({Field("A", 10, 10)});
     QLineEdit* edit = window->get<EditField>("A")->lineEdit();
     edit->setFocus();

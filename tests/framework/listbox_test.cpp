@@ -8,11 +8,11 @@
 #include "support/wait.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
 #include <QHeaderView>
 #include <QImage>
+#include <QMainWindow>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -35,10 +35,12 @@ protected:
         WindowSettings settings;
         settings.width = 320;
         settings.height = 240;
+        // clang-format off
         const std::vector<ControlSpec> layout = {
             {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 300, .height = 200,
              .rows = "Key\rName\rScore", .textSize = 11, .columnCount = 3, .columnWidths = "0,150",
              .hasHeading = true, .events = "CompareRows,CellTextPaint,CellClick,CellBackgroundPaint"}};
+        // clang-format on
         auto bind = [this](Control& control, const QString& event) {
             auto& list = static_cast<ListBox&>(control);
             if (event == "CompareRows")
@@ -210,7 +212,10 @@ TEST_F(ListBoxTest, SortingKeepsEqualKeysInOrderWhateverTheComparisonAnswers)
         result = list->cell(a, 1) > list->cell(b, 1) ? 1 : -1;
         return true;
     };
-    struct Case { int direction; QStringList order; };
+    struct Case {
+        int direction;
+        QStringList order;
+    };
     const Case cases[] = {{1, {"1", "3", "0", "2", "5", "4"}}, {-1, {"4", "0", "2", "5", "1", "3"}}};
     for (const Case& c : cases) {
         list->deleteAllRows();
@@ -226,7 +231,10 @@ TEST_F(ListBoxTest, SortingKeepsEqualKeysInOrderWhateverTheComparisonAnswers)
     const std::function<int()> answers[] = {[] { return -1; }, [] { return 1; }, [] { return 0; },
                                             [&] { return int(random.bounded(3)) - 1; }};
     for (const auto& answer : answers) {
-        compareRows = [&](int, int, int, int& result) { result = answer(); return true; };
+        compareRows = [&](int, int, int, int& result) {
+            result = answer();
+            return true;
+        };
         list->deleteAllRows();
         for (int i = 0; i < 200; ++i)
             list->addRow({"", "x", QString::number(i)});
@@ -298,15 +306,27 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
     settings.width = 320;
     settings.height = 260;
     auto listOn = [](int page) {
-        return ControlSpec{.name = "List", .index = page, .kind = Kind::ListBox, .left = 10, .top = 30, .width = 300,
-                           .height = 200, .page = page, .rows = "Key\rName\rScore", .textSize = 11,
-                           .columnCount = 3, .columnWidths = "0,150", .hasHeading = true};
+        return ControlSpec{.name = "List",
+                           .index = page,
+                           .kind = Kind::ListBox,
+                           .left = 10,
+                           .top = 30,
+                           .width = 300,
+                           .height = 200,
+                           .page = page,
+                           .rows = "Key\rName\rScore",
+                           .textSize = 11,
+                           .columnCount = 3,
+                           .columnWidths = "0,150",
+                           .hasHeading = true};
     };
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settings,
          {{.name = "Tabs", .kind = Kind::TabPanel, .width = 320, .height = 260, .text = "One\rTwo"}, listOn(0),
           listOn(1)},
          {}});
+    // clang-format on
     ListBox* lists[2] = {window->get<ListBox>("List", 0), window->get<ListBox>("List", 1)};
     for (ListBox* list : lists)
         for (const QStringList& row : {QStringList{"k0", "Italy", "3"}, QStringList{"k1", "Spain", "1"}})
@@ -340,9 +360,9 @@ TEST_F(ListBoxTest, CellTextLooksAsGDrawsItAtTheGivenPlace)
 {
     list->setColumnAlignment(1, 2); // centre
     list->setColumnAlignment(2, 3); // right
-    const QStringList texts = {"Switzerland", "Czech Republic", "7 Jun 08 - 18:00", "\u00c4\u00d6\u00dc \u00e0\u00e8\u00ec",
-                               "",             "a\tb",          "two\nlines",       "\u05e9\u05dc\u05d5\u05dd",
-                               "\u0645\u0631\u062d\u0628\u0627"};
+    const QStringList texts = {
+        "Switzerland", "Czech Republic", "7 Jun 08 - 18:00",         "\u00c4\u00d6\u00dc \u00e0\u00e8\u00ec", "",
+        "a\tb",        "two\nlines",     "\u05e9\u05dc\u05d5\u05dd", "\u0645\u0631\u062d\u0628\u0627"};
     for (int i = 0; i < int(texts.size()); ++i)
         addRows({{"", texts[i], texts[texts.size() - 1 - i]}});
     backgroundPaint = [](Graphics& g, int, int) {

@@ -60,6 +60,7 @@ const QColor kBlue(0x5b, 0x93, 0xd6);
 
 TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
 {
+    // clang-format off
     LayoutWindow* window = open({
         {.name = "Tabs", .kind = Kind::TabPanel, .width = 300, .height = 200, .text = "One\rTwo", .textSize = 11,
          .bold = 1},
@@ -73,6 +74,7 @@ TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
         {.name = "Box", .kind = Kind::GroupBox, .top = 120, .width = 100, .height = 60, .page = 0, .text = "Box",
          .textSize = 12, .bold = 0},
     });
+    // clang-format on
     struct Case {
         const char* name;
         QFont font;
@@ -103,8 +105,15 @@ TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
 // once it has been built.
 TEST_F(Styling, PopupListTakesThePopupFont)
 {
-    LayoutWindow* window = open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 120,
-                                  .height = 22, .rows = "first\rsecond", .textSize = 10, .bold = 1}});
+    LayoutWindow* window = open({{.name = "Choice",
+                                  .kind = Kind::PopupMenu,
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 120,
+                                  .height = 22,
+                                  .rows = "first\rsecond",
+                                  .textSize = 10,
+                                  .bold = 1}});
     PopupMenu* popup = window->get<PopupMenu>("Choice");
     QComboBox* combo = popup->comboBox();
     combo->showPopup();
@@ -123,10 +132,21 @@ TEST_F(Styling, TextColoursFollowTheSettingsAndTheEnabledState)
 {
     LayoutWindow* window = open({
         {.name = "Black", .kind = Kind::StaticText, .width = 80, .height = 20, .text = "x"},
-        {.name = "Red", .kind = Kind::StaticText, .top = 20, .width = 80, .height = 20, .text = "x",
+        {.name = "Red",
+         .kind = Kind::StaticText,
+         .top = 20,
+         .width = 80,
+         .height = 20,
+         .text = "x",
          .textColor = "#C80000"},
-        {.name = "Field", .kind = Kind::EditField, .top = 50, .width = 40, .height = 22, .text = "3",
-         .textColor = "#0000FF", .fillColor = "#FFFF00"},
+        {.name = "Field",
+         .kind = Kind::EditField,
+         .top = 50,
+         .width = 40,
+         .height = 22,
+         .text = "3",
+         .textColor = "#0000FF",
+         .fillColor = "#FFFF00"},
     });
     const QWidget* black = window->get<StaticText>("Black")->widget();
     const QWidget* red = window->get<StaticText>("Red")->widget();
@@ -173,7 +193,12 @@ TEST_F(Styling, TextColoursFollowTheSettingsAndTheEnabledState)
 TEST_F(Styling, EditFieldBorderShowsTheFocus)
 {
     LayoutWindow* window = open({
-        {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 22,
+        {.name = "Field",
+         .kind = Kind::EditField,
+         .left = 10,
+         .top = 10,
+         .width = 40,
+         .height = 22,
          .fillColor = "#FFFF00"},
         {.name = "Other", .kind = Kind::EditField, .left = 10, .top = 50, .width = 40, .height = 22},
     });
@@ -204,9 +229,21 @@ TEST_F(Styling, EditFieldBorderShowsTheFocus)
 TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
 {
     LayoutWindow* window = open({
-        {.name = "Cancel", .kind = Kind::PushButton, .left = 10, .top = 10, .width = 70, .height = 20,
-         .text = "Cancel", .textSize = 12},
-        {.name = "OK", .kind = Kind::PushButton, .left = 100, .top = 10, .width = 70, .height = 20, .text = "OK",
+        {.name = "Cancel",
+         .kind = Kind::PushButton,
+         .left = 10,
+         .top = 10,
+         .width = 70,
+         .height = 20,
+         .text = "Cancel",
+         .textSize = 12},
+        {.name = "OK",
+         .kind = Kind::PushButton,
+         .left = 100,
+         .top = 10,
+         .width = 70,
+         .height = 20,
+         .text = "OK",
          .textSize = 12},
     });
     window->get<PushButton>("OK")->setDefault(true);
@@ -227,8 +264,8 @@ TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
                 const bool isDefault = QString(name) == "OK";
                 const bool focused = QString(name) == focus;
                 EXPECT_EQ(at(5, 10) == highlight, isDefault); // the face, left of the caption
-                EXPECT_EQ(at(35, 0) == kBlue, focused);      // the top edge
-                EXPECT_EQ(at(0, 10) == kBlue, focused);      // the left edge
+                EXPECT_EQ(at(35, 0) == kBlue, focused);       // the top edge
+                EXPECT_EQ(at(0, 10) == kBlue, focused);       // the left edge
             }
         }
     }
@@ -238,19 +275,24 @@ TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
 // box holds lies inside the frame.
 TEST_F(Styling, GroupBoxFrameMakesRoomForTheCaption)
 {
-    LayoutWindow* window = open({{.name = "Box", .kind = Kind::GroupBox, .left = 10, .top = 10, .width = 120,
-                                  .height = 60, .text = "Matches:"}});
+    LayoutWindow* window = open({{.name = "Box",
+                                  .kind = Kind::GroupBox,
+                                  .left = 10,
+                                  .top = 10,
+                                  .width = 120,
+                                  .height = 60,
+                                  .text = "Matches:"}});
     auto* box = static_cast<QGroupBox*>(window->get<GroupBox>("Box")->widget());
     const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor frame(0xb4, 0xb4, 0xb4);
     const QColor background = image.pixel(60, 30);
-    EXPECT_EQ(QColor(image.pixel(0, 30)), frame);   // left side
-    EXPECT_EQ(QColor(image.pixel(119, 30)), frame); // right side
-    EXPECT_EQ(QColor(image.pixel(60, 59)), frame);  // bottom
-    EXPECT_EQ(QColor(image.pixel(6, 8)), frame);    // top, left of the caption
-    EXPECT_EQ(QColor(image.pixel(115, 8)), frame);  // top, right of the caption
+    EXPECT_EQ(QColor(image.pixel(0, 30)), frame);     // left side
+    EXPECT_EQ(QColor(image.pixel(119, 30)), frame);   // right side
+    EXPECT_EQ(QColor(image.pixel(60, 59)), frame);    // bottom
+    EXPECT_EQ(QColor(image.pixel(6, 8)), frame);      // top, left of the caption
+    EXPECT_EQ(QColor(image.pixel(115, 8)), frame);    // top, right of the caption
     EXPECT_EQ(QColor(image.pixel(9, 8)), background); // the caption's room
-    EXPECT_NE(QColor(image.pixel(0, 8)), frame);    // a rounded corner
+    EXPECT_NE(QColor(image.pixel(0, 8)), frame);      // a rounded corner
 
     QStyleOptionGroupBox option;
     option.initFrom(box);

@@ -25,8 +25,7 @@ TEST(TestHome, WhatQtKeepsForTheUserLandsInATemporaryHome)
         EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(home + "/")) << location;
 
     // The file dialog keeps its history in QtProject.conf when it closes.
-    const QString history = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + "/QtProject.conf";
+    const QString history = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
     {
         QFileDialog dialog(nullptr, QString(), QDir::tempPath());
         dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -12,7 +12,13 @@ using namespace fw;
 
 TEST(TextHelpers, NthField)
 {
-    struct Case { const char* text; const char* separator; int n; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* separator;
+        int n;
+        const char* expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {"a<->b<->c", "<->", 1, "a"},
         {"a<->b<->c", "<->", 3, "c"},
@@ -23,31 +29,48 @@ TEST(TextHelpers, NthField)
         {"Sabato 7 Giugno 2008", " ", 3, "Giugno"},
         {"aXbxc", "x", 3, "c"},        // separators ignore letter case
     };
+    // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(NthField(c.text, c.separator, c.n), QString::fromUtf8(c.expected))
-            << c.text << " field " << c.n;
+        EXPECT_EQ(NthField(c.text, c.separator, c.n), QString::fromUtf8(c.expected)) << c.text << " field " << c.n;
 }
 
 TEST(TextHelpers, Val)
 {
-    struct Case { const char* text; double expected; };
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {"12", 12}, {"  -2x", -2}, {"&b101", 5}, {"&B11", 3}, {"x", 0}, {"", 0},
         {"-1.5", -1.5}, {"3.25abc", 3.25}, {"+4", 4}, {".5", 0.5}, {"1e3", 1000},
         {"2e", 2}, {"-", 0}, {"&b", 0}, {"&b102", 2}, {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL},
         {"1e-400", 0}, {"5.", 5},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
 
 TEST(TextHelpers, Str)
 {
-    struct Case { double value; const char* expected; };
+    struct Case {
+        double value;
+        const char* expected;
+    };
     const Case cases[] = {
-        {2, "2"}, {-0.0, "0"}, {0, "0"}, {-1.5, "-1.5"}, {12345678, "12345678"},
-        {0.25, "0.25"}, {-3, "-3"}, {1.0 / 3.0, "0.3333333333333333"}, {0.1, "0.1"},
-        {1200.0 / 3600.0, "0.3333333333333333"}, {-5400.0 / 3600.0, "-1.5"}, {1e20, "1e+20"},
+        {2, "2"},
+        {-0.0, "0"},
+        {0, "0"},
+        {-1.5, "-1.5"},
+        {12345678, "12345678"},
+        {0.25, "0.25"},
+        {-3, "-3"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {0.1, "0.1"},
+        {1200.0 / 3600.0, "0.3333333333333333"},
+        {-5400.0 / 3600.0, "-1.5"},
+        {1e20, "1e+20"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Str(c.value), QString(c.expected)) << c.value;
@@ -56,9 +79,19 @@ TEST(TextHelpers, Str)
 TEST(TextHelpers, StrReadsBackToTheSameNumber)
 {
     // A time-zone difference goes through Str and Val on every save and start.
-    const double values[] = {1200.0 / 3600.0, -1200.0 / 3600.0, 2.0 / 3.0, 0.1, 5.45, -9.75, 1e-7,
-                             123456.789, 9007199254740993.0, 1e15 + 0.5, 1.7976931348623157e308,
-                             4.9406564584124654e-324, 12345678901234567890.0};
+    const double values[] = {1200.0 / 3600.0,
+                             -1200.0 / 3600.0,
+                             2.0 / 3.0,
+                             0.1,
+                             5.45,
+                             -9.75,
+                             1e-7,
+                             123456.789,
+                             9007199254740993.0,
+                             1e15 + 0.5,
+                             1.7976931348623157e308,
+                             4.9406564584124654e-324,
+                             12345678901234567890.0};
     for (double value : values)
         EXPECT_EQ(Val(Str(value)), value) << qPrintable(Str(value));
 }
@@ -90,12 +123,20 @@ TEST(TextHelpers, NumbersIgnoreTheUsersLocale)
 
 TEST(TextHelpers, ToIntTruncatesWithinTheRangeOfInt)
 {
-    struct Case { double value; int expected; };
+    struct Case {
+        double value;
+        int expected;
+    };
     const Case cases[] = {
-        {3.9, 3}, {-3.9, -3}, {0, 0}, {1e30, std::numeric_limits<int>::max()},
-        {-1e30, std::numeric_limits<int>::min()}, {std::nan(""), 0},
+        {3.9, 3},
+        {-3.9, -3},
+        {0, 0},
+        {1e30, std::numeric_limits<int>::max()},
+        {-1e30, std::numeric_limits<int>::min()},
+        {std::nan(""), 0},
         {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
-        {2147483647.5, 2147483647}, {-2147483648.5, -2147483647 - 1},
+        {2147483647.5, 2147483647},
+        {-2147483648.5, -2147483647 - 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToInt(c.value), c.expected) << c.value;
@@ -121,9 +162,9 @@ TEST(TextHelpers, PositionsCountFromOne)
 
 TEST(TextHelpers, ReplaceAndEquality)
 {
-    EXPECT_EQ(Replace("a-b-c", "-", "+"), "a+b-c");  // first occurrence only
+    EXPECT_EQ(Replace("a-b-c", "-", "+"), "a+b-c"); // first occurrence only
     EXPECT_EQ(Replace("2008 2008", "2008", "08"), "08 2008");
-    EXPECT_EQ(Replace("Abc", "a", "x"), "xbc");       // ignores case
+    EXPECT_EQ(Replace("Abc", "a", "x"), "xbc"); // ignores case
     EXPECT_EQ(Replace("abc", "z", "x"), "abc");
     EXPECT_EQ(ReplaceAll("a,b,c", ",", " "), "a b c");
     EXPECT_EQ(ReplaceAll("aAa", "a", "b"), "bbb");

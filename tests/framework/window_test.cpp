@@ -1,7 +1,7 @@
 #include "framework/application.h"
 #include "framework/binder.h"
-#include "framework/menu.h"
 #include "framework/guard.h"
+#include "framework/menu.h"
 #include "framework/window.h"
 #include "support/content_places.h"
 #include "support/layout_window.h"
@@ -16,8 +16,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace fw;
@@ -26,6 +26,7 @@ namespace {
 
 std::vector<QString> journal;
 
+// clang-format off
 const std::vector<ControlSpec> kLayout = {
     {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 300, .height = 200,
      .text = "One\rTwo", .events = "Open,Change"},
@@ -38,6 +39,7 @@ const std::vector<ControlSpec> kLayout = {
     {.name = "Label", .kind = Kind::StaticText, .left = 60, .top = 70, .width = 100, .height = 20,
      .page = 0, .text = "<b>plain</b>", .events = "Open"},
 };
+// clang-format on
 
 class TestWindow : public Window {
 public:
@@ -68,8 +70,8 @@ protected:
     std::span<const Handler> EventHandlers() const override
     {
         static const Handler handlers[] = {
-            FW_HANDLER(TestWindow, Tabs_Open),  FW_HANDLER(TestWindow, Tabs_Change),
-            FW_HANDLER(TestWindow, Field_Open), FW_HANDLER(TestWindow, Field_TextChange),
+            FW_HANDLER(TestWindow, Tabs_Open),   FW_HANDLER(TestWindow, Tabs_Change),
+            FW_HANDLER(TestWindow, Field_Open),  FW_HANDLER(TestWindow, Field_TextChange),
             FW_HANDLER(TestWindow, Choice_Open), FW_HANDLER(TestWindow, Choice_Change),
             FW_HANDLER(TestWindow, Label_Open),
         };
@@ -101,8 +103,8 @@ TEST_F(FrameworkWindow, LayoutValuesRaiseNoHandlerAndOpenHandlersRunInCreationOr
     EXPECT_EQ(window->tabChanges, 0);
     EXPECT_EQ(window->changes, 0);
     EXPECT_EQ(window->fieldChanges[3], 0);
-    EXPECT_EQ(journal, (std::vector<QString>{"Tabs-1.Open", "Field3.Open", "Choice-1.Open", "Label-1.Open",
-                                             "Window.Open"}));
+    EXPECT_EQ(journal,
+              (std::vector<QString>{"Tabs-1.Open", "Field3.Open", "Choice-1.Open", "Label-1.Open", "Window.Open"}));
     EXPECT_EQ(window->field(3)->text(), "layout");
     EXPECT_EQ(window->choice()->listIndex(), 1);
     EXPECT_EQ(window->find<StaticText>("Label")->text(), "<b>plain</b>");
@@ -235,8 +237,14 @@ TEST_F(FrameworkWindow, MenuShortcutsFollowTheEnablingPass)
     file->append("Unbound", "Nothing", "Cmd+N");
     app.setMenuBar(&bar);
     int opens = 0;
-    app.addMenuHandler("Save", [&] { ++app.saves; return true; });
-    app.addMenuHandler("Open", [&] { ++opens; return true; });
+    app.addMenuHandler("Save", [&] {
+        ++app.saves;
+        return true;
+    });
+    app.addMenuHandler("Open", [&] {
+        ++opens;
+        return true;
+    });
 
     TestWindow* window = Windows::get<TestWindow>();
     window->frameWidget()->activateWindow();
@@ -291,8 +299,12 @@ void activate(Window* window)
 
 TEST_F(FrameworkWindow, ModalKindsBlockOtherWindowsWithoutBlockingTheCaller)
 {
-    struct Case { Frame frame; Qt::WindowModality modality; };
-    const Case cases[] = {{Frame::Document, Qt::NonModal}, {Frame::MovableModal, Qt::ApplicationModal},
+    struct Case {
+        Frame frame;
+        Qt::WindowModality modality;
+    };
+    const Case cases[] = {{Frame::Document, Qt::NonModal},
+                          {Frame::MovableModal, Qt::ApplicationModal},
                           {Frame::PlainModal, Qt::ApplicationModal}};
     for (const Case& c : cases) {
         LayoutWindow* window = LayoutWindow::open({windowOf(c.frame), {}, {}}); // returns at once
@@ -325,7 +337,10 @@ TEST_F(FrameworkWindow, ShortcutsWaitWhileAModalWindowIsOpen)
     MenuBar bar;
     bar.addMenu("File", "File")->append("Save", "Save", "Cmd+S");
     app.setMenuBar(&bar);
-    app.addMenuHandler("Save", [&] { ++app.saves; return true; });
+    app.addMenuHandler("Save", [&] {
+        ++app.saves;
+        return true;
+    });
 
     LayoutWindow* main = LayoutWindow::open({windowOf(Frame::Document), kOneField, {}});
     OtherLayoutWindow* dialog = OtherLayoutWindow::open({windowOf(Frame::MovableModal), kOneField, {}});
@@ -385,7 +400,10 @@ TEST_F(FrameworkWindow, MenuAndWindowHandlersCannotThrowIntoTheEventLoop)
     file->append("Broken", "Broken", "Cmd+B");
     app.setMenuBar(&bar);
     int opens = 0;
-    app.addMenuHandler("Open", [&] { ++opens; return true; });
+    app.addMenuHandler("Open", [&] {
+        ++opens;
+        return true;
+    });
     app.addMenuHandler("Broken", []() -> bool { throw std::runtime_error("menu"); });
     ThrowingWindow* window = Windows::get<ThrowingWindow>();
 
@@ -417,8 +435,16 @@ QRect InContent(const Window& window, const Control* control)
 
 ControlSpec Field(const char* name, int index, int page, int top)
 {
-    return {.name = name, .index = index, .kind = Kind::EditField, .left = 20, .top = top, .width = 60,
-            .height = 22, .page = page, .limitText = 0, .events = "GotFocus"};
+    return {.name = name,
+            .index = index,
+            .kind = Kind::EditField,
+            .left = 20,
+            .top = top,
+            .width = 60,
+            .height = 22,
+            .page = page,
+            .limitText = 0,
+            .events = "GotFocus"};
 }
 
 } // namespace
@@ -430,6 +456,7 @@ ControlSpec Field(const char* name, int index, int page, int top)
 TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
 {
     QStringList focused;
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -441,6 +468,7 @@ TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
              const QString name = control.name() + QString::number(control.index());
              static_cast<EditField&>(control).onGotFocus = [&focused, name] { focused << name; };
          }});
+    // clang-format on
     activate(window);
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     EditField* a1 = window->get<EditField>("A", 1);
@@ -478,14 +506,26 @@ TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
 TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
 {
     const auto label = [](const char* name, int left, int page) {
-        return ControlSpec{.name = name, .kind = Kind::StaticText, .left = left, .top = 40, .width = 60,
-                           .height = 20, .page = page, .text = "x"};
+        return ControlSpec{.name = name,
+                           .kind = Kind::StaticText,
+                           .left = left,
+                           .top = 40,
+                           .width = 60,
+                           .height = 20,
+                           .page = page,
+                           .text = "x"};
     };
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
-         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+         {{.name = "Tabs",
+           .kind = Kind::TabPanel,
+           .left = -4,
+           .top = 1,
+           .width = 210,
+           .height = 100,
            .text = "One\rTwo"},
-          label("Below", 10, 0), label("Other", 10, 1),
+          label("Below", 10, 0),
+          label("Other", 10, 1),
           {.name = "Over", .kind = Kind::Rectangle, .left = 20, .top = 45, .width = 60, .height = 20},
           label("Above", 30, 0)},
          {}});
@@ -514,6 +554,7 @@ TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
 // when it is done: the control shows only while its page does and it is visible.
 TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -521,6 +562,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
           {.name = "Note", .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20, .page = 1,
            .text = "x", .visible = false}},
          {}});
+    // clang-format on
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     StaticText* note = window->get<StaticText>("Note");
     const auto shown = [&] { return note->widget()->isVisibleTo(window->content()); };
@@ -529,6 +571,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
         bool visible;
         bool shown;
     };
+    // clang-format off
     const Step steps[] = {
         {0, true, false}, // made visible while its page is hidden
         {1, true, true},
@@ -537,6 +580,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
         {1, false, false},
         {1, true, true},
     };
+    // clang-format on
     for (const Step& step : steps) {
         tabs->setValue(step.page);
         note->setVisible(step.visible);
@@ -551,6 +595,7 @@ TEST_F(FrameworkWindow, APageControlsVisibilityHoldsAcrossPageSwitches)
 // repaints what changes on it: on both pages, after switches either way.
 TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
          {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
@@ -560,6 +605,7 @@ TEST_F(FrameworkWindow, APageShownRepaintsWhatChangesOnIt)
           {.name = "Note", .index = 1, .kind = Kind::StaticText, .left = 10, .top = 40, .width = 60, .height = 20,
            .page = 1, .text = "x"}},
          {}});
+    // clang-format on
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     struct PaintCount : QObject {
         int paints = 0;
@@ -596,23 +642,56 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
     };
     const auto pageControls = [&](int page) {
         return std::vector<ControlSpec>{
-            on({.name = "Box", .index = page, .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80,
-                .height = 40, .fillColor = "#00FF00"},
+            on({.name = "Box",
+                .index = page,
+                .kind = Kind::Rectangle,
+                .left = 10,
+                .top = 30,
+                .width = 80,
+                .height = 40,
+                .fillColor = "#00FF00"},
                page),
             on(Field("Field", page, page, 35), page),
-            on({.name = "Note", .index = page, .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60,
-                .height = 20, .text = "layout", .textColor = "#FF0000"},
+            on({.name = "Note",
+                .index = page,
+                .kind = Kind::StaticText,
+                .left = 15,
+                .top = 40,
+                .width = 60,
+                .height = 20,
+                .text = "layout",
+                .textColor = "#FF0000"},
                page),
-            on({.name = "Rule", .index = page, .kind = Kind::Line, .left = 0, .top = 0, .width = 1, .height = 1,
-                .borderColor = "#0000FF", .x1 = 10, .y1 = 80, .x2 = 90, .y2 = 80},
+            on({.name = "Rule",
+                .index = page,
+                .kind = Kind::Line,
+                .left = 0,
+                .top = 0,
+                .width = 1,
+                .height = 1,
+                .borderColor = "#0000FF",
+                .x1 = 10,
+                .y1 = 80,
+                .x2 = 90,
+                .y2 = 80},
                page),
-            on({.name = "Picture", .index = page, .kind = Kind::Canvas, .left = 95, .top = 30, .width = 20,
+            on({.name = "Picture",
+                .index = page,
+                .kind = Kind::Canvas,
+                .left = 95,
+                .top = 30,
+                .width = 20,
                 .height = 20},
                page),
         };
     };
-    std::vector<ControlSpec> layout{{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210,
-                                     .height = 100, .text = "One\rTwo\rThree"}};
+    std::vector<ControlSpec> layout{{.name = "Tabs",
+                                     .kind = Kind::TabPanel,
+                                     .left = -4,
+                                     .top = 1,
+                                     .width = 210,
+                                     .height = 100,
+                                     .text = "One\rTwo\rThree"}};
     for (int page : {0, 1, 2})
         for (const ControlSpec& record : pageControls(page))
             layout.push_back(record);
@@ -652,12 +731,13 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
         EXPECT_EQ(window->get<Rectangle>("Box", page)->fillColor(), QColor(Qt::yellow));
         for (Control* control : drawn(page)) {
             if (control->visible()) {
-                EXPECT_EQ(control->widget()->isVisibleTo(window->content()), pageShown) << control->name().toStdString();
+                EXPECT_EQ(control->widget()->isVisibleTo(window->content()), pageShown)
+                    << control->name().toStdString();
             }
         }
         const std::vector<const QWidget*> created{
-            window->get<Rectangle>("Box", page)->widget(), window->get<EditField>("Field", page)->widget(),
-            label, window->get<Line>("Rule", page)->widget(), window->get<Canvas>("Picture", page)->widget()};
+            window->get<Rectangle>("Box", page)->widget(), window->get<EditField>("Field", page)->widget(), label,
+            window->get<Line>("Rule", page)->widget(), window->get<Canvas>("Picture", page)->widget()};
         const QObjectList stacked = note->widget()->parentWidget()->children();
         std::vector<long> at;
         for (const QWidget* widget : created)
@@ -683,13 +763,30 @@ TEST_F(FrameworkWindow, PutOffWidgetsAreMadeAfterTheFirstPaint)
 {
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
-         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
+         {{.name = "Tabs",
+           .kind = Kind::TabPanel,
+           .left = -4,
+           .top = 1,
+           .width = 210,
+           .height = 100,
            .text = "One\rTwo\rThree"},
           {.name = "Box", .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80, .height = 40, .page = 1},
           Field("Field", 0, 1, 35),
-          {.name = "Note", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 1,
+          {.name = "Note",
+           .kind = Kind::StaticText,
+           .left = 15,
+           .top = 40,
+           .width = 60,
+           .height = 20,
+           .page = 1,
            .text = "x"},
-          {.name = "Other", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 2,
+          {.name = "Other",
+           .kind = Kind::StaticText,
+           .left = 15,
+           .top = 40,
+           .width = 60,
+           .height = 20,
+           .page = 2,
            .text = "y"}},
          {}});
     const Control* note = window->get<StaticText>("Note");

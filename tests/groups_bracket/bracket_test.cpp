@@ -185,7 +185,7 @@ TEST_F(Bracket, QuarterAndSemiFinalDecisions)
         {"2", "1", "Spain", "Italy", "Spain", 11, kBlack},
         {"1", "2", "Spain", "Italy", "Italy", 11, kBlack},
         {"1", "1", "Spain", "Italy", kMarker, 9, kDrawRed},
-        {"x", "0", "Spain", "Italy", kMarker, 9, kDrawRed},   // both count as 0
+        {"x", "0", "Spain", "Italy", kMarker, 9, kDrawRed}, // both count as 0
         {"01", "1", "Spain", "Italy", kMarker, 9, kDrawRed},
         // Judged as stored: "-1" is kept as 1.
         {"-1", "1", "Spain", "Italy", kMarker, 9, kDrawRed},
@@ -249,7 +249,7 @@ TEST_F(Bracket, FinalRanking)
         {"Spain", "Germany", "1", "1", kGrey, kGrey, kMarker, kMarker},
         {"Spain", "Germany", "-1", "1", kGrey, kGrey, kMarker, kMarker}, // judged as stored
         {"Spain", "Germany", "1", "-2", kBlack, kWinnerRed, "Germany", "Spain"},
-        {"Spain", "Germany", "1", "", was0, was1, "", ""},               // not played: colours stay
+        {"Spain", "Germany", "1", "", was0, was1, "", ""}, // not played: colours stay
         // An empty finalist passes into the ranking like a name.
         {"Spain", "", "1", "0", kWinnerRed, kBlack, "Spain", ""},
         {"Spain", "", "0", "1", kBlack, kWinnerRed, "", "Spain"},
@@ -285,8 +285,16 @@ TEST_F(Bracket, FinalRanking)
 // refill decides its semi-final again.
 TEST_F(Bracket, EmptiedFinalKeepsTheWinnersColourUntilTheNextRefill)
 {
-    writeDatabase({{130, "Portugal"}, {136, "Germany"}, {135, "Croatia"}, {131, "Turkey"},
-                   {150, "2"}, {151, "0"}, {152, "1"}, {153, "0"}, {159, "1"}, {160, "0"}});
+    writeDatabase({{130, "Portugal"},
+                   {136, "Germany"},
+                   {135, "Croatia"},
+                   {131, "Turkey"},
+                   {150, "2"},
+                   {151, "0"},
+                   {152, "1"},
+                   {153, "0"},
+                   {159, "1"},
+                   {160, "0"}});
     Window1& window = start();
     window.TabPanel1()->setValue(1);
     window.AggiornaTabellone();
@@ -489,8 +497,8 @@ TEST_F(Bracket, SavedTournamentNamesTheSameChampionAfterARestart)
             window.MenuClassifica(p)->setListIndex(picks[g][p]);
     }
     firstBracketVisit(window);
-    const char* expectedQuarters[8] = {"Portugal", "Germany", "Croatia", "Turkey",
-                                       "Netherlands", "Russia", "Spain", "Italy"};
+    const char* expectedQuarters[8] = {"Portugal",    "Germany", "Croatia", "Turkey",
+                                       "Netherlands", "Russia",  "Spain",   "Italy"};
     for (int i = 0; i < 8; ++i)
         ASSERT_EQ(window.QuartiSquadra(i)->text(), expectedQuarters[i]) << i;
 
@@ -512,6 +520,7 @@ TEST_F(Bracket, SavedTournamentNamesTheSameChampionAfterARestart)
     ASSERT_FALSE(app->DatiModificati);
 
     Window1& next = restart();
+    // clang-format off
     const std::map<int, QString> wantRows = {
         {130, "Portugal"}, {131, "Turkey"}, {132, "Czech Republic"}, {133, "Switzerland"}, {134, "GroupB:"},
         {135, "Croatia"}, {136, "Germany"}, {137, "Austria"}, {138, "Poland"}, {139, "GroupC:"},
@@ -521,6 +530,7 @@ TEST_F(Bracket, SavedTournamentNamesTheSameChampionAfterARestart)
         {158, "Semifinals Results:"}, {159, "3"}, {160, "1"}, {161, "0"}, {162, "1"},
         {163, "Finals Results:"}, {164, "1"}, {165, "2"},
     };
+    // clang-format on
     for (const auto& [row, text] : wantRows)
         EXPECT_EQ(app->Riga[row], text) << row;
     EXPECT_EQ(app->GruppoAttivo, 4);

@@ -11,9 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
-#include <array>
 #include <vector>
 
 namespace {
@@ -21,10 +21,10 @@ namespace {
 using testsupport::StartedApp;
 
 // Group A's four teams as the popups list them after the placeholder.
-constexpr const char* kSwitzerland = "Switzerland"; // home team of match 0, row 6
+constexpr const char* kSwitzerland = "Switzerland";      // home team of match 0, row 6
 constexpr const char* kCzechRepublic = "Czech Republic"; // away team of match 0, row 7
-constexpr const char* kPortugal = "Portugal"; // home team of match 1, row 11
-constexpr const char* kTurkey = "Turkey"; // away team of match 1, row 12
+constexpr const char* kPortugal = "Portugal";            // home team of match 1, row 11
+constexpr const char* kTurkey = "Turkey";                // away team of match 1, row 12
 
 // The rows that differ, by row number, with their new texts.
 std::map<int, QString> ChangedRows(const std::vector<QString>& before, const std::vector<QString>& after)
@@ -122,11 +122,11 @@ TEST_F(GroupRows, OddScoresAreStoredNormalisedAndReloadNormalised)
 {
     struct Score {
         int row;
-        const char* stored; // in the file
+        const char* stored;  // in the file
         const char* written; // after a write-back
     };
     const Score scores[] = {
-        {8, "x", "0"}, {9, " ", "0"}, {13, "1.", "1"}, {14, "07", "7"}, {18, "-2", "2"},
+        {8, "x", "0"}, {9, " ", "0"},  {13, "1.", "1"}, {14, "07", "7"},    {18, "-2", "2"},
         {19, "", ""},  {23, "3", "3"}, {24, "2x", "2"}, {28, "1.5", "1.5"},
     };
     std::map<int, QString> rows;
@@ -181,11 +181,18 @@ TEST_F(GroupRows, StoredGroupOrderSelectsEachPlaceInItsOwnPopup)
          {kSwitzerland, kPortugal, kTurkey, "Atlantis"},
          {1, 3, 4, 0},
          {kSwitzerland, kPortugal, kTurkey, placeholder}},
-        {"duplicates", {kPortugal, kPortugal, kTurkey, kTurkey}, {3, 3, 4, 4}, {kPortugal, kPortugal, kTurkey, kTurkey}},
+        {"duplicates",
+         {kPortugal, kPortugal, kTurkey, kTurkey},
+         {3, 3, 4, 4},
+         {kPortugal, kPortugal, kTurkey, kTurkey}},
         {"empty rows", {"", "", "", ""}, {0, 0, 0, 0}, {placeholder, placeholder, placeholder, placeholder}},
-        {"another letter case", {"turkey", "SWITZERLAND", "(Not Fixed)", placeholder}, {4, 1, 0, 0},
+        {"another letter case",
+         {"turkey", "SWITZERLAND", "(Not Fixed)", placeholder},
+         {4, 1, 0, 0},
          {kTurkey, kSwitzerland, placeholder, placeholder}},
-        {"another letter case and an unknown name", {"turkey", "Germany", placeholder, placeholder}, {4, 0, 0, 0},
+        {"another letter case and an unknown name",
+         {"turkey", "Germany", placeholder, placeholder},
+         {4, 0, 0, 0},
          {kTurkey, placeholder, placeholder, placeholder}},
     };
     for (const Case& c : cases) {
@@ -286,7 +293,7 @@ TEST_F(GroupRows, GroupSwitchRunsItsStepsInOrder)
 
     // Group C's stored order is all placeholders: each popup stops at row 0.
     const std::vector<testsupport::HandlerCall> want = {
-        {"TastoGruppo_MouseDown", 2},   {"MenuClassifica_Change", 0}, {"MenuClassifica_Change", 1},
+        {"TastoGruppo_MouseDown", 2}, {"MenuClassifica_Change", 0}, {"MenuClassifica_Change", 1},
         {"MenuClassifica_Change", 2}, {"MenuClassifica_Change", 3},
     };
     EXPECT_EQ(trace, want);
@@ -377,12 +384,14 @@ TEST_F(GroupRows, EditsWithoutAKeyMarkTheData)
         std::function<void(QLineEdit*)> edit;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {"paste", [](QLineEdit* e) { e->selectAll(); fw::SetClipboardText("4"); e->paste(); }, "4"},
         {"cut", [](QLineEdit* e) { e->selectAll(); e->cut(); }, ""},
         {"delete", [](QLineEdit* e) { e->setCursorPosition(0); e->del(); }, ""},
         {"undo", [](QLineEdit* e) { e->selectAll(); e->insert("9"); e->undo(); }, "7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window1& window = start();

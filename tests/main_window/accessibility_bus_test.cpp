@@ -130,8 +130,8 @@ protected:
         EXPECT_TRUE(testsupport::waitUntil([&] { return pending.isFinished(); }));
         const QDBusMessage reply = pending.reply();
         if (required) {
-            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << call.member().toStdString() << ": "
-                                                                << reply.errorMessage().toStdString();
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                << call.member().toStdString() << ": " << reply.errorMessage().toStdString();
         }
         return reply;
     }
@@ -144,8 +144,8 @@ protected:
     }
     QVariant property(const BusObject& object, const QString& interface, const QString& name, bool required = true)
     {
-        const QVariant value = call(object, "org.freedesktop.DBus.Properties", "Get",
-                                    {QVariant(interface), QVariant(name)}, required);
+        const QVariant value =
+            call(object, "org.freedesktop.DBus.Properties", "Get", {QVariant(interface), QVariant(name)}, required);
         return qvariant_cast<QDBusVariant>(value).variant();
     }
     static BusObject reference(const QVariant& value)
@@ -378,7 +378,8 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
     Window1& window = startListening();
     const struct {
         QComboBox* popup;
-    } popups[] = {{window.MenuClassifica(0)->comboBox()}, {window.MenuClassifica(3)->comboBox()},
+    } popups[] = {{window.MenuClassifica(0)->comboBox()},
+                  {window.MenuClassifica(3)->comboBox()},
                   {window.PopupMenuFiltroCalendario()->comboBox()}};
     for (const auto& p : popups) {
         const BusObject combo = objectOf(p.popup);

@@ -142,9 +142,8 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     told = walk(window);
     EXPECT_EQ(told[window.MenuClassifica(1)->widget()].name,
               english() ? "2nd place, group B" : "2° classificato, gruppo B");
-    EXPECT_EQ(told[window.Risultato(0)->widget()].name,
-              english() ? window.Testo(1)->text() + " goals, match 1"
-                        : "Gol " + window.Testo(1)->text() + ", incontro 1");
+    EXPECT_EQ(told[window.Risultato(0)->widget()].name, english() ? window.Testo(1)->text() + " goals, match 1"
+                                                                  : "Gol " + window.Testo(1)->text() + ", incontro 1");
     // A popup's value is its row, its list of rows a child.
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window.MenuClassifica(1)->widget());
     EXPECT_EQ(popup->text(QAccessible::Value), window.MenuClassifica(1)->text());
@@ -228,8 +227,8 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     EXPECT_EQ(statistics->tableInterface()->columnCount(), 7);
     EXPECT_EQ(Named(statistics, QAccessible::ColumnHeader),
               english() ? QStringList({"points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
-                        : QStringList({"punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
-                                       "reti subite"}));
+                        : QStringList(
+                            {"punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte", "reti subite"}));
     QStringList teams;
     for (int r = 0; r < 16; ++r)
         teams << window.TestoSquadraStat(r)->text();

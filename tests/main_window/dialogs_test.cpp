@@ -151,9 +151,9 @@ TEST_F(Dialogs, TheSavePromptSavesOnReturn)
         bool quits;
     };
     const Case cases[] = {
-        {"BottoneSi", Qt::Key_Return, true, true},      {"BottoneNo", Qt::Key_Return, true, true},
-        {"BottoneAnnulla", Qt::Key_Enter, true, true},  {"BottoneSi", Qt::Key_Space, true, true},
-        {"BottoneNo", Qt::Key_Space, false, true},      {"BottoneAnnulla", Qt::Key_Space, false, false},
+        {"BottoneSi", Qt::Key_Return, true, true},     {"BottoneNo", Qt::Key_Return, true, true},
+        {"BottoneAnnulla", Qt::Key_Enter, true, true}, {"BottoneSi", Qt::Key_Space, true, true},
+        {"BottoneNo", Qt::Key_Space, false, true},     {"BottoneAnnulla", Qt::Key_Space, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.focusOn) + " " + std::to_string(c.key));
@@ -253,7 +253,8 @@ TEST_F(Dialogs, TheTimeZoneDialogStoresOnReturn)
         key(Qt::Key_Tab);
         visited << focusIn(*dialog);
     }
-    EXPECT_EQ(visited, (QStringList{"BottoneAnnulla", "BottoneOK", "MenuTimeZones", "BottoneCalcola", "EditFieldDiff"}));
+    EXPECT_EQ(visited,
+              (QStringList{"BottoneAnnulla", "BottoneOK", "MenuTimeZones", "BottoneCalcola", "EditFieldDiff"}));
     for (int i = 0; i < 5; ++i)
         key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusIn(*dialog), "EditFieldDiff");

@@ -11,9 +11,9 @@
 
 namespace expected {
 
-constexpr int kAny = INT_MIN;            // no value written out here
-constexpr int kSingle = fw::NoIndex;     // a single control, not an array element
-constexpr int kOnWindow = fw::OnWindow;  // lies on the window itself (TabPanel1 only)
+constexpr int kAny = INT_MIN;           // no value written out here
+constexpr int kSingle = fw::NoIndex;    // a single control, not an array element
+constexpr int kOnWindow = fw::OnWindow; // lies on the window itself (TabPanel1 only)
 
 // A control's place: Left, Top, Width, Height in window pixels and its page
 // (TabPanel1's Value, counted from 0).
@@ -184,6 +184,7 @@ inline constexpr Place kServicePlaces[] = {
 };
 
 // Places of the statistics page's single controls (page 2).
+// clang-format off
 inline constexpr Place kStatisticsPlaces[] = {
     {"MenuTipoStat", kSingle, kAny, kAny, kAny, kAny, 2},
     {"StaticText22", kSingle, kAny, kAny, kAny, kAny, 2},
@@ -201,6 +202,7 @@ inline constexpr Place kStatisticsPlaces[] = {
     {"TastoEsportaTXT", kSingle, kAny, kAny, kAny, kAny, 2},
     {"TastoEsportaHTML", kSingle, kAny, kAny, kAny, kAny, 2},
 };
+// clang-format on
 
 // The statistics table's arrays: element r (one per team row) at top 116 + 20r;
 // the flags at left 29, 25 by 16.

@@ -324,8 +324,10 @@ TEST_F(KeyboardOnly, CommandKeysInAScoreFieldMarkNothing)
     QLineEdit* score = window.Risultato(0)->lineEdit();
     window.Risultato(0)->setFocus();
     ASSERT_TRUE(QFile::remove(databasePath()));
-    for (auto [command, modifiers] : {std::pair{Qt::Key_S, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
-                                      {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::AltModifier},
+    for (auto [command, modifiers] : {std::pair{Qt::Key_S, Qt::ControlModifier},
+                                      {Qt::Key_C, Qt::ControlModifier},
+                                      {Qt::Key_A, Qt::ControlModifier},
+                                      {Qt::Key_X, Qt::AltModifier},
                                       {Qt::Key_9, Qt::AltModifier}}) {
         QTest::keyClick(score, command, modifiers);
         EXPECT_FALSE(app->DatiModificati) << command;

@@ -1,9 +1,9 @@
 // The main window's layout data against what is known of it independently:
 // the counts and the creation order, the places, texts and arrays written out
 // by hand in expected_layout.h.
+#include "expected_layout.h"
 #include "main_window/layout.h"
 #include "main_window/layout_pages.h"
-#include "expected_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,10 @@ using mainwindow::Window1Controls;
 
 using Key = std::pair<std::string, int>;
 
-Key KeyOf(const ControlSpec& c) { return {c.name, c.index}; }
+Key KeyOf(const ControlSpec& c)
+{
+    return {c.name, c.index};
+}
 
 std::string Describe(const Key& key)
 {
@@ -78,7 +81,10 @@ std::vector<std::string> Split(const char* list)
     return items;
 }
 
-std::string Str(const char* text) { return text ? text : ""; }
+std::string Str(const char* text)
+{
+    return text ? text : "";
+}
 
 // ---------------------------------------------------------------------------
 // Counts: 384 controls, 122 names, 87 single
@@ -203,7 +209,7 @@ TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
     struct Box {
         const char *flags, *teams, *scores;
         int upper;
-        const char *header;
+        const char* header;
         int date;
         const char *bottom, *left, *middle;
     };
@@ -212,8 +218,10 @@ TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
         {"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 2, "Rectangle10", 1, "Line28", "Line29", "Line30"},
         {"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 4, "Rectangle11", 2, "Line31", "Line32", "Line33"},
         {"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 6, "Rectangle12", 3, "Line34", "Line35", "Line36"},
-        {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 0, "Rectangle14", 4, "Line44", "Line45", "Line46"},
-        {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 2, "Rectangle15", 5, "Line47", "Line48", "Line49"},
+        {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 0, "Rectangle14", 4, "Line44", "Line45",
+         "Line46"},
+        {"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 2, "Rectangle15", 5, "Line47", "Line48",
+         "Line49"},
         {"BandieraFinale", "FinaleSquadra", "RisultatoFinale", 0, "Rectangle13", 6, "Line43", "Line50", "Line51"},
     };
     for (const Box& b : boxes) {
@@ -228,8 +236,8 @@ TEST(Window1Layout, BracketPageOrderAgreesWithTheBracketTables)
     add("ClassificaSquadra", 0), add("ClassificaSquadra", 1), add("Rectangle34"), add("StaticText3");
     add("Line97"), add("StaticText5"), add("StaticText6"), add("Line96"), add("Canvas4");
     add("CampoDiffFuso", 1), add("tastoImpostaFuso", 1), add("TestoDifferenzaFuso", 1);
-    for (const char* seed : {"StaticText1", "StaticText7", "StaticText9", "StaticText10",
-                             "StaticText12", "StaticText13", "StaticText14", "StaticText15"})
+    for (const char* seed : {"StaticText1", "StaticText7", "StaticText9", "StaticText10", "StaticText12",
+                             "StaticText13", "StaticText14", "StaticText15"})
         add(seed);
 
     std::vector<Key> actual;
@@ -263,14 +271,12 @@ TEST(Window1Layout, ParentsComeFirstOrNameNoControl)
             continue;
         }
         EXPECT_LT(found->second, i) << Describe(KeyOf(controls[i])) << " before its parent " << parent;
-        EXPECT_EQ(controls[found->second].page == fw::OnWindow ? controls[i].page
-                                                               : controls[found->second].page,
+        EXPECT_EQ(controls[found->second].page == fw::OnWindow ? controls[i].page : controls[found->second].page,
                   controls[i].page)
             << Describe(KeyOf(controls[i])) << " is not on its parent's page";
     }
-    const std::set<std::string> expected = {"Sfondo$0", "Sfondo$1", "Sfondo$2", "Sfondo$3",
-                                            "Sfondo$4", "Sfondo$5", "Sfondo$6", "Sfondo$7",
-                                            "Sfondo$-2147483648"};
+    const std::set<std::string> expected = {"Sfondo$0", "Sfondo$1", "Sfondo$2", "Sfondo$3",          "Sfondo$4",
+                                            "Sfondo$5", "Sfondo$6", "Sfondo$7", "Sfondo$-2147483648"};
     EXPECT_EQ(missingParents, expected);
 }
 
@@ -299,14 +305,13 @@ TEST_P(PlaceTest, MatchesTheList)
     EXPECT_EQ(c->page, want.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, PlaceTest, testing::ValuesIn(expected::AllPlaces()),
-    [](const testing::TestParamInfo<expected::Place>& info) {
-        std::string name = std::to_string(info.index) + "_" + info.param.name;
-        if (info.param.index != NoIndex)
-            name += "_" + std::to_string(info.param.index);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Lists, PlaceTest, testing::ValuesIn(expected::AllPlaces()),
+                         [](const testing::TestParamInfo<expected::Place>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.name;
+                             if (info.param.index != NoIndex)
+                                 name += "_" + std::to_string(info.param.index);
+                             return name;
+                         });
 
 // ---------------------------------------------------------------------------
 // The 35 arrays: kind, exact index set, page.
@@ -392,8 +397,9 @@ TEST(Window1Layout, LegendFillsAgreeWithTheStatisticsNotes)
 TEST(Window1Layout, EventsAreThoseTheKindRaises)
 {
     const std::map<std::string, std::set<Kind>> kindsOf = {
-        {"Open", {Kind::TabPanel, Kind::GroupBox, Kind::PopupMenu, Kind::StaticText,
-                  Kind::Rectangle, Kind::EditField, Kind::BevelButton, Kind::ListBox}},
+        {"Open",
+         {Kind::TabPanel, Kind::GroupBox, Kind::PopupMenu, Kind::StaticText, Kind::Rectangle, Kind::EditField,
+          Kind::BevelButton, Kind::ListBox}},
         {"Change", {Kind::TabPanel, Kind::PopupMenu}},
         {"Paint", {Kind::Canvas}},
         {"MouseDown", {Kind::Canvas, Kind::EditField}},
@@ -518,7 +524,7 @@ struct LimitCase {
 TEST(Window1Layout, EditFieldLimits)
 {
     const LimitCase cases[] = {
-        {"Risultato", 2}, {"RisultatoQuarti", 2}, {"RisultatoSemiFinali", 2},
+        {"Risultato", 2},       {"RisultatoQuarti", 2}, {"RisultatoSemiFinali", 2},
         {"RisultatoFinale", 2}, {"CampoDiffFuso", 0},
     };
     int fields = 0;
@@ -567,12 +573,14 @@ struct PictureCase {
 
 TEST(Window1Layout, Pictures)
 {
+    // clang-format off
     const PictureCase cases[] = {
         {"tastoImpostaFuso", 0, "TimeZoneWIN"}, {"tastoImpostaFuso", 1, "TimeZoneWIN"},
         {"BevelButton1", NoIndex, "logopaypalcombo"}, {"Canvas2", NoIndex, "LineeQuartiSemiFinali"},
         {"Canvas3", NoIndex, "LineeSemiFinaliFinale"}, {"Canvas4", NoIndex, "CoppadelMondo"},
         {"Canvas5", NoIndex, "GironiABCD"}, {"Canvas7", NoIndex, "GrigliaStatistiche"},
     };
+    // clang-format on
     int withPicture = 0;
     for (const ControlSpec& c : Window1Controls())
         withPicture += c.picture != nullptr;
@@ -610,8 +618,7 @@ TEST(Window1Layout, LinesAreBoundedByTheirEndPoints)
     const ControlSpec* rule = Find("Line57", NoIndex);
     ASSERT_NE(rule, nullptr);
     // "for Line57: 26, 96, 291, 0"
-    EXPECT_EQ(std::vector<int>({rule->left, rule->top, rule->width, rule->height}),
-              std::vector<int>({26, 96, 291, 0}));
+    EXPECT_EQ(std::vector<int>({rule->left, rule->top, rule->width, rule->height}), std::vector<int>({26, 96, 291, 0}));
 }
 
 TEST(Window1Layout, ColoursAreHashRRGGBB)
@@ -678,6 +685,7 @@ struct FillCase {
 // The header bars' colours; Sfondo grey until it opens.
 TEST(Window1Layout, BracketFills)
 {
+    // clang-format off
     const FillCase cases[] = {
         {"Rectangle9", NoIndex, "#3657D1"}, {"Rectangle10", NoIndex, "#3657D1"},
         {"Rectangle11", NoIndex, "#3657D1"}, {"Rectangle12", NoIndex, "#3657D1"},
@@ -685,6 +693,7 @@ TEST(Window1Layout, BracketFills)
         {"Rectangle13", NoIndex, "#FFEA05"}, {"Rectangle34", NoIndex, "#FFF42B"},
         {"Sfondo", 8, "#DDDDDD"}, {"Sfondo", 14, "#DDDDDD"},
     };
+    // clang-format on
     for (const FillCase& f : cases) {
         const ControlSpec* c = Find(f.name, f.index);
         ASSERT_NE(c, nullptr);
@@ -732,12 +741,9 @@ TEST(Window1LayoutDeathTest, MismatchIsAProgrammingError)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<ControlSpec> records = {{.name = "A"}, {.name = "B", .index = 2}};
     EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}}, records), "B\\(2\\) is missing");
-    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}, {"B", 2}, {"C", NoIndex}}, records),
-                 "no layout record for C");
-    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}, {"A", NoIndex}, {"B", 2}}, records),
-                 "A comes twice");
-    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}}, {{.name = "A"}, {.name = "A"}}),
-                 "two records for A");
+    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}, {"B", 2}, {"C", NoIndex}}, records), "no layout record for C");
+    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}, {"A", NoIndex}, {"B", 2}}, records), "A comes twice");
+    EXPECT_DEATH(ArrangeInCreationOrder({{"A", NoIndex}}, {{.name = "A"}, {.name = "A"}}), "two records for A");
     EXPECT_EQ(ArrangeInCreationOrder({{"B", 2}, {"A", NoIndex}}, records).front().index, 2);
 }
 

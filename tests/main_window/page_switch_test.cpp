@@ -10,8 +10,8 @@
 #include "support/wait.h"
 
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -37,8 +37,9 @@ constexpr unsigned kStartUp = PT | PS | TA | AL | ST | DT;
 
 // App's flag members in bit order.
 constexpr std::array<bool App::*, 8> kFlagMembers = {
-    &App::PrimoClickSulTabellone, &App::PrimoClickSulleStatistiche, &App::TabelloneDaAggiornare,
-    &App::AlberoTabelloneDaAggiornare, &App::StatisticheDaAggiornare, &App::DatiGruppoModificati,
+    &App::PrimoClickSulTabellone,  &App::PrimoClickSulleStatistiche,
+    &App::TabelloneDaAggiornare,   &App::AlberoTabelloneDaAggiornare,
+    &App::StatisticheDaAggiornare, &App::DatiGruppoModificati,
     &App::DatiTabelloneModificati, &App::DatiModificati,
 };
 
@@ -54,20 +55,20 @@ std::string FlagNames(unsigned flags)
 
 // What a switch brings up to date, one bit each, as it shows.
 enum Effect : unsigned {
-    Converted = 1 << 0,       // the page's kick-off labels show the new difference
-    GroupSaved = 1 << 1,      // the typed group score is in its row
-    KnockoutSaved = 1 << 2,   // the typed knockout score is in its row
-    Refilled = 1 << 3,        // the quarter-final labels seeded again from the group orders
-    TeamColumn = 1 << 4,      // the statistics team column filled from the rows
-    TypeChosen = 1 << 5,      // the statistics type popup enabled, its row chosen
-    Computed = 1 << 6,        // statistics computed: busy indicator, then new figures
-    ScheduleBuilt = 1 << 7,   // the schedule list built again
+    Converted = 1 << 0,     // the page's kick-off labels show the new difference
+    GroupSaved = 1 << 1,    // the typed group score is in its row
+    KnockoutSaved = 1 << 2, // the typed knockout score is in its row
+    Refilled = 1 << 3,      // the quarter-final labels seeded again from the group orders
+    TeamColumn = 1 << 4,    // the statistics team column filled from the rows
+    TypeChosen = 1 << 5,    // the statistics type popup enabled, its row chosen
+    Computed = 1 << 6,      // statistics computed: busy indicator, then new figures
+    ScheduleBuilt = 1 << 7, // the schedule list built again
 };
 
 std::string EffectNames(unsigned effects)
 {
-    static const char* const names[] = {"Converted", "GroupSaved", "KnockoutSaved", "Refilled",
-                                        "TeamColumn", "TypeChosen", "Computed", "ScheduleBuilt"};
+    static const char* const names[] = {"Converted",  "GroupSaved", "KnockoutSaved", "Refilled",
+                                        "TeamColumn", "TypeChosen", "Computed",      "ScheduleBuilt"};
     std::string text;
     for (int bit = 0; bit < 8; ++bit)
         if (effects & (1u << bit))
@@ -334,6 +335,7 @@ TEST_F(PageSwitch, FirstStatisticsVisitPicksTheTypeFromTheQuarterFinals)
         int chosenBefore;           // row chosen by the user beforehand, -1 none
         int type;
     };
+    // clang-format off
     const Case cases[] = {
         {"every quarter-final team known", {}, -1, 1},
         {"the second of group D not fixed", {146}, -1, 0},
@@ -341,11 +343,12 @@ TEST_F(PageSwitch, FirstStatisticsVisitPicksTheTypeFromTheQuarterFinals)
         {"the first stage chosen, teams known", {}, 0, 1},
         {"all matches chosen stays", {130}, 2, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::map<int, QString> rows = {{130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
-                                       {140, "Netherlands"}, {141, "Italy"}, {145, "Spain"}, {146, "Russia"},
-                                       {150, "2"}, {151, "1"}};
+        std::map<int, QString> rows = {{130, "Portugal"},    {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
+                                       {140, "Netherlands"}, {141, "Italy"},  {145, "Spain"},   {146, "Russia"},
+                                       {150, "2"},           {151, "1"}};
         for (int row : c.undecided)
             rows[row] = "(not fixed)";
         writeDatabase(rows);
@@ -386,8 +389,12 @@ TEST_F(PageSwitch, ASessionOfVisits)
     const std::vector<Visit> visits = {
         {"bracket first", none, 1, Converted | Refilled, false},
         {"then statistics: refill suspended", none, 2, TeamColumn | Refilled | TypeChosen | Computed, false},
-        {"a group score typed", [](Window1& w) { switchTo(w, 0); type(*w.Risultato(2), "3"); }, 2, Computed,
-         true},
+        {"a group score typed",
+         [](Window1& w) {
+             switchTo(w, 0);
+             type(*w.Risultato(2), "3");
+         },
+         2, Computed, true},
         {"no further edit", [](Window1& w) { switchTo(w, 0); }, 2, 0, true},
         // The computation took the typed score: only the bracket's refills are left to save.
         {"the schedule, nothing changed", none, 3, Converted | Refilled | ScheduleBuilt, true},

@@ -34,12 +34,12 @@ struct Edition {
     std::array<const char*, 8> quarterTeams;
     const char* champion;
     const char* runnerUp;
-    const char* finalCopied;          // the final's line of the bracket copy
-    const char* rankingCopied;        // the end of the bracket copy
-    const char* championsStatistics;  // the champion's line of the statistics copy
-    const char* finalScheduled;       // the final's line of the schedule copy
-    const char* groupsHeading;        // the first line of the groups copy
-    const char* groupMatchCopied;     // a match of group D in the groups copy
+    const char* finalCopied;         // the final's line of the bracket copy
+    const char* rankingCopied;       // the end of the bracket copy
+    const char* championsStatistics; // the champion's line of the statistics copy
+    const char* finalScheduled;      // the final's line of the schedule copy
+    const char* groupsHeading;       // the first line of the groups copy
+    const char* groupMatchCopied;    // a match of group D in the groups copy
     const char* savePrompt;
 };
 

@@ -48,10 +48,7 @@ protected:
             }
         });
     }
-    static void press(FinestraRegistra& prompt, const char* button)
-    {
-        prompt.find<fw::PushButton>(button)->push();
-    }
+    static void press(FinestraRegistra& prompt, const char* button) { prompt.find<fw::PushButton>(button)->push(); }
 
     // Unsaved edits on the groups and bracket pages, not yet in the rows.
     void editBothPages(Window1& window)
@@ -119,8 +116,8 @@ TEST_P(Closing, ClosingGoesThroughTheSavePromptOnlyWithUnsavedChanges)
             const QStringList lines = fileLines();
             ASSERT_EQ(lines.size(), 165);
             EXPECT_EQ(lines[3 - 1], "1<->0<-><-><->"); // empty proxy settings: still four separators
-            EXPECT_EQ(lines[8 - 1], "2");             // the typed group score, normalised
-            EXPECT_EQ(lines[150 - 1], "3");           // the knockout score
+            EXPECT_EQ(lines[8 - 1], "2");              // the typed group score, normalised
+            EXPECT_EQ(lines[150 - 1], "3");            // the knockout score
         }
         if (!c.closes) {
             // Cancel changes nothing, and the next close asks again.

@@ -3,12 +3,12 @@
 // event runs and the events that reach each handler, the flag paint handlers,
 // and captions that must fit their boxes in the English edition.
 #include "core/app.h"
+#include "expected_layout.h"
 #include "framework/listbox.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "main_window/layout.h"
 #include "main_window/window1.h"
-#include "expected_layout.h"
 #include "support/app_fixture.h"
 #include "support/content_places.h"
 #include "support/handler_trace.h"
@@ -151,8 +151,9 @@ protected:
     // Records every handler call of the main window in trace.
     void traceHandlers()
     {
-        testsupport::ObserveWindow1Handlers(
-            [this](const QString& handler, int index) { trace.push_back({handler, index}); });
+        testsupport::ObserveWindow1Handlers([this](const QString& handler, int index) {
+            trace.push_back({handler, index});
+        });
     }
 
     std::vector<Call> trace;
@@ -188,6 +189,7 @@ struct Move {
 const Move kBothLanguages[] = {
     {"GroupBox2", NoIndex, 109, 43, 474, 337},
 };
+// clang-format off
 const Move kEnglishOnly[] = {
     {"TestoTerzo", NoIndex, 335, 395, 94, 17},
     {"TestoQuarto", NoIndex, 335, 431, 94, 17},
@@ -196,6 +198,7 @@ const Move kEnglishOnly[] = {
     {"MenuClassifica", 2, 432, 393, 150, 20},
     {"MenuClassifica", 3, 432, 428, 150, 20},
 };
+// clang-format on
 
 class Window1ByLanguage : public Window1Test, public testing::WithParamInterface<const char*> {};
 
@@ -218,8 +221,10 @@ TEST_P(Window1ByLanguage, ControlsStandAtTheListedPlacesOnTheirPages)
         // Moved controls are checked below; kAny marks a value the list does not give.
         const QRect got = InContent(control->widget(), window.content());
         if (!moved.contains({place.name, place.index})) {
-            const std::pair<int, int> values[] = {{place.left, got.left()}, {place.top, got.top()},
-                                                  {place.width, got.width()}, {place.height, got.height()}};
+            const std::pair<int, int> values[] = {{place.left, got.left()},
+                                                  {place.top, got.top()},
+                                                  {place.width, got.width()},
+                                                  {place.height, got.height()}};
             for (const auto& [want, is] : values) {
                 if (want != kAny) {
                     EXPECT_EQ(is, want);
@@ -247,7 +252,8 @@ TEST_P(Window1ByLanguage, OnlyThePageShownShowsItsControls)
             // Nothing between it and the content area cuts a shown control.
             const QWidget* widget = control->widget();
             if (widget->isVisibleTo(window.content())) {
-                EXPECT_EQ(ShownPart(widget, window.content()), InContent(widget, window.content()) & window.content()->rect())
+                EXPECT_EQ(ShownPart(widget, window.content()),
+                          InContent(widget, window.content()) & window.content()->rect())
                     << Describe(*control);
             }
         }
@@ -299,6 +305,7 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         const char* lower;
         int lowerIndex;
     };
+    // clang-format off
     const Above cases[] = {
         {"TestoDifferenzaFuso", 0, "GroupBox2", NoIndex},    // the strip covers the match box's top edge
         {"CampoDiffFuso", 0, "GroupBox2", NoIndex},
@@ -320,6 +327,7 @@ TEST_F(Window1Test, OverlapsStackAsDesigned)
         {"Legenda", 0, "GroupBox3", NoIndex},
         {"TastoEsportaHTML", NoIndex, "GroupBox4", NoIndex},
     };
+    // clang-format on
     Window1& window = openWindow();
     // Each page's widgets as its first showing makes them.
     app->StatisticheDaAggiornare = false;
@@ -358,9 +366,11 @@ TEST_F(Window1Test, ArrayElementsAreReachedByTheirIndexes)
 {
     Window1& window = openWindow();
     // The match boxes have indexes 8 to 14 only.
-    struct Box { int index, left, top, width, height; };
+    struct Box {
+        int index, left, top, width, height;
+    };
     const Box boxes[] = {
-        {8, 35, 72, 156, 39}, {9, 35, 176, 156, 39}, {10, 35, 280, 156, 39}, {11, 35, 384, 156, 39},
+        {8, 35, 72, 156, 39},    {9, 35, 176, 156, 39},   {10, 35, 280, 156, 39},  {11, 35, 384, 156, 39},
         {12, 210, 120, 156, 39}, {13, 210, 328, 156, 39}, {14, 385, 208, 193, 45},
     };
     for (const Box& b : boxes) {
@@ -375,7 +385,9 @@ TEST_F(Window1Test, ArrayElementsAreReachedByTheirIndexes)
         EXPECT_EQ(window.Sfondo(missing), nullptr) << missing;
 
     // One element on each of two pages, in the same place.
-    struct Strip { int index, page; };
+    struct Strip {
+        int index, page;
+    };
     for (const Strip s : {Strip{0, 0}, Strip{1, 1}}) {
         EXPECT_EQ(window.CampoDiffFuso(s.index)->page(), s.page);
         EXPECT_EQ(window.TestoDifferenzaFuso(s.index)->page(), s.page);
@@ -489,16 +501,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, Window1NotInEnglish, testing::Values("IT", "
 // The filter's rows: Italian only for "IT", English for any other language.
 TEST_F(Window1Test, ScheduleFilterRowsAndTags)
 {
-    struct Row { const char* english; const char* tag; };
+    struct Row {
+        const char* english;
+        const char* tag;
+    };
+    // clang-format off
     const Row fixed[] = {
         {"All Matches", "ALL"}, {"", ""}, {"1° Stage Matches", "STAGE-1"},
         {"- Group A", "GROUP-1"}, {"- Group B", "GROUP-2"}, {"- Group C", "GROUP-3"}, {"- Group D", "GROUP-4"},
         {"", ""}, {"2° Stage Matches", "STAGE-2"}, {"- Quater-finals", "QUATER"}, {"- Semi-Finals", "SEMI"},
         {"- Final", "FINAL"}, {"", ""},
     };
+    // clang-format on
     const char* teams[] = {
-        "Switzerland", "Czech Republic", "Portugal", "Turkey", "Austria", "Croatia", "Germany", "Poland",
-        "Romania", "France", "Netherlands", "Italy", "Spain", "Russia", "Greece", "Sweden",
+        "Switzerland", "Czech Republic", "Portugal",    "Turkey", "Austria", "Croatia", "Germany", "Poland",
+        "Romania",     "France",         "Netherlands", "Italy",  "Spain",   "Russia",  "Greece",  "Sweden",
     };
     Window1& window = openWindow("EN");
     const fw::PopupMenu* filter = window.PopupMenuFiltroCalendario();
@@ -517,7 +534,12 @@ TEST_F(Window1Test, ScheduleFilterRowsAndTags)
 
 TEST_F(Window1Test, ScheduleFilterInItalianAndInAnyOtherLanguage)
 {
-    struct Case { const char* language; const char* first; const char* groupC; const char* quarters; };
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* groupC;
+        const char* quarters;
+    };
     const Case cases[] = {
         {"IT", "Tutti gli Incontri", "- Gruppo C", "- Quarti di finale"},
         {"FR", "All Matches", "- Group C", "- Quater-finals"},
@@ -565,7 +587,10 @@ TEST_F(Window1Test, OpeningKeepsTheUnconvertedKnockoutDates)
 
 TEST_F(Window1Test, TimeZoneFieldsShowTheStoredHoursWithoutCountingAsAnEdit)
 {
-    struct Case { double seconds; const char* shown; };
+    struct Case {
+        double seconds;
+        const char* shown;
+    };
     const Case cases[] = {{0, "0"}, {5400, "1.5"}, {-18000, "-5"}, {7200, "2"}};
     Window1& window = openWindow("EN");
     for (const Case& c : cases) {
@@ -632,6 +657,7 @@ TEST_F(Window1Test, EventsReachTheirHandlers)
         std::function<void(Window1&)> act;
         std::vector<Call> calls; // in this order, among the calls the event causes; none when empty
     };
+    // clang-format off
     const Case cases[] = {
         {"the program sets the page", [](Window1& w) { w.TabPanel1()->setValue(3); }, {{"TabPanel1_Change"}}},
         {"the user clicks a tab",
@@ -694,6 +720,7 @@ TEST_F(Window1Test, EventsReachTheirHandlers)
          },
          {{"ListBoxCalendario_CellBackgroundPaint"}, {"ListBoxCalendario_CellTextPaint"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window1& window = openWindow("EN");
@@ -786,9 +813,9 @@ TEST_F(Window1Test, FlagCanvasesDrawTheFlagOfTheirLabel)
         const char* team;
     };
     const Case cases[] = {
-        {"Bandiera", 0, "Testo", 1, "Switzerland"},   // home team of match 0
-        {"Bandiera", 5, "Testo", 8, "Italy"},         // away team of match 2
-        {"Bandiera", 6, "Testo", 10, "Spain"},        // home team of match 3
+        {"Bandiera", 0, "Testo", 1, "Switzerland"}, // home team of match 0
+        {"Bandiera", 5, "Testo", 8, "Italy"},       // away team of match 2
+        {"Bandiera", 6, "Testo", 10, "Spain"},      // home team of match 3
         {"Bandiera", 11, "Testo", 17, "Sweden"},
         {"BandieraQuarti", 3, "QuartiSquadra", 3, "Croatia"},
         {"BandieraSemiFinali", 2, "SemifinaleSquadra", 2, "draws ?!!!"}, // the draw marker's alert flag
@@ -884,12 +911,12 @@ std::vector<Fit> Fits(const Window1& window, const App& app)
             option.text = widget->title();
             option.rect = widget->rect();
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label = widget->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                                QStyle::SC_GroupBoxLabel, widget);
+            const QRect label =
+                widget->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, widget);
             const QFontMetrics metrics(widget->font());
             // The caption stays inside the frame.
-            fits.push_back({name, box->caption(), label.left() + metrics.horizontalAdvance(box->caption()),
-                            box->width() - 2});
+            fits.push_back(
+                {name, box->caption(), label.left() + metrics.horizontalAdvance(box->caption()), box->width() - 2});
         } else if (auto* button = dynamic_cast<const fw::BevelButton*>(control)) {
             // Picture and caption inside the button's 2-pixel bevel; a picture
             // beside the caption keeps 4 pixels between them.
@@ -909,8 +936,8 @@ std::vector<Fit> Fits(const Window1& window, const App& app)
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.rect = combo->rect();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
             const QFontMetrics metrics(combo->font());
             QStringList rows;
             for (int row = 0; row < popup->listCount(); ++row)

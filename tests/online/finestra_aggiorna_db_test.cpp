@@ -53,7 +53,7 @@ protected:
             lines << app->Riga[i];
         lines[0] = address + "<->" + version + "<->brisko2008onlinedb";
         lines[2] = "4<->9<->evil.example:1<->mallory<->c2VjcmV0";
-        lines[7] = "3";   // group A, match 0, home goals
+        lines[7] = "3"; // group A, match 0, home goals
         lines[8] = "1";
         lines[129] = app->Riga[6];  // group A winner: its first match's home team
         lines[135] = app->Riga[37]; // group B runner-up: its first match's home team
@@ -290,9 +290,8 @@ TEST_F(OnlineUpdate, TheSettingsRowIsWrittenInTheCLocaleUnderAnItalianOne)
     app->GruppoAttivo = 3;
     app->ProxyUserName = "user";
     app->ProxyPassword = QString::fromUtf8("pé");
-    server().setResponder([this](const testsupport::RecordedRequest&) {
-        return ScriptedAnswer{.body = onlineDatabase()};
-    });
+    server().setResponder(
+        [this](const testsupport::RecordedRequest&) { return ScriptedAnswer{.body = onlineDatabase()}; });
     // Through the server as its own proxy.
     app->ProxyServer = QString("127.0.0.1:%1").arg(server().port());
     ASSERT_TRUE(runUpdate());
@@ -333,8 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedPage{"NotFound", {.status = 404, .reason = "Not Found", .body = "<database>"}, 404},
         RefusedPage{"ServerError", {.status = 500, .reason = "Internal Server Error", .body = "<database>"}, 500},
-        RefusedPage{"Redirect", {.status = 302, .reason = "Found", .headers = {{"Location", "/brisko2008/x.txt"}},
-                                 .body = "<database>"}, 302},
+        RefusedPage{
+            "Redirect",
+            {.status = 302, .reason = "Found", .headers = {{"Location", "/brisko2008/x.txt"}}, .body = "<database>"},
+            302},
         RefusedPage{"EmptyBody", {.body = ""}, 200},
         RefusedPage{"ErrorPageOfTheServer", {.body = "<html><title>Oops</title></html>\r\n"}, 200},
         RefusedPage{"OtherDocument", {.body = "a<->1.0<->otherdocument\r\nrow 2\r\n"}, 200}),
@@ -368,8 +369,11 @@ TEST_F(OnlineUpdate, APageThatDoesNotHoldEveryRowIsRefused)
         SCOPED_TRACE(c.name);
         nextCase();
         start("EN");
-        server().setAnswer({.body = c.cut(onlineDatabase()), .announceLength = false, .delivery = c.delivery,
-                            .dripBytes = 2048, .dripIntervalMs = 1});
+        server().setAnswer({.body = c.cut(onlineDatabase()),
+                            .announceLength = false,
+                            .delivery = c.delivery,
+                            .dripBytes = 2048,
+                            .dripIntervalMs = 1});
         ASSERT_TRUE(runUpdate());
         expectIdleAfterFailure("A connection error occurred. Retry ? (cod. 200)");
         expectNothingChanged();
@@ -382,8 +386,8 @@ TEST_F(OnlineUpdate, APageThatDoesNotHoldEveryRowIsRefused)
     start("EN");
     QStringList lines = onlineLines();
     lines[164] = "1";
-    server().setAnswer({.body = linesUpTo(testsupport::JoinLines(lines, "\r\n"), 165).chopped(2),
-                        .announceLength = false});
+    server().setAnswer(
+        {.body = linesUpTo(testsupport::JoinLines(lines, "\r\n"), 165).chopped(2), .announceLength = false});
     ASSERT_TRUE(runUpdate());
     ASSERT_TRUE(waitClosed());
     EXPECT_EQ(app->Riga[165], "1");
@@ -425,8 +429,10 @@ TEST_F(OnlineUpdate, AcceptsEveryLineEndAndBodiesWithoutALength)
         nextCase();
         start("EN");
         const QStringList lines = onlineLines();
-        server().setAnswer({.body = onlineDatabase("1.0", kUpdatePage, c.lineEnd), .announceLength = c.announce,
-                          .delivery = c.delivery, .dripBytes = 1024});
+        server().setAnswer({.body = onlineDatabase("1.0", kUpdatePage, c.lineEnd),
+                            .announceLength = c.announce,
+                            .delivery = c.delivery,
+                            .dripBytes = 1024});
         ASSERT_TRUE(runUpdate());
         ASSERT_TRUE(waitClosed());
         EXPECT_EQ(app->Riga[2], lines[1]);
@@ -492,12 +498,10 @@ TEST_F(OnlineUpdate, ProxySettingsDecideWhatGoesOnTheWire)
         SCOPED_TRACE(c.name);
         nextCase();
         HttpTestServer proxy;
-        proxy.setResponder([this](const testsupport::RecordedRequest&) {
-            return ScriptedAnswer{.body = onlineDatabase()};
-        });
-        server().setResponder([this](const testsupport::RecordedRequest&) {
-            return ScriptedAnswer{.body = onlineDatabase()};
-        });
+        proxy.setResponder(
+            [this](const testsupport::RecordedRequest&) { return ScriptedAnswer{.body = onlineDatabase()}; });
+        server().setResponder(
+            [this](const testsupport::RecordedRequest&) { return ScriptedAnswer{.body = onlineDatabase()}; });
         start("EN");
         app->ProxyServer = QString(c.server).replace("<P>", QString::number(proxy.port()));
         app->ProxyUserName = c.user;
@@ -547,9 +551,8 @@ TEST_F(OnlineUpdate, GoesThroughTinyproxyWithTheRightPasswordOnly)
         GTEST_SKIP() << "tinyproxy is not installed (tools/setup.sh installs it)";
     testsupport::TinyProxy tinyproxy;
     ASSERT_TRUE(tinyproxy.start("user", "pw")) << tinyproxy.log().toStdString();
-    server().setResponder([this](const testsupport::RecordedRequest&) {
-        return ScriptedAnswer{.body = onlineDatabase()};
-    });
+    server().setResponder(
+        [this](const testsupport::RecordedRequest&) { return ScriptedAnswer{.body = onlineDatabase()}; });
 
     // A wrong password: the proxy refuses, nothing changes.
     start("EN");
@@ -593,6 +596,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
         std::function<void()> arrange;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {"NothingListening",
          [this] {
@@ -609,6 +613,7 @@ TEST_F(OnlineUpdate, TransportFailuresShowTheClientsCodeAndTheUserCanRetry)
          },
          fw::HttpBodyCutShort},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nextCase();
@@ -737,8 +742,7 @@ TEST_F(OnlineUpdate, OffersANewerVersionAndOpensOnlyWebAddresses)
             ASSERT_EQ(fw::ShownMessages().size(), 1);
             const QString cr = fw::Chr(13);
             EXPECT_EQ(fw::ShownMessages()[0],
-                      QString("A new version (v%1) of this application in available at: %2")
-                              .arg(c.version, c.address)
+                      QString("A new version (v%1) of this application in available at: %2").arg(c.version, c.address)
                           + cr + cr + "Do you want to download it?");
         } else {
             EXPECT_TRUE(fw::ShownMessages().isEmpty());

@@ -8,8 +8,8 @@
 #include "main_window/window1.h"
 #include "online/finestra_imposta_fuso.h"
 #include "online/online_fetch.h"
-#include "schedule/kickoff_time.h"
 #include "online_dialog.h"
+#include "schedule/kickoff_time.h"
 #include "support/http_test_server.h"
 #include "support/wait.h"
 #include "time_zone_site.h"
@@ -140,7 +140,8 @@ TEST_P(TimeZoneDialogOpening, IsIdleWithTheLanguagesTextsAndTheVenuesZone)
     const QString quote = "\"";
     EXPECT_EQ(d.Messaggio()->text(),
               english ? "Insert the Timezone difference with the Austria-Switzerland. With an active connection you "
-                        "can also select your Timezone and click " + quote + "Compute" + quote + "."
+                        "can also select your Timezone and click "
+                            + quote + "Compute" + quote + "."
                       : "Inserisci la differenza di Fuso con la Germania." + fw::Chr(13)
                             + "Con una connessione attiva, puoi anche scegliere la tua Zona e cliccare su " + quote
                             + "Calcola" + quote + ".");
@@ -178,6 +179,7 @@ TEST_F(TimeZoneDialog, ControlsStandWhereTheLayoutPutsThemInCreationOrder)
         const char* name;
         int left, top, width, height;
     };
+    // clang-format off
     const Place places[] = {
         {"GroupBox1", 16, 67, 255, 52},      {"BarraStato", 71, 40, 330, 12},
         {"TestoProgressione", 70, 19, 316, 16}, {"Timer1", 0, 0, 0, 0},
@@ -187,6 +189,7 @@ TEST_F(TimeZoneDialog, ControlsStandWhereTheLayoutPutsThemInCreationOrder)
         {"EditFieldDiff", 289, 87, 112, 22},  {"BottoneOK", 333, 136, 70, 20},
         {"StaticText2", 17, 126, 100, 20},    {"StaticText3", 17, 141, 200, 20},
     };
+    // clang-format on
     start();
     FinestraImpostaFuso& d = openDialog();
     ASSERT_EQ(d.controls().size(), std::size(places));
@@ -273,9 +276,9 @@ TEST_F(TimeZoneDialog, OkIsEnabledOnlyForTextsStrWritesBack)
         bool ok;
     };
     const Case cases[] = {
-        {"0", true},    {"2", true},     {"-3", true},  {"5.5", true},   {"-0.25", true}, {"", false},
-        {"+1", false},  {"01", false},   {"1.0", false}, {"1,5", false}, {" 1", false},   {"1 ", false},
-        {"abc", false}, {"-0", false},   {".5", false}, {"5.50", false},
+        {"0", true},    {"2", true},   {"-3", true},   {"5.5", true},   {"-0.25", true}, {"", false},
+        {"+1", false},  {"01", false}, {"1.0", false}, {"1,5", false},  {" 1", false},   {"1 ", false},
+        {"abc", false}, {"-0", false}, {".5", false},  {"5.50", false},
     };
     start();
     openDialog();
@@ -495,8 +498,8 @@ TEST_F(TimeZoneDialog, ASilentSiteFailsTheLookupWithTheTimeoutCode)
 TEST_F(TimeZoneDialog, AfterAFailureTypingEnablesOkAgain)
 {
     start("EN", "2");
-    app->UrlTimeZoneConverter = QString("http://127.0.0.1:%1").arg(testsupport::FreePort()) + kQuery
-        + "*TIMEZONEAREANAME*";
+    app->UrlTimeZoneConverter =
+        QString("http://127.0.0.1:%1").arg(testsupport::FreePort()) + kQuery + "*TIMEZONEAREANAME*";
     ASSERT_TRUE(compute("Asia/Tokyo"));
     expectIdleAfterFailure(fw::HttpConnectionRefused, "2");
     type("3");
@@ -622,8 +625,7 @@ TEST_P(TimeZoneDialogOk, StoresTheDifferenceAndEveryShownTimeFollows)
     // The labels of the page shown follow the new difference.
     if (page == 0) {
         for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(main.Testo(3 * k)->text(), kickoff::GroupLabel(app->Riga[31 * 3 - 26 + 5 * k], 5.5 * 3600))
-                << k;
+            EXPECT_EQ(main.Testo(3 * k)->text(), kickoff::GroupLabel(app->Riga[31 * 3 - 26 + 5 * k], 5.5 * 3600)) << k;
     } else {
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(main.TestoDatatabellone(i)->text(),

@@ -49,8 +49,8 @@ TEST_F(ProxyLook, DisabledFieldsAndTheirCaptionsLookDisabled)
         for (fw::StaticText* caption : {d.StaticText4(), d.StaticText2(), d.StaticText3()}) {
             SCOPED_TRACE(caption->name().toStdString());
             EXPECT_EQ(caption->widget()->isEnabled(), enabled);
-            const QColor ink = caption->widget()->palette().color(
-                enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+            const QColor ink = caption->widget()->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                                  QPalette::WindowText);
             EXPECT_EQ(ink == QColor(Qt::black), enabled);
         }
     };

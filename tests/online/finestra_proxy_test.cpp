@@ -129,8 +129,7 @@ TEST_F(ProxyDialog, OpeningLoadsTheFieldsFromTheSettings)
     };
     const Case cases[] = {
         {"Nothing set", "", "", "", false, {false, ""}, {false, ""}, {false, ""}},
-        {"Address only", "proxy.example:3128", "", "", true,
-         {true, "proxy.example:3128"}, {true, ""}, {true, ""}},
+        {"Address only", "proxy.example:3128", "", "", true, {true, "proxy.example:3128"}, {true, ""}, {true, ""}},
         {"All three", "proxy.example", "me", "pw", true, {true, "proxy.example"}, {true, "me"}, {true, "pw"}},
         // Credentials kept without an address: shown, but the box stays off.
         {"User name only", "", "me", "", false, {false, ""}, {true, "me"}, {false, ""}},
@@ -227,8 +226,8 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
         QString user;
     };
     const Case cases[] = {
-        {"proxy<->example", ""}, {"proxy" + cr, ""}, {"proxy" + lf + "x", ""}, {tab + "proxy", ""},
-        {"proxy", "me<->you"}, {"proxy", "me" + cr + lf}, {"proxy", "m" + tab + "e"}, {"", "me" + lf},
+        {"proxy<->example", ""}, {"proxy" + cr, ""},        {"proxy" + lf + "x", ""},   {tab + "proxy", ""},
+        {"proxy", "me<->you"},   {"proxy", "me" + cr + lf}, {"proxy", "m" + tab + "e"}, {"", "me" + lf},
     };
     start("EN");
     setSettings("kept.example", "kept", "pw");
@@ -327,8 +326,8 @@ TEST_F(ProxyDialog, TypedSettingsGoThroughTinyproxyBeforeAndAfterARestart)
     app->ComandoSalva();
     ASSERT_FALSE(app->DatiModificati);
     restart();
-    expectFields(openDialog(), true, {true, qPrintable(QString("127.0.0.1:%1").arg(tinyproxy.port()))},
-                 {true, "user"}, {true, "pw"});
+    expectFields(openDialog(), true, {true, qPrintable(QString("127.0.0.1:%1").arg(tinyproxy.port()))}, {true, "user"},
+                 {true, "pw"});
     dialog->BottoneAnnulla()->push();
     ASSERT_TRUE(waitClosed());
     ASSERT_TRUE(updateThroughTheProxy()) << tinyproxy.log().toStdString();

@@ -19,9 +19,11 @@ const QString kFirstLine = "http://www.zuva.example/brisko2008/<->1.0<->brisko20
 // further lines.
 QStringList databaseLines(int count = 165, const QString& firstLine = kFirstLine)
 {
-    QStringList lines = core::BuiltInDatabaseRows(
-        {.appLanguage = "EN", .daStabilireTxt = "(not fixed)", .webSiteURL = {}, .appVersion = "1.0",
-         .docType = kDocType});
+    QStringList lines = core::BuiltInDatabaseRows({.appLanguage = "EN",
+                                                   .daStabilireTxt = "(not fixed)",
+                                                   .webSiteURL = {},
+                                                   .appVersion = "1.0",
+                                                   .docType = kDocType});
     lines[0] = firstLine;
     for (int i = 166; i <= count; ++i)
         lines << QString("line %1").arg(i);
@@ -75,36 +77,55 @@ const QByteArray kDatabase = joined(databaseLines(), "\n");
 INSTANTIATE_TEST_SUITE_P(
     Pages, OnlinePages,
     ::testing::Values(
-        PageCase{"NotFoundWithABody", 404, kDatabase, false},
-        PageCase{"ServerError", 500, kDatabase, false},
-        PageCase{"Redirect", 301, kDatabase, false},
-        PageCase{"EmptyBody", 200, "", false},
+        PageCase{"NotFoundWithABody", 404, kDatabase, false}, PageCase{"ServerError", 500, kDatabase, false},
+        PageCase{"Redirect", 301, kDatabase, false}, PageCase{"EmptyBody", 200, "", false},
         PageCase{"NoMarker", 200, "<html><body>Not here</body></html>\n", false},
-        PageCase{"MarkerInTheWrongField", 200,
-                 joined(databaseLines(165, "brisko2008onlinedb<->1.0<->x"), "\n"), false},
+        PageCase{"MarkerInTheWrongField", 200, joined(databaseLines(165, "brisko2008onlinedb<->1.0<->x"), "\n"), false},
         PageCase{"MarkerOnLineTwo", 200, joined(with(databaseLines(165, "a<->b<->c"), 2, kFirstLine), "\n"), false},
         PageCase{"MarkerWithTrailingBlank", 200, joined(databaseLines(165, kFirstLine + " "), "\n"), false},
-        PageCase{"MarkerInCapitals", 200, joined(databaseLines(165, "a<->1.1<->BRISKO2008ONLINEDB"), "\n"), true,
+        PageCase{"MarkerInCapitals",
+                 200,
+                 joined(databaseLines(165, "a<->1.1<->BRISKO2008ONLINEDB"), "\n"),
+                 true,
                  {{1, "a<->1.1<->BRISKO2008ONLINEDB"}, {2, "Active group:"}}},
-        PageCase{"CrLf", 200, joined(databaseLines(), "\r\n"), true,
+        PageCase{"CrLf",
+                 200,
+                 joined(databaseLines(), "\r\n"),
+                 true,
                  {{1, kFirstLine}, {2, "Active group:"}, {163, "Finals Results:"}, {165, ""}, {166, ""}, {329, ""}}},
         PageCase{"Lf", 200, kDatabase, true, {{2, "Active group:"}, {128, "CLASSIFICATION"}}},
-        PageCase{"Cr", 200, joined(databaseLines(), "\r"), true, {{2, "Active group:"}, {149, "Quarter Finals Results:"}}},
+        PageCase{
+            "Cr", 200, joined(databaseLines(), "\r"), true, {{2, "Active group:"}, {149, "Quarter Finals Results:"}}},
         // The last line need not be ended, so long as it is there.
         PageCase{"LastLineUnended", 200, joined(with(databaseLines(), 165, "2"), "\n", false), true, {{165, "2"}}},
-        PageCase{"CaptionsInOtherCapitals", 200, joined(with(databaseLines(), 128, "Classification"), "\n"), true,
+        PageCase{"CaptionsInOtherCapitals",
+                 200,
+                 joined(with(databaseLines(), 128, "Classification"), "\n"),
+                 true,
                  {{128, "Classification"}}},
         // One CR LF anywhere splits the whole text at CR LF only.
-        PageCase{"LoneLfsAmongCrLfs", 200, joined(with(databaseLines(), 6, "Switzer\nland"), "\r\n"), true,
+        PageCase{"LoneLfsAmongCrLfs",
+                 200,
+                 joined(with(databaseLines(), 6, "Switzer\nland"), "\r\n"),
+                 true,
                  {{6, "Switzer\nland"}, {7, "Czech Republic"}}},
         PageCase{"OneCrLfAmongLoneLfs", 200, (kFirstLine + "\r\n").toUtf8() + joined(databaseLines().mid(1), "\n"),
                  false},
         // LF wins over CR when there is no CR LF; the CRs stay in the rows.
-        PageCase{"LoneCrsAmongLfs", 200, joined(with(databaseLines(), 6, "Switzer\rland"), "\n"), true,
+        PageCase{"LoneCrsAmongLfs",
+                 200,
+                 joined(with(databaseLines(), 6, "Switzer\rland"), "\n"),
+                 true,
                  {{6, "Switzer\rland"}}},
-        PageCase{"FourHundredLines", 200, joined(databaseLines(400), "\n"), true,
+        PageCase{"FourHundredLines",
+                 200,
+                 joined(databaseLines(400), "\n"),
+                 true,
                  {{165, ""}, {166, "line 166"}, {329, "line 329"}}},
-        PageCase{"Utf8TeamNames", 200, joined(with(with(databaseLines(), 6, "Türkei"), 7, "Česko"), "\n"), true,
+        PageCase{"Utf8TeamNames",
+                 200,
+                 joined(with(with(databaseLines(), 6, "Türkei"), 7, "Česko"), "\n"),
+                 true,
                  {{6, QString::fromUtf8("Türkei")}, {7, QString::fromUtf8("Česko")}}},
         // Pages that do not hold every row of the results file: a transfer
         // cut short that no length told apart, or a file of another kind.
@@ -121,10 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OnlinePages, CaptionsAreThoseOfTheLanguage)
 {
-    const QStringList italian =
-        with(core::BuiltInDatabaseRows({.appLanguage = "IT", .daStabilireTxt = "(da stabilire)", .webSiteURL = {},
-                                        .appVersion = "1.0", .docType = kDocType}),
-             1, kFirstLine);
+    const QStringList italian = with(core::BuiltInDatabaseRows({.appLanguage = "IT",
+                                                                .daStabilireTxt = "(da stabilire)",
+                                                                .webSiteURL = {},
+                                                                .appVersion = "1.0",
+                                                                .docType = kDocType}),
+                                     1, kFirstLine);
     EXPECT_TRUE(online::ReadOnlineDatabase(200, joined(italian, "\n"), kDocType, core::FixedCaptions("IT")).accepted);
     EXPECT_FALSE(online::ReadOnlineDatabase(200, joined(italian, "\n"), kDocType, core::FixedCaptions("EN")).accepted);
     EXPECT_FALSE(online::ReadOnlineDatabase(200, kDatabase, kDocType, core::FixedCaptions("IT")).accepted);
@@ -175,12 +198,14 @@ TEST_P(VersionCheck, ComparesNumbersWithTheFirstPointRemoved)
         const char* online;
         bool newer;
     };
+    // clang-format off
     const Case cases[] = {
         {"1.1", true}, {"1.0", false}, {"0.9", false}, {"1.0.1", true}, // 10.1 above 10
         {"1.10", true},                                                   // 110
         {"2", false},                                                     // 2 below 10
         {"", false},         {"abc", false}, {"2.0 beta", true},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(online::IsNewerVersion("1.0", c.online), c.newer) << c.online;
 }
@@ -190,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, VersionCheck, ::testing::Values(QLocale::C, QL
 TEST(VersionNotice, PutsTheVersionRightAfterTheVAndTheAddressInPlace)
 {
     const QString cr = fw::Chr(13);
-    const QString english = "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*"
-        + cr + cr + "Do you want to download it?";
+    const QString english = "A new version (v *VERSIONNUMBER*) of this application in available at: *UPDATEURL*" + cr
+                            + cr + "Do you want to download it?";
     EXPECT_EQ(online::NewVersionNotice(english, "1.1", "http://www.zuva.example/new"),
               "A new version (v1.1) of this application in available at: http://www.zuva.example/new" + cr + cr
                   + "Do you want to download it?");
@@ -207,6 +232,7 @@ TEST(Progress, IsAWholePercentCappedAtAHundred)
         std::optional<int> percent;
     };
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    // clang-format off
     const Case cases[] = {
         {50, 200, 25},
         {500, 2000, 25},
@@ -221,6 +247,7 @@ TEST(Progress, IsAWholePercentCappedAtAHundred)
         {kMax, kMax, 100},
         {3'000'000'000LL, 6'000'000'000LL, 50},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(online::ProgressPercent(c.received, c.total), c.percent) << c.received << " of " << c.total;
 }
@@ -245,11 +272,11 @@ TEST(ProxySettings, SplitHostAndPortAndCarryTheCredentials)
         {"proxy.example:abc", "", "pw", "proxy.example", 0, "Basic OnB3"},
         {"proxy.example:8080:99", "u", "", "proxy.example", 8080, "Basic dTo="},
         {"proxy.example:65535", "u", "p", "proxy.example", 65535, "Basic dTpw"},
-        {"proxy.example:65536", "u", "p", "proxy.example", -1, "Basic dTpw"},   // refused, not wrapped
+        {"proxy.example:65536", "u", "p", "proxy.example", -1, "Basic dTpw"}, // refused, not wrapped
         {"proxy.example:-1", "u", "p", "proxy.example", -1, "Basic dTpw"},
         {"proxy.example:1e30", "u", "p", "proxy.example", -1, "Basic dTpw"},
         {"proxy.example:8080.9", "u", "p", "proxy.example", 8080, "Basic dTpw"},
-        {":3128", "u", "p", "", 3128, "Basic dTpw"},                            // no host: refused
+        {":3128", "u", "p", "", 3128, "Basic dTpw"}, // no host: refused
     };
     for (const Case& c : cases) {
         const auto proxy = online::ProxyForSettings(c.server, c.user, c.password);

@@ -9,7 +9,7 @@
 namespace testsupport {
 
 inline QByteArray ZonePage(const QString& chosen, const QString& reference, const QString& lineEnd = "\n",
-                                   const QString& title = "<TITLE>Time Zone Converter - Results</TITLE>")
+                           const QString& title = "<TITLE>Time Zone Converter - Results</TITLE>")
 {
     const QStringList lines = {
         "<HTML><HEAD>" + title + "</HEAD>",

@@ -42,8 +42,7 @@ TEST(KickOffTime, GroupRowForm)
         {"Sabato 7", {7, -1, 0, 0, 0}, "bato 7"},
         {"", {0, -1, 0, 0, 0}, ""},
         // No comma: the hour stops at the point, the minute is the "-" after it.
-        {"Sabato 7 Giugno 2008 - Ore 18.30 - Basilea", {7, 6, 2008, 18, 0},
-         "bato 7 Giugno 2008 - Ore 18.30 - Basilea"},
+        {"Sabato 7 Giugno 2008 - Ore 18.30 - Basilea", {7, 6, 2008, 18, 0}, "bato 7 Giugno 2008 - Ore 18.30 - Basilea"},
         // A number far out of range is kept in a range the date arithmetic holds.
         {"Sabato 1e300 Giugno 2008 - Ore 18,00 - Basilea", {1000000, 6, 2008, 18, 0}, " - Basilea"},
         {"Sabato -1e300 Giugno 2008 - Ore 18,00", {-1000000, 6, 2008, 18, 0}, ""},
@@ -79,6 +78,7 @@ TEST(KickOffTime, ShiftedKickOff)
         double diff;
         const char* want;
     };
+    // clang-format off
     const Case cases[] = {
         {{7, 6, 2008, 18, 0}, 0, "2008-06-07 18:00:00"},
         {{19, 6, 2008, 20, 45}, 4 * hour, "2008-06-20 00:45:00"},   // past midnight
@@ -94,6 +94,7 @@ TEST(KickOffTime, ShiftedKickOff)
         {{29, 2, 2009, 12, 0}, 0, "2009-03-01 12:00:00"},            // no such day: counted on
         {{7, -1, 2008, 18, 0}, 0, "2007-11-07 18:00:00"},            // an unknown month name
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
         EXPECT_EQ(kickoff::Shifted(c.at, c.diff).sqlDateTime(), c.want);
@@ -142,15 +143,16 @@ TEST_P(KickOffLabels, ShortFormsAndTheVenuePart)
     EXPECT_EQ(kickoff::KnockoutLabel("19/6/2008 - Ore 20,45 - Basel", 4 * 3600), GetParam().knockoutLabel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, KickOffLabels,
-    testing::Values(LocaleCase{QLocale::c(), "7 Jun 2008 - 18:00:00 - Basel", "20 Jun 08 - 00:45:00 - Basel"},
-                    LocaleCase{QLocale(QLocale::English, QLocale::UnitedKingdom), "07/06/2008 - 18:00 - Basel",
-                               "20/06/08 - 00:45 - Basel"},
-                    LocaleCase{QLocale(QLocale::Italian, QLocale::Italy), "07/06/08 - 18:00 - Basel",
-                               "20/06/08 - 00:45 - Basel"}),
-    [](const testing::TestParamInfo<LocaleCase>& info) {
-        return info.param.locale.name() == "C" ? std::string("C") : info.param.locale.name().toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Locales, KickOffLabels,
+                         testing::Values(LocaleCase{QLocale::c(), "7 Jun 2008 - 18:00:00 - Basel",
+                                                    "20 Jun 08 - 00:45:00 - Basel"},
+                                         LocaleCase{QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                                    "07/06/2008 - 18:00 - Basel", "20/06/08 - 00:45 - Basel"},
+                                         LocaleCase{QLocale(QLocale::Italian, QLocale::Italy),
+                                                    "07/06/08 - 18:00 - Basel", "20/06/08 - 00:45 - Basel"}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) {
+                             return info.param.locale.name() == "C" ? std::string("C")
+                                                                    : info.param.locale.name().toStdString();
+                         });
 
 } // namespace

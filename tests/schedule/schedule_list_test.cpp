@@ -23,6 +23,7 @@ namespace {
 // Group orders and knockout scores of a bracket played up to one semi-final:
 // the second quarter-final is drawn ("01" counts as 1), so its winner's
 // place shows the draw marker.
+// clang-format off
 const std::map<int, QString> kBracketRows = {
     {130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
     {140, "Netherlands"}, {141, "Italy"}, {145, "Spain"}, {146, "Russia"},
@@ -30,6 +31,7 @@ const std::map<int, QString> kBracketRows = {
     {161, "1"}, {162, "2"},
     {8, "2"}, {9, "0"}, // group A, match 0
 };
+// clang-format on
 
 struct Selection {
     const char* caption;
@@ -104,6 +106,7 @@ protected:
 // still empty, so the second stage lists its matches without teams.
 TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfTheBuiltInData)
 {
+    // clang-format off
     const Selection cases[] = {
         {"All Matches", "ALL", 31, {}},
         {"1° Stage Matches", "STAGE-1", 24, {}},
@@ -132,6 +135,7 @@ TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfTheBuiltInData)
         {"Italia", "TEAM", 0, {}},
         {"", "TEAM", 7, {}}, // the empty knockout labels equal the empty caption
     };
+    // clang-format on
     Window1& window = start();
     expectSelections(window, cases);
 }
@@ -140,12 +144,16 @@ TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfAFilledBracket)
 {
     const QString draw = "draws ?!!!";
     const Selection cases[] = {
-        {"- Quater-finals", "QUATER", 4,
+        {"- Quater-finals",
+         "QUATER",
+         4,
          {"Portugal - Germany", "Croatia - Turkey", "Netherlands - Russia", "Spain - Italy"}},
         {"- Semi-Finals", "SEMI", 2, {"Germany - " + draw, "Russia - Spain"}},
         {"- Final", "FINAL", 1, {" - Spain"}},
         {"2° Stage Matches", "STAGE-2", 7, {}},
-        {"Spain", "TEAM", 6,
+        {"Spain",
+         "TEAM",
+         6,
          {"Spain - Russia", "Sweden - Spain", "Greece - Spain", "Spain - Italy", "Russia - Spain", " - Spain"}},
         {"Italy", "TEAM", 4, {"Netherlands - Italy", "Italy - Romania", "France - Italy", "Spain - Italy"}},
         {"Croatia", "TEAM", 4, {"Austria - Croatia", "Croatia - Germany", "Poland - Croatia", "Croatia - Turkey"}},
@@ -173,7 +181,7 @@ class ScheduleCells : public ScheduleList, public testing::WithParamInterface<QL
 TEST_P(ScheduleCells, RowsFollowTheUsersClockAcrossADayChange)
 {
     QLocale::setDefault(GetParam());
-    writeDatabase({{10, "Saturday 7 June 2008 - Time 20.45 - Geneva"},               // no comma
+    writeDatabase({{10, "Saturday 7 June 2008 - Time 20.45 - Geneva"},                // no comma
                    {15, "Wednesday 11 June 2008 - Time 18,00 - St. Jakob - Basel"}}); // two " - " after it
     Window1& window = start();
     app->TimeZoneSecondsDiff = 4 * 3600;
@@ -297,16 +305,17 @@ TEST_F(ScheduleList, AHeadingClickSortsAndTheChoiceStaysAcrossRebuilds)
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     };
-    const QStringList byHome = {"Czech Republic - Portugal", "Portugal - Turkey", "Switzerland - Czech Republic",
-                                "Switzerland - Turkey", "Switzerland - Portugal", "Turkey - Czech Republic"};
+    const QStringList byHome = {"Czech Republic - Portugal", "Portugal - Turkey",      "Switzerland - Czech Republic",
+                                "Switzerland - Turkey",      "Switzerland - Portugal", "Turkey - Czech Republic"};
     clickHeading(2);
     EXPECT_EQ(Matches(window), byHome);
     filter->setListIndex(3);
     EXPECT_EQ(Matches(window), byHome);
 
     clickHeading(1);
-    const QStringList byKickOff = {"Switzerland - Czech Republic", "Portugal - Turkey", "Czech Republic - Portugal",
-                                   "Switzerland - Turkey", "Switzerland - Portugal", "Turkey - Czech Republic"};
+    const QStringList byKickOff = {"Switzerland - Czech Republic", "Portugal - Turkey",
+                                   "Czech Republic - Portugal",    "Switzerland - Turkey",
+                                   "Switzerland - Portugal",       "Turkey - Czech Republic"};
     EXPECT_EQ(Matches(window), byKickOff);
     clickHeading(1); // reversed
     filter->setListIndex(3);

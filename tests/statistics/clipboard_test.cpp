@@ -13,6 +13,7 @@ namespace {
 // Group orders and knockout scores of a bracket played to a drawn final.
 void PlayToADrawnFinal(App& app)
 {
+    // clang-format off
     const std::map<int, QString> rows = {
         {130, "Portugal"}, {131, "Turkey"}, {135, "Croatia"}, {136, "Germany"},
         {140, "Netherlands"}, {141, "Italy"}, {145, "Spain"}, {146, "Russia"},
@@ -20,6 +21,7 @@ void PlayToADrawnFinal(App& app)
         {159, "1"}, {160, "0"}, {161, "0"}, {162, "2"},
         {164, "1"}, {165, "1"},
     };
+    // clang-format on
     for (const auto& [row, text] : rows)
         app.Riga[row] = text;
 }
@@ -70,14 +72,13 @@ protected:
 TEST_F(Clipboard, GroupsPageCopiesTheShownGroupAsShownAndTyped)
 {
     Window1& w = openWindow();
-    EXPECT_EQ(copy(),
-              "Date\tMatches (Group A)\tResults\r"
-              "07/06/2008 - 18:00 - Basel\tSwitzerland - Czech Republic\t 2 - 1\r"
-              "07/06/2008 - 20:45 - Geneva\tPortugal - Turkey\t 1 - 1\r"
-              "11/06/2008 - 18:00 - Geneva\tCzech Republic - Portugal\t  - \r"
-              "11/06/2008 - 20:45 - Basel\tSwitzerland - Turkey\t  - \r"
-              "15/06/2008 - 20:45 - Basel\tSwitzerland - Portugal\t  - \r"
-              "15/06/2008 - 20:45 - Geneva\tTurkey - Czech Republic\t  - \r");
+    EXPECT_EQ(copy(), "Date\tMatches (Group A)\tResults\r"
+                      "07/06/2008 - 18:00 - Basel\tSwitzerland - Czech Republic\t 2 - 1\r"
+                      "07/06/2008 - 20:45 - Geneva\tPortugal - Turkey\t 1 - 1\r"
+                      "11/06/2008 - 18:00 - Geneva\tCzech Republic - Portugal\t  - \r"
+                      "11/06/2008 - 20:45 - Basel\tSwitzerland - Turkey\t  - \r"
+                      "15/06/2008 - 20:45 - Basel\tSwitzerland - Portugal\t  - \r"
+                      "15/06/2008 - 20:45 - Geneva\tTurkey - Czech Republic\t  - \r");
 
     // Group C, a score typed with a minus sign, another difference: the copy
     // takes the fields as typed and the times as the page shows them.
@@ -95,11 +96,11 @@ TEST_F(Clipboard, GroupsPageCopiesTheShownGroupAsShownAndTyped)
 TEST_F(Clipboard, ABreakInANameStaysInItsField)
 {
     Window1& w = openWindow("EN", [](App& app) {
-        app.Riga[6] = "Switzer\tland";   // group A, match 0
+        app.Riga[6] = "Switzer\tland"; // group A, match 0
         app.Riga[7] = "Czech\rRepublic";
         app.Riga[130] = "Switzer\tland"; // first of group A
         app.Riga[135] = "Aus\ntria";     // first of group B
-        app.Riga[37] = "Aus\ntria";     // its own team
+        app.Riga[37] = "Aus\ntria";      // its own team
     });
     QStringList lines = Lines(copy());
     ASSERT_EQ(lines.size(), 7);
@@ -131,8 +132,8 @@ TEST_F(Clipboard, BracketPageIsAlwaysFourteenLines)
     const QString open = "\t(not fixed) - (not fixed)\t  - \r";
     EXPECT_EQ(copy(), QString::fromUtf8("Date\tMatches\tResults\r"
                                         "Quarterfinals\r"
-                                        "19/06/08 - 20:45 - Basel") + open
-                          + "20/06/08 - 20:45 - Vienna" + open + "21/06/08 - 20:45 - Basel" + open
+                                        "19/06/08 - 20:45 - Basel")
+                          + open + "20/06/08 - 20:45 - Vienna" + open + "21/06/08 - 20:45 - Basel" + open
                           + "22/06/08 - 20:45 - Vienna" + open
                           + QString::fromUtf8("Semifinals\r"
                                               "25/06/08 - 20:45 - Basel\t - \t  - \r"
@@ -226,17 +227,17 @@ TEST_F(Clipboard, LanguagesPickTheHeadersAndLabels)
 {
     struct Case {
         const char* language;
-        const char* groups;    // first line of the groups page
-        const char* bracket;   // its first line
-        const char* sections;  // the four section labels
-        const char* schedule;  // first line of the schedule page
+        const char* groups;   // first line of the groups page
+        const char* bracket;  // its first line
+        const char* sections; // the four section labels
+        const char* schedule; // first line of the schedule page
         int bracketLines;
     };
     const Case cases[] = {
         {"IT", "Data\tIncontri (Gruppo A)\tRisultati", "Data\tIncontri\tRisultati",
          "Quarti Semifinali Finale Classifica Finale", "Data - Ora\tIncontri\tRisultati\tLocalità", 14},
-        {"EN", "Date\tMatches (Group A)\tResults", "Date\tMatches\tResults", "Quarterfinals Semifinals Final Final Rank",
-         "Date - Time\tMatches\tResults\tLocation", 14},
+        {"EN", "Date\tMatches (Group A)\tResults", "Date\tMatches\tResults",
+         "Quarterfinals Semifinals Final Final Rank", "Date - Time\tMatches\tResults\tLocation", 14},
         {"FR", nullptr, nullptr, "Quarterfinals Semifinals Final Final Rank", nullptr, 13},
     };
     for (const Case& c : cases) {

@@ -5,9 +5,16 @@
 namespace expected {
 
 // The style sheet line, 640 characters.
-const char* const kStyleSheet = "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { color: white; font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }--></STYLE>";
+const char* const kStyleSheet =
+    "<STYLE type='text/css'><!--.tableheader { color: #fff; font-weight: bold; font-size: 12px; font-family: Arial, "
+    "Helvetica, Geneva, Swiss, SunSans-Regular }.team { color: black; font-weight: bold; font-size: 12px; font-family: "
+    "Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .number { color: maroon; font-weight: bold; font-size: 12px; "
+    "font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .title  { color: white; font-weight: bold; "
+    "font-size: 16px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular } .credits { color: white; "
+    "font-size: 9px; font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular }--></STYLE>";
 
-const char* const kTextEn0 = R"doc(Team<TAB>Group Points<TAB>Matches<TAB>Wins<TAB>Draws<TAB>Losses<TAB>Goals For<TAB>Goals Against
+const char* const kTextEn0 =
+    R"doc(Team<TAB>Group Points<TAB>Matches<TAB>Wins<TAB>Draws<TAB>Losses<TAB>Goals For<TAB>Goals Against
 Switzerland<TAB>3<TAB>1<TAB>1<TAB>0<TAB>0<TAB>2<TAB>1
 Czech Republic<TAB>0<TAB>1<TAB>0<TAB>0<TAB>1<TAB>1<TAB>2
 Portugal<TAB>1<TAB>1<TAB>0<TAB>1<TAB>0<TAB>1<TAB>1
@@ -52,7 +59,8 @@ Greece<TAB>0<TAB>0<TAB>0<TAB>0<TAB>0<TAB>0
 Sweden<TAB>0<TAB>0<TAB>0<TAB>0<TAB>0<TAB>0
 )doc";
 
-const char* const kTextIt2 = R"doc(Squadra<TAB>Numero Incontri<TAB>Vittorie<TAB>Pareggi<TAB>Sconfitte<TAB>Reti Segnate<TAB>Reti Subite
+const char* const kTextIt2 =
+    R"doc(Squadra<TAB>Numero Incontri<TAB>Vittorie<TAB>Pareggi<TAB>Sconfitte<TAB>Reti Segnate<TAB>Reti Subite
 Svizzera<TAB>1<TAB>1<TAB>0<TAB>0<TAB>2<TAB>1
 Repubblica Ceca<TAB>1<TAB>0<TAB>0<TAB>1<TAB>1<TAB>2
 Portogallo<TAB>2<TAB>1<TAB>1<TAB>0<TAB>4<TAB>2

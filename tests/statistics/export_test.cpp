@@ -2,8 +2,8 @@
 // bytes by type and language, escaping in the HTML document, cancelling, and
 // targets that cannot be written.
 #include "expected_exports.h"
-#include "statistics/exports.h"
 #include "framework/textfile.h"
+#include "statistics/exports.h"
 #include "statistics_fixture.h"
 
 #include <QDir>
@@ -97,7 +97,7 @@ TEST_F(StatisticsExportTest, AHostileNameIsEscapedInTheHtmlOnly)
 
     const std::string html = exportTo(w.TastoEsportaHTML(), "stats.html");
     EXPECT_NE(html.find("<TD  nowrap><span class='team'>&lt;b&gt;&quot;Tom &amp; Jerry&#39;s&quot;&lt;/b&gt; "
-                              "Z&#252;rich &#128512;</SPAN></TD>"),
+                        "Z&#252;rich &#128512;</SPAN></TD>"),
               std::string::npos);
     for (char byte : html)
         ASSERT_GE(static_cast<signed char>(byte), 0) << "a byte above 127 in the HTML document";
@@ -132,18 +132,18 @@ TEST(StatisticsExportDocument, CellTextsBecomeReferences)
         {"&#39;", "&amp;#39;"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HtmlCellText(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;
+        EXPECT_EQ(stats::HtmlCellText(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;
 }
 
 TEST(StatisticsExportDocument, ALanguageOtherThanItalianOrEnglishHasNoHeaderTitleOrStageLabel)
 {
-    StatisticsCells cells;
+    stats::Cells cells;
     for (int r = 0; r < 16; ++r)
         cells[r] = {QString("T%1").arg(r), "", r == 3 ? "1" : "", "", "", "", "", ""};
-    const StatisticsTable table = MakeStatisticsTable(1, "FR", cells);
-    EXPECT_EQ(TabSeparatedLines(table), QStringList{"T3\t1\t\t\t\t\t"});
-    EXPECT_EQ(ProposedFileName("Brisko 2008", 1, "FR", ".txt"), "Brisko 2008 .txt");
-    const QStringList html = HtmlExportLines(table, "FR", "Brisko 2008", "1.0");
+    const stats::Table table = stats::MakeTable(stats::Type::SecondStage, "FR", cells);
+    EXPECT_EQ(stats::TabSeparatedLines(table), QStringList{"T3\t1\t\t\t\t\t"});
+    EXPECT_EQ(stats::ProposedFileName("Brisko 2008", stats::Type::SecondStage, "FR", ".txt"), "Brisko 2008 .txt");
+    const QStringList html = stats::HtmlExportLines(table, "FR", "Brisko 2008", "1.0");
     for (const QString& line : html) {
         EXPECT_FALSE(line.contains("<TITLE>"));
         EXPECT_FALSE(line.contains("<CAPTION>"));
@@ -161,20 +161,20 @@ TEST(StatisticsExportDocument, ALanguageOtherThanItalianOrEnglishHasNoHeaderTitl
 TEST(StatisticsExportDocument, ProposedNamesCarryTheStageLabel)
 {
     const struct {
-        int tipo;
+        stats::Type type;
         const char* language;
         const char* extension;
         const char* name;
     } cases[] = {
-        {0, "EN", ".html", "Brisko 2008 (1\xC2\xB0 Stage).html"},
-        {1, "EN", ".txt", "Brisko 2008 (2\xC2\xB0 Stage).txt"},
-        {2, "EN", ".txt", "Brisko 2008 (Global).txt"},
-        {0, "IT", ".txt", "Brisko 2008 (1\xC2\xB0 Turno).txt"},
-        {1, "IT", ".html", "Brisko 2008 (2\xC2\xB0 Turno).html"},
-        {2, "IT", ".txt", "Brisko 2008 (Globali).txt"},
+        {stats::Type::FirstStage, "EN", ".html", "Brisko 2008 (1\xC2\xB0 Stage).html"},
+        {stats::Type::SecondStage, "EN", ".txt", "Brisko 2008 (2\xC2\xB0 Stage).txt"},
+        {stats::Type::All, "EN", ".txt", "Brisko 2008 (Global).txt"},
+        {stats::Type::FirstStage, "IT", ".txt", "Brisko 2008 (1\xC2\xB0 Turno).txt"},
+        {stats::Type::SecondStage, "IT", ".html", "Brisko 2008 (2\xC2\xB0 Turno).html"},
+        {stats::Type::All, "IT", ".txt", "Brisko 2008 (Globali).txt"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProposedFileName("Brisko 2008", c.tipo, c.language, c.extension), QString::fromUtf8(c.name));
+        EXPECT_EQ(stats::ProposedFileName("Brisko 2008", c.type, c.language, c.extension), QString::fromUtf8(c.name));
 }
 
 TEST_F(StatisticsExportTest, CancellingTheDialogWritesNothing)

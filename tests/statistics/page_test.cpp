@@ -27,12 +27,14 @@ TEST_F(StatisticsPageTest, TheTeamColumnTakesEachGroupsFourTeamsFromItsFirstTwoM
     const struct {
         const char* language;
         QStringList teams;
+        // clang-format off
     } cases[] = {
         {"EN", {"Switzerland", "Czech Republic", "Portugal", "Turkey", "Austria", "Croatia", "Germany", "Poland",
                 "Romania", "France", "Netherlands", "Italy", "Spain", "Russia", "Greece", "Sweden"}},
         {"IT", {"Svizzera", "Repubblica Ceca", "Portogallo", "Turchia", "Austria", "Croazia", "Germania", "Polonia",
                 "Romania", "Francia", "Olanda", "Italia", "Spagna", "Russia", "Grecia", "Svezia"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         openWindow(c.language);

@@ -14,6 +14,7 @@ namespace {
 using StatisticsRequestTest = StatisticsWindowTest;
 
 // The figures of the fixture by type, for the rows that tell the types apart.
+// clang-format off
 const std::map<int, std::map<int, QString>> kFigures = {
     {0, {{Switzerland, "3 1 1 0 0 2 1"}, {Portugal, "1 1 0 1 0 1 1"}, {Croatia, "0 0 0 0 0 0 0"},
          {Germany, "0 0 0 0 0 0 0"}}},
@@ -22,6 +23,7 @@ const std::map<int, std::map<int, QString>> kFigures = {
     {2, {{Switzerland, "- 1 1 0 0 2 1"}, {Portugal, "- 2 1 1 0 4 2"}, {Croatia, "- 1 0 0 1 1 3"},
          {Germany, "- 0 0 0 0 0 0"}}},
 };
+// clang-format on
 
 TEST_F(StatisticsRequestTest, EachTypeWritesItsFiguresIntoTheLabels)
 {
@@ -33,11 +35,11 @@ TEST_F(StatisticsRequestTest, EachTypeWritesItsFiguresIntoTheLabels)
         for (const auto& [row, want] : rows)
             EXPECT_EQ(figures(row).toStdString(), want.toStdString()) << team(row).toStdString();
         EXPECT_EQ(team(Portugal), "Portugal"); // the team column stays
-        // Computed in place, the next type gives its own figures.
+        // The next type asked for replaces them with its own figures.
         const int next = (tipo + 1) % 3;
-        app->CalcolaStatistiche(next);
+        showStatistics(next);
         for (const auto& [row, want] : kFigures.at(next))
-            EXPECT_EQ(figures(row).toStdString(), want.toStdString()) << "in place " << next;
+            EXPECT_EQ(figures(row).toStdString(), want.toStdString()) << "then " << next;
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -123,8 +125,8 @@ TEST_F(StatisticsRequestTest, OnlyTheLatestRequestsFiguresAreWrittenAndTheButton
     Window1& w = openWindow();
     showStatistics(0);
     // Two requests outstanding; their figures come back newest first.
-    StatisticsFigures newest;
-    StatisticsFigures older;
+    stats::Figures newest;
+    stats::Figures older;
     for (auto& row : newest)
         row.fill("7");
     for (auto& row : older)
@@ -179,7 +181,7 @@ TEST_F(StatisticsRequestTest, GroupSwitchesWhileComputingFlushOnlyTheShownGroup)
     ASSERT_TRUE(testsupport::waitUntil([&] { return w.statisticsPending == 0; }));
 
     // The labels hold the latest type's figures of the rows as they stand.
-    const StatisticsFigures want = ComputeStatistics(ReadStatisticsInput(*app, w), 0);
+    const stats::Figures want = stats::Compute(stats::ReadInput(*app, w), stats::Type::FirstStage);
     for (int r = 0; r < 16; ++r) {
         QStringList texts;
         for (const QString& text : want[r])

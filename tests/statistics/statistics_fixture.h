@@ -17,8 +17,16 @@
 namespace statisticstest {
 
 // Rows of the team column, by the built-in data's English names.
-enum Team { Switzerland = 0, CzechRepublic = 1, Portugal = 2, Turkey = 3, Croatia = 5, Germany = 6,
-            Netherlands = 10, Spain = 12 };
+enum Team {
+    Switzerland = 0,
+    CzechRepublic = 1,
+    Portugal = 2,
+    Turkey = 3,
+    Croatia = 5,
+    Germany = 6,
+    Netherlands = 10,
+    Spain = 12
+};
 
 class StatisticsWindowTest : public testsupport::AppFixture {
 protected:
@@ -63,9 +71,9 @@ protected:
             const char* goals;
         };
         const Side quarters[4][2] = {
-            {{team(Portugal), "3"}, {team(Croatia), "-1"}},             // won
-            {{team(Germany), "1"}, {app->DaStabilireTxt, "0"}},        // undecided: not counted
-            {{team(Netherlands), "0"}, {team(Spain), "0"}},            // level
+            {{team(Portugal), "3"}, {team(Croatia), "-1"}},     // won
+            {{team(Germany), "1"}, {app->DaStabilireTxt, "0"}}, // undecided: not counted
+            {{team(Netherlands), "0"}, {team(Spain), "0"}},     // level
             {{"", ""}, {"", ""}},
         };
         for (int m = 0; m < 4; ++m)
@@ -93,8 +101,8 @@ protected:
     QString figures(int row) const
     {
         const fw::StaticText* labels[] = {
-            window->TestoPuntiStat(row),     window->TestoGiocateStat(row),   window->TestoVittorieStat(row),
-            window->TestoPareggiStat(row),   window->TestoSconfitteStat(row), window->TestoRetiFatteStat(row),
+            window->TestoPuntiStat(row),      window->TestoGiocateStat(row),   window->TestoVittorieStat(row),
+            window->TestoPareggiStat(row),    window->TestoSconfitteStat(row), window->TestoRetiFatteStat(row),
             window->TestoRetiSubiteStat(row),
         };
         QStringList texts;

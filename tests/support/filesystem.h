@@ -11,9 +11,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <sys/stat.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -56,8 +56,7 @@ public:
             return;
         for (qint64 block : {4096, 1}) {
             const QByteArray bytes(block, 'x');
-            while (filler.write(bytes) == block && filler.flush()) {
-            }
+            while (filler.write(bytes) == block && filler.flush()) {}
         }
     }
     // Names in the folder other than the filler.

@@ -133,7 +133,8 @@ void HttpTestServer::answer(QTcpSocket* socket, const ScriptedAnswer& answer)
         head += name + ": " + value + "\r\n";
     if (answer.announceLength)
         head += "Content-Length: "
-            + QByteArray::number(answer.announcedLength >= 0 ? answer.announcedLength : answer.body.size()) + "\r\n";
+                + QByteArray::number(answer.announcedLength >= 0 ? answer.announcedLength : answer.body.size())
+                + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     if (answer.delivery == Delivery::HoldBody)

@@ -24,8 +24,8 @@ struct RecordedRequest {
 
     QByteArray method() const;
     QByteArray target() const;
-    bool hasHeader(const QByteArray& name) const;      // name compared without case
-    QByteArray header(const QByteArray& name) const;   // empty when absent
+    bool hasHeader(const QByteArray& name) const;    // name compared without case
+    QByteArray header(const QByteArray& name) const; // empty when absent
     int headerCount(const QByteArray& name) const;
 };
 
@@ -42,8 +42,8 @@ struct ScriptedAnswer {
     QByteArray reason = "OK";
     QList<QPair<QByteArray, QByteArray>> headers{};
     QByteArray body{};
-    bool announceLength = true;   // send Content-Length (else the close ends the body)
-    qint64 announcedLength = -1;  // -1: the body's size; more than that cuts the body short
+    bool announceLength = true;  // send Content-Length (else the close ends the body)
+    qint64 announcedLength = -1; // -1: the body's size; more than that cuts the body short
     Delivery delivery = Delivery::Whole;
     int dripBytes = 64;
     int dripIntervalMs = 15;

@@ -32,7 +32,10 @@ public:
         return fw::Windows::get<LayoutWindowOf>();
     }
     template <class C>
-    C* get(const char* name, int index = fw::NoIndex) const { return find<C>(name, index); }
+    C* get(const char* name, int index = fw::NoIndex) const
+    {
+        return find<C>(name, index);
+    }
 
     std::function<void()> onOpen;
     std::function<bool()> onCancelClose;

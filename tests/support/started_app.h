@@ -14,8 +14,8 @@
 
 #include <QCoreApplication>
 #include <map>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 // Texts read as texts in test failures.

@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace testsupport {
 
@@ -45,7 +45,10 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("HOME", QFile::encodeName(home.path()));
-    const struct { const char* variable; const char* folder; } kUserFolders[] = {
+    const struct {
+        const char* variable;
+        const char* folder;
+    } kUserFolders[] = {
         {"XDG_CONFIG_HOME", ".config"},
         {"XDG_DATA_HOME", ".local/share"},
         {"XDG_CACHE_HOME", ".cache"},

@@ -54,12 +54,13 @@ bool TinyProxy::start(const QString& user, const QString& password)
     if (!process_.waitForStarted(5000))
         return false;
     return waitUntil([this] {
-        if (process_.state() != QProcess::Running)
-            return true;
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port_);
-        return probe.waitForConnected(200);
-    }) && process_.state() == QProcess::Running;
+               if (process_.state() != QProcess::Running)
+                   return true;
+               QTcpSocket probe;
+               probe.connectToHost(QHostAddress::LocalHost, port_);
+               return probe.waitForConnected(200);
+           })
+           && process_.state() == QProcess::Running;
 }
 
 void TinyProxy::stop()

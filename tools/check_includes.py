@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header its layer may not use.
+
+The layers, lowest first; each may include its own and the lower ones':
+  1. logic      the files cmake/logic.cmake lists (the `logic` library) and
+                the fuzz targets: QtCore and the standard library only, and
+                no header of the program outside this layer, so never App,
+                Window1, a widget, the network or a picture.
+  2. framework  framework/ (the `framework` library): the platform layer
+                over Qt; nothing of the program.
+  3. hub        core/ and main_window/: the application object and the main
+                window, which every subsystem works through.
+  4. subsystems groups_bracket/, schedule/, statistics/, online/: each one
+                includes no other subsystem's headers, only its own and
+                those of the layers below (a subsystem's logic headers are
+                layer 1 and open to all).
+Tests, benchmarks and tools may include anything.
+
+  python3 tools/check_includes.py [--root DIR] [--qtcore DIR]
+  python3 tools/check_includes.py --self-test
+"""
+import argparse
+import glob
+import os
+import re
+import sys
+import tempfile
+
+HUB = ("core", "main_window")
+SUBSYSTEMS = ("groups_bracket", "schedule", "statistics", "online")
+FOLDERS = ("framework",) + HUB + SUBSYSTEMS
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def logic_files(root):
+    """The files of cmake/logic.cmake's BRISKO_LOGIC_SOURCES list."""
+    with open(os.path.join(root, "cmake", "logic.cmake"), encoding="utf-8") as f:
+        text = f.read()
+    listed = re.search(r"set\(BRISKO_LOGIC_SOURCES\s+([^)]*)\)", text)
+    if not listed:
+        sys.exit("check_includes: cmake/logic.cmake sets no BRISKO_LOGIC_SOURCES")
+    return set(listed.group(1).split())
+
+
+def find_qtcore():
+    for pattern in ("/usr/include/*/qt6/QtCore", "/usr/include/qt6/QtCore"):
+        found = sorted(glob.glob(pattern))
+        if found:
+            return found[0]
+    sys.exit("check_includes: no QtCore headers found (qt6-base-dev); name them with --qtcore DIR")
+
+
+def layer_of(path, logic):
+    if path in logic or path.startswith("fuzz/"):
+        return "logic"
+    folder = path.split("/", 1)[0]
+    if folder == "framework":
+        return "framework"
+    if folder in HUB:
+        return "hub"
+    return "subsystem"
+
+
+def refusal(path, kind, name, logic, qtcore_headers):
+    """Why the file may not include this header; None when it may."""
+    layer = layer_of(path, logic)
+    folder = path.split("/", 1)[0]
+    if kind == "<":
+        if layer != "logic":
+            return None
+        if "/" not in name and not name.startswith("Q") and not name.startswith("q"):
+            return None  # the standard library
+        if name.startswith("QtCore/") or name in qtcore_headers:
+            return None
+        return "the logic layer uses QtCore only"
+    if name in logic:
+        return None  # logic headers are open to every layer
+    target = name.split("/", 1)[0]
+    if target not in FOLDERS:
+        return None  # a header beside the file, in tests/, or generated
+    if layer == "logic":
+        return "the logic layer includes only headers listed in cmake/logic.cmake"
+    if layer == "framework":
+        return None if target == "framework" else "the framework includes nothing of the program"
+    if target in SUBSYSTEMS and target != folder:
+        other = "a" if layer == "hub" else "another"
+        return f"{folder}/ may not include {other} subsystem's header ({target}/)"
+    return None
+
+
+def check(root, qtcore):
+    logic = logic_files(root)
+    qtcore_headers = set(os.listdir(qtcore))
+    problems = []
+    for folder in FOLDERS + ("fuzz",):
+        for dirpath, _, names in os.walk(os.path.join(root, folder)):
+            for name in sorted(names):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                full = os.path.join(dirpath, name)
+                path = os.path.relpath(full, root).replace(os.sep, "/")
+                with open(full, encoding="utf-8") as f:
+                    for number, line in enumerate(f, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        kind, header = match.groups()
+                        why = refusal(path, kind, header, logic, qtcore_headers)
+                        if why:
+                            shown = f"<{header}>" if kind == "<" else f'"{header}"'
+                            problems.append(f"{path}:{number}: #include {shown}: {why}")
+    return sorted(problems)
+
+
+def self_test():
+    """A small tree with one include of each kind, allowed and refused."""
+    files = {
+        "cmake/logic.cmake": "set(BRISKO_LOGIC_SOURCES\n  core/scores.cpp core/scores.h\n  framework/text.h)\n",
+        "qtcore/QString": "",
+        "core/scores.h": '#include "framework/text.h"\n#include <QString>\n#include <cmath>\n',
+        "core/scores.cpp": '#include "core/scores.h"\n#include <QWidget>\n#include "core/app.h"\n',
+        "core/app.cpp": '#include "main_window/window1.h"\n#include "online/fetch.h"\n#include "core/scores.h"\n',
+        "framework/text.h": "#include <QString>\n",
+        "framework/window.cpp": '#include "framework/text.h"\n#include <QWidget>\n#include "core/app.h"\n',
+        "online/fetch.cpp": '#include "online/fetch.h"\n#include "core/app.h"\n#include "schedule/page.h"\n',
+        "fuzz/scores.cpp": '#include "core/scores.h"\n#include <QtNetwork/QTcpSocket>\n',
+    }
+    expected = [
+        'core/app.cpp:2: #include "online/fetch.h": core/ may not include a subsystem\'s header (online/)',
+        'core/scores.cpp:2: #include <QWidget>: the logic layer uses QtCore only',
+        'core/scores.cpp:3: #include "core/app.h": the logic layer includes only headers listed in cmake/logic.cmake',
+        'framework/window.cpp:3: #include "core/app.h": the framework includes nothing of the program',
+        "fuzz/scores.cpp:2: #include <QtNetwork/QTcpSocket>: the logic layer uses QtCore only",
+        'online/fetch.cpp:3: #include "schedule/page.h": online/ may not include another subsystem\'s header (schedule/)',
+    ]
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        found = check(root, os.path.join(root, "qtcore"))
+    if found != expected:
+        print("check_includes self-test failed; found:", *found, sep="\n  ", file=sys.stderr)
+        return 1
+    print(f"check_includes self-test: {len(expected)} refused includes found, no other")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--qtcore", help="the folder of QtCore's headers")
+    parser.add_argument("--self-test", action="store_true")
+    args = parser.parse_args()
+    if args.self_test:
+        return self_test()
+    problems = check(os.path.abspath(args.root), args.qtcore or find_qtcore())
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print(f"check_includes: {len(problems)} include(s) against the layers (see tools/check_includes.py)",
+              file=sys.stderr)
+        return 1
+    print("check_includes: every include keeps to its layer")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
