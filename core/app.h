@@ -227,9 +227,9 @@ private:
         bool missingTold = false;
     } passwordLookup_;
     struct {
-        QString key;
-        std::optional<QString> password;
-    } passwordKept_; // what the store is known to keep, and for which proxy and user
+        QString key; // empty: nothing known
+        QString password;
+    } passwordKept_; // what the store is known to keep (empty: nothing), and for which proxy and user
     struct {
         bool underWay = false;
         bool again = false;                         // a save came while the store was busy

@@ -4,7 +4,6 @@
 #include "core/session_bus.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -72,15 +71,6 @@ QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
     const qint64 port = proxy->port == 0 ? 80 : proxy->port;
     return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@" + QUrl::toPercentEncoding(proxy->host.toLower())
                                + ":" + QByteArray::number(port));
-}
-
-bool SessionBusReachable()
-{
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty())
-        return !address.startsWith("autolaunch:") && address != kNoSessionBus;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
 }
 
 void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer)

@@ -26,10 +26,4 @@ void ReadProxyPassword(const QString& key, std::function<void(std::optional<QStr
 // Answers false when no store did so in time: nothing is kept then.
 void WriteProxyPassword(const QString& key, const QString& password, std::function<void(bool)> answer);
 
-// Whether a session bus is there to ask: named by DBUS_SESSION_BUS_ADDRESS,
-// or the socket $XDG_RUNTIME_DIR/bus. Without one there is no store, and
-// none is started: the bus library would launch a bus and a keyring daemon
-// of its own that outlive the program.
-bool SessionBusReachable();
-
 } // namespace core

@@ -5,6 +5,7 @@
 #include "core/app.h"
 
 #include "core/credential_store.h"
+#include "core/session_bus.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
 
@@ -62,7 +63,7 @@ void App::AskStoreForProxyPassword()
             self->proxyPasswordLookupEnded(lookup);
             return;
         }
-        self->passwordKept_ = {key, kept};
+        self->passwordKept_ = {key, *kept};
         if (kept->isEmpty())
             self->moveProxyPasswordFromOldKey(lookup, key);
         else
@@ -90,7 +91,7 @@ void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
         core::WriteProxyPassword(key, moved, [self, key, oldKey, moved](bool kept) {
             if (!self || !kept)
                 return; // the old entry stays until a move succeeds
-            if (self->passwordKept_.key == key && self->passwordKept_.password == QString())
+            if (self->passwordKept_.key == key && self->passwordKept_.password.isEmpty())
                 self->passwordKept_.password = moved;
             core::WriteProxyPassword(oldKey, {}, [](bool) {});
         });
@@ -138,7 +139,7 @@ void App::KeepProxyPasswordInStore()
     // No store to hand it to, or no proxy it belongs to: the password stays
     // in the owner-only file.
     const QString key = ProxyPasswordKeyNow();
-    if (key.isEmpty() || !core::SessionBusReachable())
+    if (key.isEmpty() || !SessionBusReachable())
         return;
     // Only a password the store does not keep yet, or the clearing of one it
     // keeps, goes to the store: a user without a password is never asked to

@@ -9,6 +9,7 @@
 // waits for it briefly, and nothing is lost once it answers.
 #include "core/credential_store.h"
 #include "core/finestra_registra.h"
+#include "core/session_bus.h"
 #include "framework/base64.h"
 #include "framework/textfile.h"
 #include "online/finestra_aggiorna_db.h"
@@ -338,7 +339,7 @@ TEST_F(NoCredentialStore, WithoutASessionBusNoneIsStarted)
     environment.set("DISPLAY", ":97"); // an X display is what lets a bus be started
     environment.set("PATH", QFile::encodeName(place.filePath("bin")) + ":" + qgetenv("PATH"));
 
-    EXPECT_FALSE(core::SessionBusReachable());
+    EXPECT_FALSE(SessionBusReachable());
     EXPECT_EQ(kept("any"), std::nullopt);
     EXPECT_FALSE(keep("any", "pw"));
 
@@ -354,13 +355,13 @@ TEST_F(NoCredentialStore, WithoutASessionBusNoneIsStarted)
         QFile socket(place.filePath("runtime/bus"));
         ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
     }
-    EXPECT_TRUE(core::SessionBusReachable());
+    EXPECT_TRUE(SessionBusReachable());
     environment.set("XDG_RUNTIME_DIR", std::nullopt);
-    EXPECT_FALSE(core::SessionBusReachable());
+    EXPECT_FALSE(SessionBusReachable());
     environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-    EXPECT_TRUE(core::SessionBusReachable());
+    EXPECT_TRUE(SessionBusReachable());
     environment.set("DBUS_SESSION_BUS_ADDRESS", "autolaunch:");
-    EXPECT_FALSE(core::SessionBusReachable());
+    EXPECT_FALSE(SessionBusReachable());
 }
 
 // A proxy user whose password is nowhere to be found would meet a refusal
