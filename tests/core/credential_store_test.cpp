@@ -380,8 +380,7 @@ TEST_F(NoCredentialStore, AMissingPasswordIsToldOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
         writeDatabase({{3, c.row}});
         startAndLookUp("EN");
         if (!c.told) {
@@ -633,8 +632,7 @@ TEST_F(PrivateKeyring, AnEntryOfAnEarlierVersionMovesOnlyWhereItProvablyBelongs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
         writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
         openApp("EN");
         const QString oldKey = c.oldKey();
@@ -679,8 +677,7 @@ TEST_F(PrivateKeyring, QuittingRightAfterASaveStillMovesThePasswordOutOfTheFile)
 {
     for (const bool throughThePrompt : {true, false}) {
         SCOPED_TRACE(throughThePrompt ? "Quit, then Save in the save prompt" : "Save, then Quit");
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
         Window1& main = startAndLookUp("EN");
         const QString entry = keyOf("proxy.example:3128", "me");
         app->ProxyServer = "proxy.example:3128";
@@ -822,8 +819,7 @@ TEST_F(PrivateKeyringSilent, APasswordArrivingLateGoesOnlyToTheProxyItWasKeptFor
 {
     for (const bool confirmedFirst : {false, true}) {
         SCOPED_TRACE(confirmedFirst ? "another proxy confirmed" : "another proxy typed, not yet confirmed");
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
         writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
         keepFor(keyOf("proxy.example:3128", "me"), "pw");
         keyOf("other.example:8080", "me");

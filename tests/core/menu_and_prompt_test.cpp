@@ -208,8 +208,7 @@ TEST_F(MenuTest, SavePromptAnswers)
         EXPECT_EQ(app->quitRequested(), c.closes);
         EXPECT_EQ(QFileInfo::exists(databasePath()), c.saved);
         EXPECT_EQ(app->DatiModificati, !c.closes);
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
     }
 }
 
@@ -227,8 +226,7 @@ TEST_F(MenuTest, SavePromptTextsByLanguage)
         EXPECT_EQ(prompt->find<fw::PushButton>("BottoneSi")->caption(), en ? "Save" : "Registra");
         EXPECT_TRUE(prompt->find<fw::PushButton>("BottoneSi")->isDefault());
         EXPECT_EQ(prompt->title(), "");
-        TearDown();
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
     }
 }
 

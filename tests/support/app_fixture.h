@@ -39,6 +39,16 @@ protected:
         return *app;
     }
     QString databasePath() const { return folder.filePath(app->NomeDB); }
+    // The next case of a table starts as a test of its own would: this
+    // fixture torn down, the seams reset, a new folder, set up again. Call it
+    // through ASSERT_NO_FATAL_FAILURE, so that a failed set-up ends the test.
+    void startNextCase()
+    {
+        TearDown();
+        fw::ResetSeamsForTest();
+        folder = QTemporaryDir();
+        SetUp();
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<App> app;
