@@ -3,12 +3,12 @@
 
 #include "core/builtin_data.h"
 #include "core/credential_store.h"
+#include "core/results_place.h"
 #include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/text.h"
 #include "framework/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,11 +124,6 @@ QString Filled(const char* text, const Fields&... fields)
     return QString::fromUtf8(text).arg(fields...);
 }
 
-QString FolderOf(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-}
-
 // Why a file could not be read or written, in the edition's language; the
 // system's own reasons come in the system's words.
 QString Reason(const App& app, const fw::FileProblem& problem)
@@ -151,12 +146,10 @@ QString Reason(const App& app, const fw::FileProblem& problem)
 // that every results file has a copy of its own.
 QString InPlaceBackup(const QString& path)
 {
-    const QFileInfo file(path);
-    const QString folder = QDir(file.absolutePath()).canonicalPath();
-    const QString where = (folder.isEmpty() ? file.absolutePath() : folder) + "/" + file.fileName();
-    const QByteArray digest = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    constexpr int kDigestLength = 16;
+    const QString digest = QString::fromLatin1(core::PlaceDigest(path).left(kDigestLength));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(file.fileName() + "." + QString::fromLatin1(digest) + ".backup");
+        .filePath(QFileInfo(path).fileName() + "." + digest + ".backup");
 }
 
 // The copy earlier versions kept under the file's name alone, whichever
@@ -347,7 +340,7 @@ void App::LeggiDatabase()
     // No file could be made in a folder start-up has already told about.
     if (problem && !DatabaseUnread && FolderRefused)
         return;
-    const QString folder = FolderOf(path);
+    const QString folder = core::FolderOf(path);
     const Texts& texts = TextsFor(*this);
     const QString shown = QString::fromUtf8(texts.builtInShown);
     const QString kept = QString::fromUtf8(texts.fileKept);
@@ -366,7 +359,7 @@ bool App::ScriviDatabase()
     const QString path = fw::ApplicationFile(NomeDB);
     const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_);
     if (problem) {
-        fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, FolderOf(path), Reason(*this, problem)));
+        fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, core::FolderOf(path), Reason(*this, problem)));
         return false;
     }
     // The file is now what this window wrote.
@@ -423,7 +416,7 @@ bool App::SostituzioneConsentita()
     if (!fw::FileExists(path))
         return true;
     const Texts& texts = TextsFor(*this);
-    const QString folder = FolderOf(path);
+    const QString folder = core::FolderOf(path);
     if (DatabaseUnread)
         return fw::AskYesNoDefaultNo(Filled(texts.replaceUnread, NomeDB, folder));
     if (fileUnchangedSinceSeen())

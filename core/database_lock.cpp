@@ -2,10 +2,10 @@
 // user's runtime folder when the file's folder takes none.
 #include "core/app.h"
 
+#include "core/results_place.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -39,10 +39,7 @@ QString RuntimeLockPath(const QString& path)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         return {};
-    const QFileInfo file(path);
-    const QString key = QDir(file.absolutePath()).canonicalPath() + "/" + file.fileName();
-    return QDir(runtime).filePath("brisko2008-"
-                                  + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex() + ".lock");
+    return QDir(runtime).filePath("brisko2008-" + QString::fromLatin1(core::PlaceDigest(path)) + ".lock");
 }
 
 bool ProcessRunsHere(qint64 pid)
@@ -99,8 +96,7 @@ const Texts kEnglish = {
 class Locking {
 public:
     Locking(const App& app, const QString& path)
-        : app_(app), texts_(app.InItalian() ? kItalian : kEnglish), name_(app.NomeDB),
-          folder_(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
+        : app_(app), texts_(app.InItalian() ? kItalian : kEnglish), name_(app.NomeDB), folder_(core::FolderOf(path))
     {
     }
 

@@ -13,6 +13,7 @@
 #include "support/helper_process.h"
 #include "support/started_app.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,14 @@ protected:
         return bytes;
     }
     QString path() const { return folder.filePath("Brisko 2008 DB (EN).tdb"); }
+    // The digest in the names of what runs keep for the results file of a
+    // folder (its lock in the runtime folder, the copy kept before a write in
+    // place): a later run finds what an earlier one left by these names.
+    static QString placeDigest(const QString& install)
+    {
+        const QString where = QDir(install).canonicalPath() + "/Brisko 2008 DB (EN).tdb";
+        return QString::fromLatin1(QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
 
     // An ordinary change of the user's: a click on a group button.
     void clickGroupButton(Window1& window, int index = 1)
@@ -397,6 +406,9 @@ TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
         EXPECT_TRUE(fw::ShownMessages().isEmpty());
         EXPECT_EQ(window.Risultato(0)->text(), "3");
         EXPECT_EQ(QFileInfo(lockPath).isFile(), c.removable);
+        const QString runtimeLock = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                                        .filePath("brisko2008-" + placeDigest(folder.path()) + ".lock");
+        EXPECT_EQ(QFileInfo(runtimeLock).isFile(), !c.removable);
 
         // The file is held: another start on it is refused, and told which
         // lock holds it.
@@ -764,14 +776,13 @@ TEST_F(SharedInstall, EveryResultsFileKeepsACopyOfItsOwn)
     fw::SetApplicationFolder(folder.path());
     for (const QString& install : {folder.path(), other.path()})
         QFile::setPermissions(install, QFileDevice::Permissions(0x7700));
-    QList<QByteArray> kept;
-    for (const QString& copy : backups()) {
-        kept << ReadBytes(copy);
-        EXPECT_TRUE(QFileInfo(copy).fileName().startsWith("Brisko 2008 DB (EN).tdb.")) << qPrintable(copy);
+    for (const QString& install : {folder.path(), other.path()}) {
+        const QString copy =
+            QDir(dataFolder()).filePath("Brisko 2008 DB (EN).tdb." + placeDigest(install).left(16) + ".backup");
+        EXPECT_EQ(ReadBytes(copy), before[install]) << qPrintable(copy);
         EXPECT_FALSE(testsupport::OthersMayRead(copy)) << qPrintable(copy);
     }
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, QList<QByteArray>({before[folder.path()], before[other.path()]}));
+    EXPECT_EQ(backups().size(), 2);
 }
 
 // The install's own file, which every user may write but none may restrict:
