@@ -67,10 +67,9 @@ QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
     const std::optional<ProxyAddress> proxy = ReadProxyAddress(proxyServer);
     if (!proxy || proxy->host.isEmpty() || proxy->port < 0)
         return {};
-    // Host names ignore letter case; port 0 is the default port 80.
-    const qint64 port = proxy->port == 0 ? 80 : proxy->port;
+    // Host names ignore letter case.
     return QString::fromLatin1(QUrl::toPercentEncoding(userName) + "@" + QUrl::toPercentEncoding(proxy->host.toLower())
-                               + ":" + QByteArray::number(port));
+                               + ":" + QByteArray::number(proxy->portInUse()));
 }
 
 void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer)

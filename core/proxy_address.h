@@ -9,7 +9,11 @@ namespace core {
 
 struct ProxyAddress {
     QString host;
-    qint64 port = 0; // 0 means 80; -1 when the text names a port outside 0-65535
+    qint64 port = 0; // as the setting names it: 0 for none, -1 for one outside 0-65535
+
+    // The port a request goes to: the one named, or the default port 80.
+    qint64 portInUse() const { return port == 0 ? kDefaultPort : port; }
+    static constexpr qint64 kDefaultPort = 80;
 };
 
 // None when server is empty; otherwise the host before the first ":" and

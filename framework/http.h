@@ -76,7 +76,7 @@ using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct HttpProxy {
     QString host{};        // must not be empty
-    qint64 port = 0;       // 0 means 80; outside 0-65535 the request is refused
+    qint64 port = 0;       // 0 for the default port, as core::ProxyAddress reads it; outside 0-65535 refused
     HttpHeaders headers{}; // sent to the proxy only; a later name replaces an earlier one
 };
 
