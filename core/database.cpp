@@ -159,18 +159,6 @@ QString SharedInPlaceBackup(const QString& name)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name + ".backup");
 }
 
-// Where a line ends, as the reader counts lines (LF, CR LF or CR): the
-// start of the next line, or the size when there is none.
-qsizetype NextLine(const QByteArray& bytes, qsizetype from)
-{
-    qsizetype at = from;
-    while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
-        ++at;
-    if (at < bytes.size() && bytes[at++] == '\r' && at < bytes.size() && bytes[at] == '\n')
-        ++at;
-    return at;
-}
-
 // A settings row's bytes with the password field emptied, unless that
 // field holds `kept`.
 QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray& kept)
@@ -193,7 +181,7 @@ QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray&
 // The same for the settings row (line 3) of a whole file's bytes.
 QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArray& kept)
 {
-    const qsizetype row = NextLine(file, NextLine(file, 0));
+    const qsizetype row = fw::NextLineStart(file, fw::NextLineStart(file, 0));
     qsizetype rowEnd = row;
     while (rowEnd < file.size() && file[rowEnd] != '\n' && file[rowEnd] != '\r')
         ++rowEnd;

@@ -152,7 +152,35 @@ QString WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes)
     return reason;
 }
 
+// The length of the line end that starts with the byte peek(0), given the
+// bytes after it (-1 past the end): 0 when that byte ends no line. CR CR LF
+// is what a copy that turns every LF into CR LF leaves of a file whose lines
+// already ended in CR LF: one line end, as it was.
+template <class Peek>
+qsizetype LineEndLength(const Peek& peek)
+{
+    const int first = peek(0);
+    if (first == '\n')
+        return 1;
+    if (first != '\r')
+        return 0;
+    const int second = peek(1);
+    if (second == '\n')
+        return 2;
+    return second == '\r' && peek(2) == '\n' ? 3 : 1;
+}
+
 } // namespace
+
+qsizetype NextLineStart(const QByteArray& bytes, qsizetype from)
+{
+    qsizetype at = from;
+    while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
+        ++at;
+    return at + LineEndLength([&bytes, at](qsizetype ahead) {
+               return at + ahead < bytes.size() ? int(static_cast<unsigned char>(bytes[at + ahead])) : -1;
+           });
+}
 
 int FolderRefusal(const QString& folder)
 {
@@ -308,13 +336,8 @@ QByteArray TextInput::readLineBytes()
         }
         if (end == buffer_.size())
             continue; // the line goes on in the next block
-        // CR CR LF is what a copy that turns every LF into CR LF leaves of
-        // a file whose lines already ended in CR LF: one line end, as it was.
-        const char lineEnd = buffer_[next_++];
-        if (lineEnd == '\r' && peek(0) == '\n')
-            next_ += 1;
-        else if (lineEnd == '\r' && peek(0) == '\r' && peek(1) == '\n')
-            next_ += 2;
+        const qsizetype lineEnd = LineEndLength([this](qsizetype ahead) { return peek(ahead); });
+        next_ += lineEnd;
         break;
     }
     return line;

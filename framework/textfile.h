@@ -52,6 +52,11 @@ struct FileProblem {
 // size and kind alone.
 QByteArray FileFingerprint(const QString& path, qint64 maxBytes);
 
+// Where the line holding the byte at `from` ends, by the reader's own rule
+// (LF, CR LF, CR CR LF or CR is one line end): the start of the next line,
+// or the size when there is none.
+qsizetype NextLineStart(const QByteArray& bytes, qsizetype from);
+
 // Bounds of a read that no real file of the caller reaches; 0 is no bound.
 struct ReadLimits {
     qint64 fileBytes = 0;

@@ -747,6 +747,41 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
     app->DatiModificati = false;
 }
 
+// The copy kept before a write in place finds the settings row by the
+// reader's own line ends, whichever the file has: a password the file sheds
+// is never kept in the copy.
+TEST_F(SharedInstall, TheCopyShedsThePasswordWhateverTheLineEnds)
+{
+    const QByteArray settings = "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw").toUtf8();
+    const QByteArray shed = "1<->0<->proxy.example:3128<->me<->";
+    const QByteArray lines = builtInBytes({{3, settings}, {8, "3"}});
+    for (const char* lineEnd : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toPercentEncoding().constData());
+        QByteArray before = lines;
+        before.replace("\n", lineEnd);
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        ASSERT_TRUE(testsupport::WriteBytes(path(), before));
+        share(folder.path(), path());
+        testsupport::WithoutRootFileAccess([&] {
+            start();
+            EXPECT_EQ(app->ProxyPassword, "pw");
+            app->ProxyPassword.clear();
+            app->DatiModificati = true;
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+        });
+        EXPECT_EQ(linesOf(path()).value(3 - 1), shed);
+        QByteArray expected = before;
+        expected.replace(settings, shed);
+        EXPECT_EQ(ReadBytes(backupPath()), expected);
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
 // Two installs in folders that take no new file: each results file keeps a
 // copy of its own, and neither replaces the other's.
 TEST_F(SharedInstall, EveryResultsFileKeepsACopyOfItsOwn)

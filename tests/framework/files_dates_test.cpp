@@ -67,6 +67,23 @@ TEST(TextFiles, ReadsAnyLineEnd)
     EXPECT_EQ(lines, QStringList({"a", "b", "c", "d", "e", "", "f", "", "g"}));
 }
 
+// Bytes already in memory split where the reader splits the file.
+TEST(TextFiles, NextLineStartFollowsTheReader)
+{
+    struct Case {
+        QByteArray bytes;
+        qsizetype from;
+        qsizetype next;
+    };
+    const Case cases[] = {
+        {"ab\ncd", 0, 3},   {"ab\r\ncd", 0, 4},   {"ab\rcd", 0, 3},   {"ab\r\r\ncd", 0, 5},
+        {"ab\r\rcd", 0, 3}, {"ab\r\r\r\n", 0, 3}, {"ab\r\r\n", 1, 5}, {"ab", 0, 2},
+        {"ab\r", 0, 3},     {"ab\r\r", 0, 3},     {"\n\n", 0, 1},     {"", 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::NextLineStart(c.bytes, c.from), c.next) << c.bytes.toPercentEncoding().constData();
+}
+
 TEST(TextFiles, FailedWriteLeavesTheOldFile)
 {
     QTemporaryDir dir;
