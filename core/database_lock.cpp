@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <cerrno>
+#include <limits>
 #include <signal.h>
 
 namespace {
@@ -22,6 +23,9 @@ namespace {
 // between, or is no lock of ours at all.
 constexpr qint64 kFillTimeMs = 5000;
 constexpr int kLongestHostName = 255;
+// Far beyond what a lock holds (a process number, a program's name, a host
+// name and two ids): what goes past it is read no further.
+constexpr qint64 kLargestLock = 4096;
 
 std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
 {
@@ -42,9 +46,37 @@ QString RuntimeLockPath(const QString& path)
     return QDir(runtime).filePath("brisko2008-" + QString::fromLatin1(core::PlaceDigest(path)) + ".lock");
 }
 
+// A number no process of this system has never runs here, whatever it
+// would come to cut down to a pid_t.
 bool ProcessRunsHere(qint64 pid)
 {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// The machine id QLockFile writes into a lock as its fourth line, after the
+// process, the program and the host name; empty when the lock names none.
+QByteArray LockMachineId(const QString& lockPath)
+{
+    constexpr int kIdLine = 4;
+    fw::TextInput in(lockPath, {.fileBytes = kLargestLock, .lineBytes = kLargestLock});
+    QByteArray id;
+    for (int line = 1; line <= kIdLine && !in.problem() && !in.atEnd(); ++line) {
+        const QByteArray bytes = in.readLineBytes();
+        if (line == kIdLine)
+            id = bytes.trimmed();
+    }
+    return in.problem() ? QByteArray() : id;
+}
+
+// Two computers may share a host name (a shared or synchronised folder):
+// a lock naming a machine id other than ours is another computer's.
+bool LockOfThisComputer(const QString& lockPath, const QString& host)
+{
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    const QByteArray ours = QSysInfo::machineUniqueId();
+    const QByteArray theirs = LockMachineId(lockPath);
+    return ours.isEmpty() || theirs.isEmpty() || theirs == ours;
 }
 
 // Milliseconds since what stands at the path last changed, either way of
@@ -124,7 +156,7 @@ public:
         // Qt has taken over a lock of this computer whose run has ended; one
         // of another computer it leaves to us, as it cannot know.
         const QString here = QSysInfo::machineHostName();
-        if ((host.isEmpty() || host == here) && ProcessRunsHere(pid)) {
+        if (LockOfThisComputer(lockPath, host) && ProcessRunsHere(pid)) {
             tellOpenElsewhere(lockPath, pid);
             return nullptr;
         }

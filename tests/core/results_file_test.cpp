@@ -444,6 +444,56 @@ TEST_F(ResultsFile, AFreshLockNamingNoOwnerIsAnotherWindowStarting)
     EXPECT_EQ(QFileInfo(lockPath).size(), 0);
 }
 
+// A lock as QLockFile writes it for this process (its number, the
+// program, the host name, the machine id and the boot id), with its process
+// number and machine id replaced.
+QByteArray LockOf(const QByteArray& pid, const QByteArray& machineId)
+{
+    QTemporaryDir probeFolder;
+    QLockFile probe(probeFolder.filePath("probe.lock"));
+    if (!probeFolder.isValid() || !probe.tryLock(0))
+        return {};
+    QList<QByteArray> lines = ReadBytes(probeFolder.filePath("probe.lock")).split('\n');
+    probe.unlock();
+    if (lines.size() < 4)
+        return {};
+    lines[0] = pid;
+    lines[3] = machineId;
+    return lines.join('\n');
+}
+
+// A lock of this computer holds the file while its run runs; a process
+// number no process here can have (past any pid_t, however it would be cut
+// down) names a run that has ended.
+TEST_F(ResultsFile, ALockOfThisComputerHoldsTheFileOnlyWhileItsRunRuns)
+{
+    const QByteArray ourId = QSysInfo::machineUniqueId();
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    writeDatabase({{8, "3"}});
+    const QString lockPath = path() + ".lock";
+    ASSERT_TRUE(testsupport::WriteBytes(lockPath, LockOf(running.toUtf8(), ourId)));
+    EXPECT_EQ(startUp(), nullptr);
+    EXPECT_TRUE(app->quitRequested());
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " is open in another window of Brisko 2008 (process " + running
+                                          + "), which holds the lock file " + lockPath
+                                          + ". This window closes and leaves the file untouched.");
+
+    for (const QByteArray pid : {"4294967297", "9223372036854775807"}) {
+        SCOPED_TRACE(pid.constData());
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, LockOf(pid, ourId)));
+        fw::RecordShownMessages(true);
+        fw::SetNextYesNoAnswer(false);
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+    }
+}
+
 // A lock of another computer (a shared or synchronised folder) may be live:
 // the user is asked, No by default, and the file is opened only on Yes.
 TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
@@ -458,10 +508,16 @@ TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
         {"another host", "2147483647\nbrisko2008\nelsewhere.example\n", "elsewhere.example"},
         {"another host, a process number that runs here", "1\nbrisko2008\nelsewhere.example\n", "elsewhere.example"},
     };
-    // Qt tells machines apart by their machine id where there is one.
-    if (!QSysInfo::machineUniqueId().isEmpty())
+    const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
+    // Machines are told apart by their machine id where there is one: the
+    // host name may be another's too.
+    if (!QSysInfo::machineUniqueId().isEmpty()) {
+        const QByteArray otherId = "0123456789abcdef0123456789abcdef";
         cases.push_back({"this host name on a machine of another id",
-                         "2147483647\nbrisko2008\n" + here.toUtf8() + "\n0123456789abcdef0123456789abcdef\n\n", here});
+                         "2147483647\nbrisko2008\n" + here.toUtf8() + "\n" + otherId + "\n\n", here});
+        cases.push_back({"this host name on a machine of another id, a process number that runs here",
+                         LockOf(running, otherId), here});
+    }
     writeDatabase({{8, "3"}});
     const QByteArray before = ReadBytes(path());
     const QString lockPath = path() + ".lock";
