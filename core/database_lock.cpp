@@ -103,6 +103,9 @@ struct Texts {
     const char* process;    // %1 its number
     const char* openHere;   // %4 the process or nothing, %5 the lock file
     const char* openAnyway; // %4 the other computer, %5 the lock file
+    // The lock of another computer stays where the user chose to take it
+    // over: %1 the results file's name, %2 its folder, %3 the lock file.
+    const char* notRemoved;
 };
 
 const Texts kItalian = {
@@ -113,6 +116,8 @@ const Texts kItalian = {
                   "di blocco %5). Se lì non è più aperto (una cartella condivisa o sincronizzata, o un computer che "
                   "ha cambiato nome), può essere aperto qui; se lo è, le due finestre sovrascriverebbero l'una le "
                   "modifiche dell'altra. Aprirlo qui comunque?",
+    .notRemoved = "Impossibile rimuovere il file di blocco %3 del database dei risultati (%1) nella cartella %2. "
+                  "Questa finestra si chiude senza toccare il file.",
 };
 
 const Texts kEnglish = {
@@ -123,6 +128,8 @@ const Texts kEnglish = {
                   "file %5). If it is no longer open there (a shared or synchronised folder, or a computer since "
                   "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
                   "changes. Open it here anyway?",
+    .notRemoved = "The lock file %3 of the results database (%1) in the folder %2 could not be removed. This window "
+                  "closes and leaves the file untouched.",
 };
 
 class Locking {
@@ -166,7 +173,7 @@ public:
             return nullptr;
         }
         if (!lock->removeStaleLockFile()) {
-            tellOpenElsewhere(lockPath, 0);
+            tellNotRemoved(lockPath);
             return nullptr;
         }
         return retake(lockPath);
@@ -195,6 +202,13 @@ private:
         const QString lockFile = QDir::toNativeSeparators(lockPath);
         const QString process = pid > 0 ? QString::fromUtf8(texts_.process).arg(pid) : QString();
         fw::ShowMessage(QString::fromUtf8(texts_.openHere).arg(name_, folder_, app_.AppName, process, lockFile));
+    }
+
+    void tellNotRemoved(const QString& lockPath)
+    {
+        refused_ = true;
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        fw::ShowMessage(QString::fromUtf8(texts_.notRemoved).arg(name_, folder_, lockFile));
     }
 
     bool askOpenAnyway(const QString& lockPath, const QString& host)

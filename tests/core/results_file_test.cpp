@@ -552,6 +552,34 @@ TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
     }
 }
 
+// The user chose to open the file of another computer's lock, but the lock
+// cannot be removed (a folder this user may not change): the run ends, and
+// says so.
+TEST_F(ResultsFile, ALockOfAnotherComputerThatCannotBeRemovedEndsTheRun)
+{
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    const QString lockPath = path() + ".lock";
+    const QByteArray lock = "2147483647\nbrisko2008\nelsewhere.example\n";
+    ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7555));
+    testsupport::WithoutRootFileAccess([&] {
+        fw::SetNextYesNoAnswer(true);
+        EXPECT_EQ(startUp(), nullptr);
+        EXPECT_TRUE(app->quitRequested());
+    });
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    ASSERT_EQ(fw::ShownMessages().size(), 2);
+    EXPECT_TRUE(fw::ShownMessages()[0].endsWith("Open it here anyway?"));
+    EXPECT_EQ(fw::ShownMessages()[1], "The lock file " + lockPath
+                                          + " of the results database (Brisko 2008 DB (EN).tdb) "
+                                            "in the folder "
+                                          + folder.path()
+                                          + " could not be removed. This window closes and leaves the file untouched.");
+    EXPECT_EQ(ReadBytes(lockPath), lock);
+    EXPECT_EQ(ReadBytes(path()), before);
+}
+
 TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
 {
     writeDatabase({});
