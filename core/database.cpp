@@ -159,6 +159,15 @@ QString SharedInPlaceBackup(const QString& name)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name + ".backup");
 }
 
+// The line that starts at `from`, without its line end.
+QByteArray LineAt(const QByteArray& bytes, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        ++end;
+    return bytes.mid(from, end - from);
+}
+
 // A settings row's bytes with the password field emptied, unless that
 // field holds `kept`.
 QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray& kept)
@@ -182,10 +191,8 @@ QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray&
 QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArray& kept)
 {
     const qsizetype row = fw::NextLineStart(file, fw::NextLineStart(file, 0));
-    qsizetype rowEnd = row;
-    while (rowEnd < file.size() && file[rowEnd] != '\n' && file[rowEnd] != '\r')
-        ++rowEnd;
-    return file.left(row) + RowWithoutPasswordUnlessKept(file.mid(row, rowEnd - row), kept) + file.mid(rowEnd);
+    const QByteArray settings = LineAt(file, row);
+    return file.left(row) + RowWithoutPasswordUnlessKept(settings, kept) + file.mid(row + settings.size());
 }
 
 // Writes the rows whole. A row still holding what was read from bytes that
@@ -359,18 +366,22 @@ bool App::ScriviDatabase()
 void App::dropPasswordFromFile(const QString& key, const QString& password)
 {
     // Only the file this window read or last wrote, and only the password
-    // its own settings row gives to that proxy and user.
-    if (!fileUnchangedSinceSeen())
+    // its own settings row gives to that proxy and user. The bytes checked
+    // are the bytes edited: read once.
+    if (DatabaseUnread)
         return;
     const QString path = fw::ApplicationFile(NomeDB);
+    QByteArray bytes;
+    if (fw::ReadFileBytes(path, kLargestFile, &bytes) || fw::BytesFingerprint(bytes) != databaseFingerprint_)
+        return;
     std::vector<QByteArray> lines;
-    {
-        fw::TextInput in(path, {.fileBytes = kLargestFile, .lineBytes = kLongestRow});
-        while (!in.problem() && !in.atEnd())
-            lines.push_back(in.readLineBytes());
-        if (in.problem() || lines.size() < 3)
+    for (qsizetype at = 0; at < bytes.size(); at = fw::NextLineStart(bytes, at)) {
+        lines.push_back(LineAt(bytes, at));
+        if (lines.back().size() > kLongestRow)
             return;
     }
+    if (lines.size() < 3)
+        return;
     const QString row = QString::fromUtf8(lines[2]);
     if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
         || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))

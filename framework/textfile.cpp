@@ -227,12 +227,39 @@ QByteArray FileFingerprint(const QString& path, qint64 maxBytes)
         fingerprint = "size " + QByteArray::number(qint64(info.st_size));
     } else {
         QByteArray bytes;
-        fingerprint = ReadAll(handle, &bytes) ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
-                                                    + QByteArray::number(bytes.size())
-                                              : QByteArray("unreadable");
+        fingerprint = ReadAll(handle, &bytes) ? BytesFingerprint(bytes) : QByteArray("unreadable");
     }
     ::close(handle);
     return fingerprint;
+}
+
+QByteArray BytesFingerprint(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) + QByteArray::number(bytes.size());
+}
+
+FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    bytes->clear();
+    const int handle = OpenNoWait(path, O_RDONLY);
+    if (handle < 0) {
+        const int error = errno;
+        return error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error)) : SystemProblem(error);
+    }
+    struct stat info;
+    FileProblem problem;
+    if (!IsRegular(handle, &info))
+        problem = Problem(FileProblem::Kind::NotRegular);
+    else if (info.st_size > maxBytes)
+        problem = Problem(FileProblem::Kind::TooLarge);
+    else if (!ReadAll(handle, bytes))
+        problem = SystemProblem(errno);
+    else if (bytes->size() > maxBytes) // grown while it was read
+        problem = Problem(FileProblem::Kind::TooLarge);
+    ::close(handle);
+    if (problem)
+        bytes->clear();
+    return problem;
 }
 
 // ---------------------------------------------------------------- TextInput

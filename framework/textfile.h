@@ -51,11 +51,18 @@ struct FileProblem {
 // path; a file over maxBytes, or anything but a regular file, is told by its
 // size and kind alone.
 QByteArray FileFingerprint(const QString& path, qint64 maxBytes);
+// The fingerprint of a regular file holding these bytes, for bytes read
+// once and then both checked and used.
+QByteArray BytesFingerprint(const QByteArray& bytes);
 
 // Where the line holding the byte at `from` ends, by the reader's own rule
 // (LF, CR LF, CR CR LF or CR is one line end): the start of the next line,
 // or the size when there is none.
 qsizetype NextLineStart(const QByteArray& bytes, qsizetype from);
+
+// Reads a regular file whole, when it holds no more than maxBytes; else,
+// or when the read fails, says why and leaves the bytes empty.
+FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
 // Bounds of a read that no real file of the caller reaches; 0 is no bound.
 struct ReadLimits {

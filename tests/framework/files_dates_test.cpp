@@ -333,6 +333,21 @@ TEST(TextFiles, LinesKeepTheBytesThatStandInTheFile)
     EXPECT_EQ(ReadBytes(path), latin1 + "\n" + QString::fromUtf8(latin1).toUtf8() + "\n");
 }
 
+TEST(TextFiles, AFileReadWholeIsARegularFileWithinItsBound)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.tdb");
+    QByteArray bytes = "left";
+    EXPECT_EQ(ReadFileBytes(path, 1024, &bytes).kind, FileProblem::Kind::Missing);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(ReadFileBytes(dir.path(), 1024, &bytes).kind, FileProblem::Kind::NotRegular);
+    ASSERT_TRUE(testsupport::WriteBytes(path, "one\r\r\ntwo"));
+    EXPECT_FALSE(ReadFileBytes(path, 9, &bytes));
+    EXPECT_EQ(bytes, "one\r\r\ntwo");
+    EXPECT_EQ(ReadFileBytes(path, 8, &bytes).kind, FileProblem::Kind::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
 TEST(TextFiles, FingerprintsFollowTheContent)
 {
     QTemporaryDir dir;
@@ -344,8 +359,10 @@ TEST(TextFiles, FingerprintsFollowTheContent)
     EXPECT_EQ(FileFingerprint(path, 1024), first);
     ASSERT_TRUE(testsupport::WriteBytes(path, "one\ntwo\n")); // written again, the same content
     EXPECT_EQ(FileFingerprint(path, 1024), first);
+    EXPECT_EQ(BytesFingerprint("one\ntwo\n"), first);         // bytes read once give the same
     ASSERT_TRUE(testsupport::WriteBytes(path, "one\ntwO\n")); // the same size
     EXPECT_NE(FileFingerprint(path, 1024), first);
+    EXPECT_EQ(BytesFingerprint("one\ntwO\n"), FileFingerprint(path, 1024));
     ASSERT_TRUE(testsupport::WriteBytes(path, QByteArray(2048, 'x')));
     const QByteArray large = FileFingerprint(path, 1024);
     EXPECT_FALSE(large.isEmpty());
