@@ -221,7 +221,8 @@ private:
     // row still holding what was read is written back as those bytes.
     std::map<int, QByteArray> rowBytes_;
     struct {
-        quint64 number = 0; // of the latest lookup: an earlier one's answers are dropped
+        quint64 number = 0;       // of the latest lookup: an earlier one's answers are dropped
+        quint64 writesBefore = 0; // writes finished when the latest lookup began
         bool awaited = false;
         std::vector<std::function<void()>> waiters;
         bool missingTold = false;
@@ -233,6 +234,7 @@ private:
     struct {
         bool underWay = false;
         bool again = false;                         // a save came while the store was busy
+        quint64 finished = 0;                       // writes the store has done
         std::vector<std::function<void()>> settled; // run once no write is under way
     } passwordWrite_;
 };

@@ -55,11 +55,14 @@ void App::AskStoreForProxyPassword()
         return;
     const quint64 lookup = ++passwordLookup_.number;
     passwordLookup_.awaited = true;
+    passwordLookup_.writesBefore = passwordWrite_.finished;
     QPointer<App> self(this);
     core::ReadProxyPassword(key, [self, lookup, key](std::optional<QString> kept) {
         if (!self || lookup != self->passwordLookup_.number)
             return;
-        if (!kept) {
+        // A write done since the lookup began may have changed the entry:
+        // what it kept stands, not what the store held before.
+        if (!kept || self->passwordWrite_.finished != self->passwordLookup_.writesBefore) {
             self->proxyPasswordLookupEnded(lookup);
             return;
         }
@@ -83,6 +86,11 @@ void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
     core::ReadProxyPassword(oldKey, [self, lookup, key, oldKey](std::optional<QString> oldEntry) {
         if (!self || lookup != self->passwordLookup_.number)
             return;
+        // Nor does an old entry replace what a write has kept since.
+        if (self->passwordWrite_.finished != self->passwordLookup_.writesBefore) {
+            self->proxyPasswordLookupEnded(lookup);
+            return;
+        }
         if (!oldEntry || oldEntry->isEmpty()) {
             self->proxyPasswordFound(lookup, key, {});
             return;
@@ -91,6 +99,7 @@ void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
         core::WriteProxyPassword(key, moved, [self, key, oldKey, moved](bool kept) {
             if (!self || !kept)
                 return; // the old entry stays until a move succeeds
+            ++self->passwordWrite_.finished;
             if (self->passwordKept_.key == key && self->passwordKept_.password.isEmpty())
                 self->passwordKept_.password = moved;
             core::WriteProxyPassword(oldKey, {}, [](bool) {});
@@ -161,6 +170,7 @@ void App::KeepProxyPasswordInStore()
             return;
         self->passwordWrite_.underWay = false;
         if (done) {
+            ++self->passwordWrite_.finished;
             self->passwordKept_ = {key, password};
             // The file was saved with the password in field 5: it sheds it.
             if (!password.isEmpty())

@@ -812,6 +812,31 @@ TEST_F(PrivateKeyringSilent, APasswordTypedMeanwhileWinsOverTheOneThatArrivesLat
     EXPECT_EQ(kept(key()), QString("typed"));
 }
 
+// A save while the start-up lookup waits on the store: what the save kept
+// stands. No answer the lookup gets afterwards (here, an entry of an
+// earlier version it would move) replaces it, in the store or in what the
+// window believes the store keeps.
+TEST_F(PrivateKeyringSilent, ASaveWhileTheLookupWaitsKeepsItsPassword)
+{
+    writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
+    keyOf("proxy.example:3128", "me");
+    const QString oldKey = QFileInfo(folder.filePath("Brisko 2008 DB (EN).tdb")).absoluteFilePath();
+    keepFor(oldKey, "old");
+    silenceTheStore();
+    start("EN");
+    ASSERT_TRUE(app->ProxyPasswordAwaited());
+    saveProxy("proxy.example:3128", "me", "typed");
+
+    letTheStoreGoOn();
+    ASSERT_TRUE(waitUntil([&] { return !app->ProxyPasswordAwaited(); }, kStoreAnswerMs));
+    ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
+    EXPECT_EQ(kept("drained"), QString()); // behind every request of the window
+    EXPECT_EQ(kept(key()), QString("typed"));
+    EXPECT_EQ(kept(oldKey), QString("old"));
+    expectProxy("proxy.example:3128", "me", "typed");
+    EXPECT_TRUE(app->ProxyPasswordInStore());
+}
+
 // A password that arrives after the proxy was changed belongs to the proxy
 // it was looked up for: it fills neither the settings nor the dialog that
 // names another.
