@@ -3,6 +3,7 @@
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/picture.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QAccessibleWidget>
@@ -33,14 +34,8 @@ protected:
         Guarded(canvas_->onPaint, graphics);
         canvas_->tellCheckedState();
         // The focus shows as the edit fields show it: two pixels of blue.
-        if (hasFocus()) {
-            const QColor focus(0x5b, 0x93, 0xd6);
-            const int w = width(), h = height(), b = 2;
-            painter.fillRect(0, 0, w, b, focus);
-            painter.fillRect(0, h - b, w, b, focus);
-            painter.fillRect(0, b, b, h - 2 * b, focus);
-            painter.fillRect(w - b, b, b, h - 2 * b, focus);
-        }
+        if (hasFocus())
+            DrawFocusFrame(painter, rect());
     }
     void mousePressEvent(QMouseEvent* event) override
     {

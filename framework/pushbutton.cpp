@@ -63,17 +63,11 @@ private:
     // line of the window's base colour inside them keeps them apart from it.
     static void drawFocusRing(const QStyleOptionButton& option, QPainter& painter, bool onDefault)
     {
-        const QRect& r = option.rect;
-        const auto ring = [&](int inset, int width, const QColor& color) {
-            const QRect in = r.adjusted(inset, inset, -inset, -inset);
-            painter.fillRect(in.left(), in.top(), in.width(), width, color);
-            painter.fillRect(in.left(), in.bottom() - width + 1, in.width(), width, color);
-            painter.fillRect(in.left(), in.top() + width, width, in.height() - 2 * width, color);
-            painter.fillRect(in.right() - width + 1, in.top() + width, width, in.height() - 2 * width, color);
-        };
-        ring(0, 2, QColor(0x5b, 0x93, 0xd6));
-        if (onDefault)
-            ring(2, 1, option.palette.color(QPalette::Base));
+        DrawFocusFrame(painter, option.rect);
+        if (onDefault) {
+            const int in = kFocusWidth;
+            DrawFocusFrame(painter, option.rect.adjusted(in, in, -in, -in), 1, option.palette.color(QPalette::Base));
+        }
     }
 };
 
