@@ -274,11 +274,7 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object)
 
 void TableSource::InstallAccessibleTables()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(TableFactory);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(TableFactory); // Qt keeps one of each
 }
 
 void TableSource::TellCurrentCell(QWidget* widget)

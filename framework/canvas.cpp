@@ -109,11 +109,7 @@ QAccessibleInterface* Canvas::accessible(const QString&, QObject* object)
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&Canvas::accessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(&Canvas::accessible); // Qt keeps one of each
     makeOrPutOff(Kind::Canvas);
 }
 

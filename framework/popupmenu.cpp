@@ -250,11 +250,7 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
 {
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     combo_->setFocusPolicy(Qt::TabFocus);
-    static const bool accessible = [] {
-        QAccessible::installFactory(popupAccessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(popupAccessible); // Qt keeps one of each
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     // The program's own changes are made with the signals blocked.
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,

@@ -295,11 +295,7 @@ QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object)
 TabPanel::TabPanel(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), tabs_(new PanelTabs(home(), window->content()))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(pageTabsAccessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(pageTabsAccessible); // Qt keeps one of each
     bold_ = true;
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);

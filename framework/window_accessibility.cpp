@@ -74,11 +74,7 @@ private:
 
 void TellModalFramesAsDialogs()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(frameAccessible);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(frameAccessible); // Qt keeps one of each
 }
 
 bool Window::accessibilityListening()
