@@ -84,6 +84,9 @@ PushButton::PushButton(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), button_(new Button(home()))
 {
     button_->setStyle(PushButtonStyle());
+    // Never auto-default: such a button becomes the default as it takes the
+    // focus, and stops being it as soon as the focus leaves.
+    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::PushButton);
 }
@@ -99,10 +102,7 @@ void PushButton::setCaption(const QString& caption)
 
 void PushButton::setDefault(bool isDefault)
 {
-    // Never auto-default: such a button stops being the default as soon as
-    // the focus leaves it.
     button_->setDefault(isDefault);
-    button_->setAutoDefault(false);
 }
 
 bool PushButton::isDefault() const

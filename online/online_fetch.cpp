@@ -11,7 +11,7 @@
 #include "framework/window.h"
 
 #include <QPointer>
-#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
 
@@ -57,9 +57,6 @@ void PrepareFetch(const FetchRoles& roles, fw::PushButton& defaultButton)
     roles.bar->setMaximum(0);
     roles.bar->setValue(0);
     defaultButton.setDefault(true);
-    for (fw::PushButton* button : {roles.startButton, roles.cancelButton})
-        if (button != &defaultButton)
-            button->button()->setAutoDefault(false);
 }
 
 void OpenFetch(const FetchRoles& roles)
