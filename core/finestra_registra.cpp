@@ -43,7 +43,10 @@ void FinestraRegistra::CreateControls()
 {
     buildControls(promptLayout());
     // Without a title, the prompt is named by its question.
-    setAccessibleName([this] { return find<fw::StaticText>("Messaggio")->text(); });
+    setAccessibleName([this] {
+        const auto* question = find<fw::StaticText>("Messaggio");
+        return question ? question->text() : QString();
+    });
     find<fw::PushButton>("BottoneSi")->setDefault(true);
 }
 

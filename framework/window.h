@@ -67,7 +67,8 @@ public:
     QString title() const;
     void setTitle(const QString& title);
     // What assistive technology reads as the window's name: its title, or
-    // for a window without one what this gives (the save prompt's question).
+    // for a window without one what this gives (the save prompt's question),
+    // asked for while the window is not being destroyed.
     void setAccessibleName(std::function<QString()> name);
     QString accessibleName() const;
     void setLeft(int left);
