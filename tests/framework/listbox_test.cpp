@@ -305,22 +305,12 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
     WindowSettings settings;
     settings.width = 320;
     settings.height = 260;
-    auto listOn = [](int page) {
-        return ControlSpec{.name = "List",
-                           .index = page,
-                           .kind = Kind::ListBox,
-                           .left = 10,
-                           .top = 30,
-                           .width = 300,
-                           .height = 200,
-                           .page = page,
-                           .rows = "Key\rName\rScore",
-                           .textSize = 11,
-                           .columnCount = 3,
-                           .columnWidths = "0,150",
-                           .hasHeading = true};
-    };
     // clang-format off
+    auto listOn = [](int page) {
+        return ControlSpec{.name = "List", .index = page, .kind = Kind::ListBox, .left = 10, .top = 30, .width = 300,
+                           .height = 200, .page = page, .rows = "Key\rName\rScore", .textSize = 11, .columnCount = 3,
+                           .columnWidths = "0,150", .hasHeading = true};
+    };
     LayoutWindow* window = LayoutWindow::open(
         {settings,
          {{.name = "Tabs", .kind = Kind::TabPanel, .width = 320, .height = 260, .text = "One\rTwo"}, listOn(0),
