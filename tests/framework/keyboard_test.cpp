@@ -155,13 +155,13 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
 
 // Space presses the button with the focus. Return presses the window's
 // default button wherever the focus stands, and nothing while that button is
-// disabled; only in a window without a default button does it press the
-// focused one. A canvas button is pressed at its middle, as a click there
-// would.
+// disabled; only in a window without a default button (or with a hidden
+// one) does it press the focused one. A canvas button is pressed at its
+// middle, as a click there would.
 TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 {
-    enum class Default { None, Enabled, Disabled };
-    for (Default kind : {Default::None, Default::Enabled, Default::Disabled}) {
+    enum class Default { None, Enabled, Disabled, Hidden };
+    for (Default kind : {Default::None, Default::Enabled, Default::Disabled, Default::Hidden}) {
         SCOPED_TRACE(int(kind));
         log.clear();
         // clang-format off
@@ -180,6 +180,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
         // clang-format on
         window->get<PushButton>("Default")->setDefault(kind != Default::None);
         window->get<PushButton>("Default")->setEnabled(kind != Default::Disabled);
+        window->get<PushButton>("Default")->setVisible(kind != Default::Hidden);
         window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});
         // As a dialog opens: the default button has had the focus, and stays
         // the default once it has left.
