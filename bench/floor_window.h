@@ -57,14 +57,11 @@ public:
         for (size_t i = 1; i < records.size(); ++i)
             add(records[i]);
         // The layout has one label fewer than the floor's count: its tab panel.
+        // clang-format off
         if (kinds_ == FloorKinds::Plain)
-            add({.kind = fw::Kind::StaticText,
-                 .left = 10,
-                 .top = 400,
-                 .width = 80,
-                 .height = 16,
-                 .page = 0,
+            add({.kind = fw::Kind::StaticText, .left = 10, .top = 400, .width = 80, .height = 16, .page = 0,
                  .text = "Label"});
+        // clang-format on
         frame_->show();
     }
 

@@ -46,21 +46,21 @@ void App::SegnaDatabaseLetto()
 {
     DatiModificati = false;
     DatiGruppoModificati = false;
-    DatiTabelloneModificati = true;
-    TabelloneDaAggiornare = true;
-    AlberoTabelloneDaAggiornare = true;
-    PrimoClickSulTabellone = true;
-    PrimoClickSulleStatistiche = true;
-    StatisticheDaAggiornare = true;
+    SegnaOgniPaginaDaAggiornare();
 }
 
 void App::SegnaRigheSostituite()
 {
     DatiModificati = true;
     DatiGruppoModificati = true;
+    SegnaOgniPaginaDaAggiornare();
+}
+
+void App::SegnaOgniPaginaDaAggiornare()
+{
     DatiTabelloneModificati = true;
-    AlberoTabelloneDaAggiornare = true;
     TabelloneDaAggiornare = true;
+    AlberoTabelloneDaAggiornare = true;
     PrimoClickSulTabellone = true;
     PrimoClickSulleStatistiche = true;
     StatisticheDaAggiornare = true;

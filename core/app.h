@@ -200,6 +200,9 @@ public:
     fw::MenuBar* Menu() const;
 
 private:
+    // Every page stale: each fills again on its next visit, as on its first.
+    void SegnaOgniPaginaDaAggiornare();
+
     void proxyPasswordFound(quint64 lookup, const QString& key, const QString& password);
     void moveProxyPasswordFromOldKey(quint64 lookup, const QString& key);
     void proxyPasswordLookupEnded(quint64 lookup);

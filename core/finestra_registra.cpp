@@ -4,8 +4,6 @@
 #include "framework/binder.h"
 #include "framework/picture.h"
 
-#include <QPushButton>
-
 namespace {
 
 const std::vector<fw::ControlSpec>& promptLayout()
@@ -45,10 +43,11 @@ void FinestraRegistra::CreateControls()
 {
     buildControls(promptLayout());
     // Without a title, the prompt is named by its question.
-    setAccessibleName([this] { return find<fw::StaticText>("Messaggio")->text(); });
+    setAccessibleName([this] {
+        const auto* question = find<fw::StaticText>("Messaggio");
+        return question ? question->text() : QString();
+    });
     find<fw::PushButton>("BottoneSi")->setDefault(true);
-    for (const char* name : {"BottoneNo", "BottoneAnnulla"})
-        find<fw::PushButton>(name)->button()->setAutoDefault(false);
 }
 
 std::span<const fw::Handler> FinestraRegistra::EventHandlers() const

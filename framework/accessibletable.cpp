@@ -1,12 +1,10 @@
 #include "framework/accessibletable.h"
 
+#include "framework/accessible_items.h"
 #include "framework/window.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 namespace fw {
 
@@ -22,32 +20,25 @@ AccessibleTable* TableOf(QWidget* widget);
 
 // A cell or a heading of the table. Column headings have row -1, row
 // headings column -1. It lives as long as the rows it was told with.
-class TableItem : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TableItem : public AccessibleItem<QWidget>, public QAccessibleTableCellInterface {
 public:
     TableItem(QWidget* widget, int row, int column, QAccessible::Role role, int generation)
-        : widget_(widget), row_(row), column_(column), role_(role), generation_(generation)
+        : AccessibleItem(widget), row_(row), column_(column), role_(role), generation_(generation)
     {
     }
 
     bool isValid() const override
     {
-        const TableSource* source = SourceOf(widget_);
+        const TableSource* source = SourceOf(widget());
         return source && source->tableGeneration() == generation_ && row_ < source->tableRows()
                && column_ < source->tableColumns();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget()); }
     QAccessible::Role role() const override { return role_; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override
     {
-        const TableSource* source = SourceOf(widget_);
+        const TableSource* source = SourceOf(widget());
         if (t != QAccessible::Name || !isValid())
             return {};
         if (row_ < 0)
@@ -59,11 +50,11 @@ public:
 
     QRect rect() const override
     {
-        const TableSource* source = SourceOf(widget_);
+        const TableSource* source = SourceOf(widget());
         if (!isValid())
             return {};
         const QRect at = source->tableCellRect(row_, column_);
-        return at.isEmpty() ? QRect() : at.translated(widget_->mapToGlobal(QPoint(0, 0)));
+        return at.isEmpty() ? QRect() : at.translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
     // The focus is the widget's, on the keyboard's cell, and only while the
@@ -75,7 +66,7 @@ public:
             state.invalid = true;
             return state;
         }
-        const TableSource* source = SourceOf(widget_);
+        const TableSource* source = SourceOf(widget());
         if (source->tableCellRect(row_, column_).isEmpty()) {
             state.invisible = true;
             state.offscreen = true;
@@ -83,7 +74,7 @@ public:
         if (role_ == QAccessible::Cell) {
             state.focusable = true;
             state.focused =
-                widget_->hasFocus() && source->tableCurrentRow() == row_ && source->tableCurrentColumn() == column_;
+                widget()->hasFocus() && source->tableCurrentRow() == row_ && source->tableCurrentColumn() == column_;
         }
         return state;
     }
@@ -104,12 +95,10 @@ public:
     QList<QAccessibleInterface*> rowHeaderCells() const override;
     QAccessibleInterface* table() const override { return parent(); }
 
-    const QWidget* widget() const { return widget_; }
     int row() const { return row_; }
     int column() const { return column_; }
 
 private:
-    QPointer<QWidget> widget_;
     int row_;
     int column_;
     QAccessible::Role role_;
@@ -121,7 +110,6 @@ private:
 class AccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessibleTable(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
-    ~AccessibleTable() override { forget(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -244,24 +232,14 @@ private:
     {
         const int generation = source()->tableGeneration();
         if (generation != generation_) {
-            forget();
+            items_.clear();
             generation_ = generation;
         }
         const quint64 key = quint64(quint32(row + 1)) << 32 | quint32(column + 1);
-        if (const auto known = items_.constFind(key); known != items_.cend())
-            return QAccessible::accessibleInterface(*known);
-        auto* made = new TableItem(widget(), row, column, role, generation);
-        items_.insert(key, QAccessible::registerAccessibleInterface(made));
-        return made;
-    }
-    void forget() const
-    {
-        for (QAccessible::Id id : std::as_const(items_))
-            QAccessible::deleteAccessibleInterface(id);
-        items_.clear();
+        return items_.get(key, [&] { return new TableItem(widget(), row, column, role, generation); });
     }
 
-    mutable QHash<quint64, QAccessible::Id> items_;
+    mutable AccessibleItems<quint64> items_;
     mutable int generation_ = 0;
 };
 
@@ -272,14 +250,14 @@ AccessibleTable* TableOf(QWidget* widget)
 
 QList<QAccessibleInterface*> TableItem::columnHeaderCells() const
 {
-    AccessibleTable* table = TableOf(widget_);
+    AccessibleTable* table = TableOf(widget());
     QAccessibleInterface* heading = table && isValid() ? table->columnHeading(column_) : nullptr;
     return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
 }
 
 QList<QAccessibleInterface*> TableItem::rowHeaderCells() const
 {
-    AccessibleTable* table = TableOf(widget_);
+    AccessibleTable* table = TableOf(widget());
     QAccessibleInterface* heading = table && isValid() ? table->rowHeading(row_) : nullptr;
     return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
 }
@@ -296,11 +274,7 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object)
 
 void TableSource::InstallAccessibleTables()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(TableFactory);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(TableFactory); // Qt keeps one of each
 }
 
 void TableSource::TellCurrentCell(QWidget* widget)

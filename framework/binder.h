@@ -101,19 +101,32 @@ struct Event {
     using Hook = typename MemberOf<decltype(HookMember)>::Hook;
 };
 
-using Events =
-    std::tuple<Event<"Open", &Control::onOpen>, Event<"Change", &TabPanel::onChange>,
-               Event<"Change", &PopupMenu::onChange>, Event<"Action", &PushButton::onAction>,
-               Event<"Action", &BevelButton::onAction>, Event<"Action", &CheckBox::onAction>,
-               Event<"Action", &Timer::onAction>, Event<"Paint", &Canvas::onPaint>,
-               Event<"MouseDown", &Canvas::onMouseDown>, Event<"TextChange", &EditField::onTextChange>,
-               Event<"GotFocus", &EditField::onGotFocus>, Event<"LostFocus", &EditField::onLostFocus>,
-               Event<"KeyDown", &EditField::onKeyDown>, Event<"MouseDown", &EditField::onMouseDown>,
-               Event<"MouseUp", &EditField::onMouseUp>, Event<"CompareRows", &ListBox::onCompareRows>,
-               Event<"CellBackgroundPaint", &ListBox::onCellBackgroundPaint>,
-               Event<"CellTextPaint", &ListBox::onCellTextPaint>, Event<"CellClick", &ListBox::onCellClick>,
-               Event<"Connected", &HttpClient::onConnected>, Event<"ReceiveProgress", &HttpClient::onReceiveProgress>,
-               Event<"Error", &HttpClient::onError>, Event<"PageReceived", &HttpClient::onPageReceived>>;
+// clang-format off
+using Events = std::tuple<
+    Event<"Open", &Control::onOpen>,
+    Event<"Change", &TabPanel::onChange>,
+    Event<"Change", &PopupMenu::onChange>,
+    Event<"Action", &PushButton::onAction>,
+    Event<"Action", &BevelButton::onAction>,
+    Event<"Action", &CheckBox::onAction>,
+    Event<"Action", &Timer::onAction>,
+    Event<"Paint", &Canvas::onPaint>,
+    Event<"MouseDown", &Canvas::onMouseDown>,
+    Event<"TextChange", &EditField::onTextChange>,
+    Event<"GotFocus", &EditField::onGotFocus>,
+    Event<"LostFocus", &EditField::onLostFocus>,
+    Event<"KeyDown", &EditField::onKeyDown>,
+    Event<"MouseDown", &EditField::onMouseDown>,
+    Event<"MouseUp", &EditField::onMouseUp>,
+    Event<"CompareRows", &ListBox::onCompareRows>,
+    Event<"CellBackgroundPaint", &ListBox::onCellBackgroundPaint>,
+    Event<"CellTextPaint", &ListBox::onCellTextPaint>,
+    Event<"CellClick", &ListBox::onCellClick>,
+    Event<"Connected", &HttpClient::onConnected>,
+    Event<"ReceiveProgress", &HttpClient::onReceiveProgress>,
+    Event<"Error", &HttpClient::onError>,
+    Event<"PageReceived", &HttpClient::onPageReceived>>;
+// clang-format on
 
 // True when some class raises an event of that name.
 bool IsEvent(const QString& event);

@@ -3,6 +3,7 @@
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/picture.h"
+#include "framework/sharedstyle.h"
 #include "framework/window.h"
 
 #include <QAccessibleWidget>
@@ -33,14 +34,8 @@ protected:
         Guarded(canvas_->onPaint, graphics);
         canvas_->tellCheckedState();
         // The focus shows as the edit fields show it: two pixels of blue.
-        if (hasFocus()) {
-            const QColor focus(0x5b, 0x93, 0xd6);
-            const int w = width(), h = height(), b = 2;
-            painter.fillRect(0, 0, w, b, focus);
-            painter.fillRect(0, h - b, w, b, focus);
-            painter.fillRect(0, b, b, h - 2 * b, focus);
-            painter.fillRect(w - b, b, b, h - 2 * b, focus);
-        }
+        if (hasFocus())
+            DrawFocusFrame(painter, rect());
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -114,11 +109,7 @@ QAccessibleInterface* Canvas::accessible(const QString&, QObject* object)
 
 Canvas::Canvas(Window* window, const QString& name, int index) : Control(window, name, index)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&Canvas::accessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(&Canvas::accessible); // Qt keeps one of each
     makeOrPutOff(Kind::Canvas);
 }
 

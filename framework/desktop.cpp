@@ -40,11 +40,7 @@ QAccessibleInterface* messageBoxAccessible(const QString&, QObject* object)
 
 void TellMessageBoxesAsAlerts()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(messageBoxAccessible);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(messageBoxAccessible); // Qt keeps one of each
 }
 
 // Message boxes and file dialogs belong to the main window: the window

@@ -55,13 +55,10 @@ public:
         const QRect& r = option->rect;
         const int b = borderWidth(*option);
         const QColor border = !(option->state & State_Enabled) ? QColor(0xc8, 0xc8, 0xc8)
-                              : option->state & State_HasFocus ? QColor(0x5b, 0x93, 0xd6)
+                              : option->state & State_HasFocus ? kFocusColor
                                                                : QColor(0x8e, 0x8e, 0x8e);
         painter->fillRect(r, option->palette.base());
-        painter->fillRect(r.left(), r.top(), r.width(), b, border);
-        painter->fillRect(r.left(), r.bottom() - b + 1, r.width(), b, border);
-        painter->fillRect(r.left(), r.top() + b, b, r.height() - 2 * b, border);
-        painter->fillRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b, border);
+        DrawFocusFrame(*painter, r, b, border);
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
@@ -81,7 +78,7 @@ public:
 
 private:
     static constexpr int kFieldMargin = 2; // QLineEdit's own, on either side
-    static int borderWidth(const QStyleOption& option) { return option.state & State_HasFocus ? 2 : 1; }
+    static int borderWidth(const QStyleOption& option) { return option.state & State_HasFocus ? kFocusWidth : 1; }
 };
 
 class EditEvents : public QObject {

@@ -1,8 +1,8 @@
 #include "framework/keys.h"
 
+#include "framework/window_frame.h"
+
 #include <QKeyEvent>
-#include <QPushButton>
-#include <algorithm>
 
 namespace fw {
 
@@ -39,8 +39,10 @@ bool IsPressKey(const QKeyEvent& key)
 
 bool ReturnPressesDefault(const QWidget& focused)
 {
-    const QList<QPushButton*> buttons = focused.window()->findChildren<QPushButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDefault(); });
+    // Enabled or not: a disabled default button still takes Return, and
+    // does nothing with it.
+    const auto* frame = dynamic_cast<const WindowFrame*>(focused.window());
+    return frame && frame->owner_ && frame->owner_->defaultButton();
 }
 
 } // namespace fw

@@ -22,8 +22,8 @@ bool IsPressKey(const QKeyEvent& key);
 
 // Return presses a window's default button, whichever control has the focus
 // (and nothing while that button is disabled): true when the window of this
-// widget has one. Only in a window without a default button does Return
-// press the button with the focus; Space always does.
+// widget has one (Window::defaultButton). Only in a window without a default
+// button does Return press the button with the focus; Space always does.
 bool ReturnPressesDefault(const QWidget& focused);
 
 } // namespace fw

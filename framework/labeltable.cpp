@@ -2,6 +2,7 @@
 
 #include "framework/accessibletable.h"
 #include "framework/keys.h"
+#include "framework/sharedstyle.h"
 #include "framework/statictext.h"
 #include "framework/window.h"
 
@@ -11,23 +12,6 @@
 #include <QWidget>
 
 namespace fw {
-
-namespace {
-
-constexpr int kFocusWidth = 2;
-
-// Two pixels of blue round a rectangle, as the edit fields show the focus.
-void FrameRect(QPainter& painter, const QRect& r)
-{
-    const QColor focus(0x5b, 0x93, 0xd6);
-    const int b = kFocusWidth;
-    painter.fillRect(r.left(), r.top(), r.width(), b, focus);
-    painter.fillRect(r.left(), r.bottom() - b + 1, r.width(), b, focus);
-    painter.fillRect(r.left(), r.top() + b, b, r.height() - 2 * b, focus);
-    painter.fillRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b, focus);
-}
-
-} // namespace
 
 // Transparent over the labels: clicks go through to what lies below, and
 // only the focus is drawn, round the table and round the keyboard's cell.
@@ -80,9 +64,9 @@ protected:
         if (!hasFocus())
             return;
         QPainter painter(this);
-        FrameRect(painter, rect());
+        DrawFocusFrame(painter, rect());
         if (const QRect cell = cellFrame(table_->currentRow_, table_->currentColumn_); !cell.isEmpty())
-            FrameRect(painter, cell);
+            DrawFocusFrame(painter, cell);
     }
     void focusInEvent(QFocusEvent* event) override
     {

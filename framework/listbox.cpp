@@ -157,24 +157,6 @@ private:
     ListBox* list_;
 };
 
-namespace {
-
-// The focus shows as the edit fields show it: two pixels of blue round the
-// rows, and round the keyboard's row.
-constexpr int kFocusWidth = 2;
-
-void FrameRect(QPainter& painter, const QRect& r)
-{
-    const QColor kFocusColor(0x5b, 0x93, 0xd6);
-    const int b = kFocusWidth;
-    painter.fillRect(r.left(), r.top(), r.width(), b, kFocusColor);
-    painter.fillRect(r.left(), r.bottom() - b + 1, r.width(), b, kFocusColor);
-    painter.fillRect(r.left(), r.top() + b, b, r.height() - 2 * b, kFocusColor);
-    painter.fillRect(r.right() - b + 1, r.top() + b, b, r.height() - 2 * b, kFocusColor);
-}
-
-} // namespace
-
 class ListBoxView : public QTableView, public TableSource {
 public:
     ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) { InstallAccessibleTables(); }
@@ -321,12 +303,14 @@ private:
                                      row, column, false);
     }
 
+    // The focus shows as the edit fields show it: round the rows, and round
+    // the keyboard's row.
     void paintFocus()
     {
         QPainter painter(viewport());
-        FrameRect(painter, viewport()->rect());
+        DrawFocusFrame(painter, viewport()->rect());
         if (const QRect row = rowRect(list_->currentRow()); !row.isEmpty())
-            FrameRect(painter, row);
+            DrawFocusFrame(painter, row);
     }
 
     // Where a row lies across the viewport; empty for no row.

@@ -37,15 +37,23 @@ const QPixmap& Picture::pixmap() const
     return pixmap_;
 }
 
+const QPixmap& Picture::doublePixmap() const
+{
+    if (!doubleDecoded_ && !doublePath_.isEmpty()) {
+        doubleDecoded_ = true;
+        // A drawing of another size is no double of this picture.
+        if (QImageReader(doublePath_).size() == size_ * 2)
+            double_ = Decoded(doublePath_, whiteTransparent_, 2.0);
+    }
+    return double_;
+}
+
 const QPixmap& Picture::pixmapFor(qreal devicePixelRatio) const
 {
-    if (devicePixelRatio <= 1.0 || doublePath_.isEmpty())
+    if (devicePixelRatio <= 1.0)
         return pixmap();
-    if (!doubleDecoded_) {
-        doubleDecoded_ = true;
-        double_ = Decoded(doublePath_, whiteTransparent_, 2.0);
-    }
-    return double_.isNull() ? pixmap() : double_;
+    const QPixmap& twice = doublePixmap();
+    return twice.isNull() ? pixmap() : twice;
 }
 
 void Picture::draw(QPainter& painter, int x, int y) const
@@ -81,9 +89,9 @@ const Picture* LoadPicture(int number, bool whiteTransparent)
     const QSize size = reader.canRead() ? reader.size() : QSize();
     if (!size.isValid())
         return nullptr; // a missing resource is looked up again next time
+    // A drawing at twice the size is looked for when first needed.
     const QString doublePath = QString(":/resources/%1@2x.png").arg(number);
-    const bool hasDouble = QImageReader(doublePath).size() == size * 2;
-    auto picture = std::make_shared<Picture>(path, size, whiteTransparent, hasDouble ? doublePath : QString());
+    auto picture = std::make_shared<Picture>(path, size, whiteTransparent, doublePath);
     cache.insert(key, picture);
     return picture.get();
 }

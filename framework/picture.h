@@ -15,7 +15,8 @@ namespace fw {
 // A picture's size is known at once; its pixels are decoded when first
 // asked for, so pictures of pages never shown cost no memory. A picture may
 // also be drawn at twice its size, for displays of more device pixels per
-// unit than one.
+// unit than one: the drawing at doublePath, when there is one there of
+// exactly twice the size, looked for when first needed.
 class Picture {
 public:
     explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)), size_(pixmap_.size()), decoded_(true) {}
@@ -29,7 +30,8 @@ public:
     // one, the drawing at twice the size where there is one (its device
     // pixel ratio 2, so that it covers the same units); else pixmap().
     const QPixmap& pixmapFor(qreal devicePixelRatio) const;
-    bool hasDouble() const { return !doublePath_.isEmpty(); }
+    // Whether there is a drawing at twice the size (decoded on first asking).
+    bool hasDouble() const { return !doublePixmap().isNull(); }
     // Draws the picture at its own size with its top-left corner at x, y,
     // in the pixels the painter's device has per unit.
     void draw(QPainter& painter, int x, int y) const;
@@ -37,6 +39,9 @@ public:
     int height() const { return size_.height(); }
 
 private:
+    // The drawing at twice the size; null when there is none.
+    const QPixmap& doublePixmap() const;
+
     mutable QPixmap pixmap_;
     mutable QPixmap double_;
     QString path_;

@@ -1,5 +1,6 @@
 #include "framework/popupmenu.h"
 
+#include "framework/accessible_items.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/sharedstyle.h"
@@ -8,13 +9,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace fw {
 
@@ -130,38 +129,31 @@ private:
 // A row of the popup. The selected row is selected whether the list has
 // been opened or not, so that a reader hears the popup's value unopened;
 // a row reports the focus only while the open list has it.
-class PopupRowAccessible : public QAccessibleInterface {
+class PopupRowAccessible : public AccessibleItem<QComboBox> {
 public:
-    PopupRowAccessible(QComboBox* box, int row) : box_(box), row_(row) {}
+    PopupRowAccessible(QComboBox* box, int row) : AccessibleItem(box), row_(row) {}
 
-    bool isValid() const override { return box_ && row_ < box_->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    bool isValid() const override { return box() && row_ < box()->count(); }
     QAccessibleInterface* parent() const override
     {
-        return box_ ? QAccessible::queryAccessibleInterface(box_->view()) : nullptr;
+        return box() ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? box_->itemText(row_) : QString();
+        return t == QAccessible::Name && isValid() ? box()->itemText(row_) : QString();
     }
     QAccessible::Role role() const override
     {
         const bool separator =
-            isValid() && box_->itemData(row_, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+            isValid() && box()->itemData(row_, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
         return separator ? QAccessible::Separator : QAccessible::ListItem;
     }
     QRect rect() const override
     {
-        const QAbstractItemView* view = isValid() ? box_->view() : nullptr;
+        const QAbstractItemView* view = isValid() ? box()->view() : nullptr;
         if (!view || !view->isVisible())
             return {};
-        const QRect at = view->visualRect(view->model()->index(row_, box_->modelColumn()));
+        const QRect at = view->visualRect(view->model()->index(row_, box()->modelColumn()));
         return at.translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::State state() const override
@@ -171,19 +163,18 @@ public:
             state.invalid = true;
             return state;
         }
-        const QAbstractItemView* view = box_->view();
+        const QAbstractItemView* view = box()->view();
         const bool open = view->isVisible();
         state.invisible = state.offscreen = !open;
         state.selectable = state.focusable = true;
-        state.selected = row_ == box_->currentIndex();
+        state.selected = row_ == box()->currentIndex();
         state.focused = open && view->hasFocus() && view->currentIndex().row() == row_;
         return state;
     }
     int row() const { return row_; }
-    const QComboBox* box() const { return box_; }
+    QComboBox* box() const { return widget(); }
 
 private:
-    QPointer<QComboBox> box_;
     int row_;
 };
 
@@ -194,22 +185,13 @@ public:
     PopupRowsAccessible(QAbstractItemView* view, QComboBox* box) : QAccessibleWidget(view, QAccessible::List), box_(box)
     {
     }
-    ~PopupRowsAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(rows_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_); }
     int childCount() const override { return box_ ? box_->count() : 0; }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (const auto known = rows_.constFind(index); known != rows_.cend())
-            return QAccessible::accessibleInterface(*known);
-        auto* made = new PopupRowAccessible(box_, index);
-        rows_.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return rows_.get(index, [&] { return new PopupRowAccessible(box_, index); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -231,7 +213,7 @@ public:
 
 private:
     QPointer<QComboBox> box_;
-    mutable QHash<int, QAccessible::Id> rows_;
+    mutable AccessibleItems<int> rows_;
 };
 
 // A row picked with the list closed (an arrow on the popup) is told as the
@@ -268,11 +250,7 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
 {
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     combo_->setFocusPolicy(Qt::TabFocus);
-    static const bool accessible = [] {
-        QAccessible::installFactory(popupAccessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(popupAccessible); // Qt keeps one of each
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
     // The program's own changes are made with the signals blocked.
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,

@@ -23,12 +23,11 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (IsPressKey(*event) && ReturnPressesDefault(*this))
-            event->ignore(); // NOLINT(bugprone-branch-clone): to the window, like a command key
-        else if (IsPressKey(*event))
+        const bool press = IsPressKey(*event);
+        if (press && !ReturnPressesDefault(*this))
             this->click();
-        else if (IsCommandKey(*event))
-            event->ignore();
+        else if (press || IsCommandKey(*event))
+            event->ignore(); // to the window: its default button, or the menus
         else
             Button::keyPressEvent(event);
     }

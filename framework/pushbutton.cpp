@@ -63,17 +63,11 @@ private:
     // line of the window's base colour inside them keeps them apart from it.
     static void drawFocusRing(const QStyleOptionButton& option, QPainter& painter, bool onDefault)
     {
-        const QRect& r = option.rect;
-        const auto ring = [&](int inset, int width, const QColor& color) {
-            const QRect in = r.adjusted(inset, inset, -inset, -inset);
-            painter.fillRect(in.left(), in.top(), in.width(), width, color);
-            painter.fillRect(in.left(), in.bottom() - width + 1, in.width(), width, color);
-            painter.fillRect(in.left(), in.top() + width, width, in.height() - 2 * width, color);
-            painter.fillRect(in.right() - width + 1, in.top() + width, width, in.height() - 2 * width, color);
-        };
-        ring(0, 2, QColor(0x5b, 0x93, 0xd6));
-        if (onDefault)
-            ring(2, 1, option.palette.color(QPalette::Base));
+        DrawFocusFrame(painter, option.rect);
+        if (onDefault) {
+            const int in = kFocusWidth;
+            DrawFocusFrame(painter, option.rect.adjusted(in, in, -in, -in), 1, option.palette.color(QPalette::Base));
+        }
     }
 };
 
@@ -90,6 +84,9 @@ PushButton::PushButton(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), button_(new Button(home()))
 {
     button_->setStyle(PushButtonStyle());
+    // Never auto-default: such a button becomes the default as it takes the
+    // focus, and stops being it as soon as the focus leaves.
+    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Guarded(onAction); });
     setWidget(button_, Kind::PushButton);
 }
@@ -105,10 +102,7 @@ void PushButton::setCaption(const QString& caption)
 
 void PushButton::setDefault(bool isDefault)
 {
-    // Never auto-default: such a button stops being the default as soon as
-    // the focus leaves it.
     button_->setDefault(isDefault);
-    button_->setAutoDefault(false);
 }
 
 bool PushButton::isDefault() const

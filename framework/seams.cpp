@@ -51,10 +51,17 @@ void record(const QString& text)
         state().shownMessages.append(text);
 }
 
+// Nobody sees the windows, and no test has asked for the message boxes to
+// be shown all the same: nobody could answer a dialog.
+bool nobodyAnswers()
+{
+    return desktop::ShowsNoWindows() && !state().messageBoxesShown;
+}
+
 // True when nobody could answer a dialog; it is then reported.
 bool unanswerable(const QString& text)
 {
-    if (!desktop::ShowsNoWindows() || state().messageBoxesShown)
+    if (!nobodyAnswers())
         return false;
     if (state().unansweredDialog)
         state().unansweredDialog(text);
@@ -219,7 +226,7 @@ void SetUnansweredDialogReporter(std::function<void(const QString& text)> report
 void ShowMessage(const QString& text)
 {
     record(text);
-    if (desktop::ShowsNoWindows() && !state().messageBoxesShown)
+    if (nobodyAnswers())
         return; // nobody could press OK, and OK is the only answer
     desktop::ShowMessage(text);
 }
@@ -282,19 +289,15 @@ QString ClipboardText()
 
 void ResetSeamsForTest()
 {
+    // A fresh state but for what the test program sets once: the edition
+    // rule, with the edition it gave for the user's languages, and the
+    // unanswered-dialog reporter.
     State& s = state();
-    s.applicationFolder.clear();
-    s.chosenFolder.clear();
-    s.language.clear();
-    s.random = {};
-    s.serverBases.clear();
-    s.periods.clear();
-    s.urlOpener = {};
-    s.nextYesNo.reset();
-    s.nextSavePath.reset();
-    s.recordingMessages = false;
-    s.shownMessages.clear();
-    s.messageBoxesShown = false;
+    State fresh;
+    fresh.editionRule = std::move(s.editionRule);
+    fresh.systemLanguage = std::move(s.systemLanguage);
+    fresh.unansweredDialog = std::move(s.unansweredDialog);
+    s = std::move(fresh);
     SetPictureResolver({});
     SetExceptionReporter({});
     SetHandlerObserver({});

@@ -1,5 +1,6 @@
 #include "framework/tabpanel.h"
 
+#include "framework/accessible_items.h"
 #include "framework/graphics.h"
 #include "framework/guard.h"
 #include "framework/sharedstyle.h"
@@ -19,7 +20,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWindow>
 #include <vector>
 
 namespace fw {
@@ -135,27 +135,20 @@ namespace {
 
 // A page's tab as assistive technology reads it: the tab of the page shown
 // is selected; none reports the focus, which the tabs never take.
-class PageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PageTabAccessible : public AccessibleItem<QTabBar>, public QAccessibleActionInterface {
 public:
-    PageTabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+    PageTabAccessible(QTabBar* bar, int index) : AccessibleItem(bar), index_(index) {}
 
-    bool isValid() const override { return bar_ && index_ < bar_->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
+    bool isValid() const override { return bar() && index_ < bar()->count(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar()); }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? bar_->tabText(index_) : QString();
+        return t == QAccessible::Name && isValid() ? bar()->tabText(index_) : QString();
     }
     QRect rect() const override
     {
-        return isValid() ? bar_->tabRect(index_).translated(bar_->mapToGlobal(QPoint(0, 0))) : QRect();
+        return isValid() ? bar()->tabRect(index_).translated(bar()->mapToGlobal(QPoint(0, 0))) : QRect();
     }
     QAccessible::State state() const override
     {
@@ -165,9 +158,9 @@ public:
             return state;
         }
         state.selectable = true;
-        state.selected = index_ == bar_->currentIndex();
-        state.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
-        state.invisible = !bar_->isVisible();
+        state.selected = index_ == bar()->currentIndex();
+        state.disabled = !bar()->isEnabled() || !bar()->isTabEnabled(index_);
+        state.invisible = !bar()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -179,36 +172,26 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && isValid())
-            bar_->setCurrentIndex(index_);
+            bar()->setCurrentIndex(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     int index() const { return index_; }
-    const QTabBar* bar() const { return bar_; }
+    QTabBar* bar() const { return widget(); }
 
 private:
-    QPointer<QTabBar> bar_;
     int index_;
 };
 
 class PageTabsAccessible : public QAccessibleWidget {
 public:
     explicit PageTabsAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-    ~PageTabsAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(tabs_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
     QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
     int childCount() const override { return bar()->count(); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (const auto known = tabs_.constFind(index); known != tabs_.cend())
-            return QAccessible::accessibleInterface(*known);
-        auto* made = new PageTabAccessible(bar(), index);
-        tabs_.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return tabs_.get(index, [&] { return new PageTabAccessible(bar(), index); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -222,7 +205,7 @@ public:
     }
 
 private:
-    mutable QHash<int, QAccessible::Id> tabs_;
+    mutable AccessibleItems<int> tabs_;
 };
 
 } // namespace
@@ -312,11 +295,7 @@ QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object)
 TabPanel::TabPanel(Window* window, const QString& name, int index)
     : TextStyled(window, name, index), tabs_(new PanelTabs(home(), window->content()))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(pageTabsAccessible);
-        return true;
-    }();
-    (void)accessible;
+    QAccessible::installFactory(pageTabsAccessible); // Qt keeps one of each
     bold_ = true;
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);

@@ -43,12 +43,9 @@ void WindowFrame::keyPressEvent(QKeyEvent* event)
 {
     // Return presses the enabled default button; Escape presses nothing.
     if (owner_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        for (Control* control : owner_->controls()) {
-            auto* button = dynamic_cast<PushButton*>(control);
-            if (button && button->isDefault() && button->enabled() && button->visible()) {
-                button->push();
-                return;
-            }
+        if (PushButton* button = owner_->defaultButton(); button && button->enabled()) {
+            button->push();
+            return;
         }
     }
     if (owner_ && Guarded([&] { return owner_->Event_KeyDown(KeyText(*event)); }))
@@ -428,14 +425,19 @@ void Window::setFirstFocus(Control* control)
     }
 }
 
+PushButton* Window::defaultButton() const
+{
+    for (Control* control : order_)
+        if (auto* button = dynamic_cast<PushButton*>(control); button && button->isDefault() && button->visible())
+            return button;
+    return nullptr;
+}
+
 void Window::focusDefaultButton()
 {
     // Never the first button made: that may be Cancel or Don't Save.
-    for (Control* control : order_)
-        if (auto* button = dynamic_cast<PushButton*>(control); button && button->isDefault() && button->enabled()) {
-            button->widget()->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (PushButton* button = defaultButton(); button && button->enabled())
+        button->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::keepFocusOnShownPage()

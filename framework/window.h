@@ -67,7 +67,8 @@ public:
     QString title() const;
     void setTitle(const QString& title);
     // What assistive technology reads as the window's name: its title, or
-    // for a window without one what this gives (the save prompt's question).
+    // for a window without one what this gives (the save prompt's question),
+    // asked for while the window is not being destroyed.
     void setAccessibleName(std::function<QString()> name);
     QString accessibleName() const;
     void setLeft(int left);
@@ -157,6 +158,10 @@ public:
     // presses); on a tab panel page only the page shown takes part.
     void setTabOrder(const std::vector<Control*>& stops);
     const std::vector<Control*>& tabStops() const { return tabStops_; }
+    // The button Return presses: the first visible push button made the
+    // default one, enabled or not (a disabled one takes Return and does
+    // nothing); nullptr when the window has none.
+    PushButton* defaultButton() const;
     // Where the keyboard focus starts when the window opens. A window that
     // names none opens with it on its enabled default button, if it has one.
     void setFirstFocus(Control* control);

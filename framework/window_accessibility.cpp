@@ -74,11 +74,7 @@ private:
 
 void TellModalFramesAsDialogs()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(frameAccessible);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(frameAccessible); // Qt keeps one of each
 }
 
 bool Window::accessibilityListening()
@@ -93,8 +89,10 @@ void Window::setAccessibleName(std::function<QString()> name)
 
 QString Window::accessibleName() const
 {
+    // While the window is destroyed the name may be asked for (its frame
+    // lets go of the focus), and the controls it is made of may be gone.
     const QString title = frame_ ? frame_->windowTitle() : settings_.title;
-    if (!title.trimmed().isEmpty() || !accessibleName_)
+    if (!title.trimmed().isEmpty() || !accessibleName_ || destroying_)
         return title;
     return Guarded(accessibleName_);
 }

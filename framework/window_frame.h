@@ -23,7 +23,8 @@ protected:
 };
 
 // Makes assistive technology read a modal window's frame as a dialog or an
-// alert (window_accessibility.cpp). Installed once, by the first window made.
+// alert (window_accessibility.cpp). Each window made calls it; Qt keeps
+// one of each factory.
 void TellModalFramesAsDialogs();
 
 } // namespace fw

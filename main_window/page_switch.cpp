@@ -19,12 +19,13 @@ void RefillBracket(Window1& window, App& app)
     app.AlberoTabelloneDaAggiornare = false;
 }
 
-// A refill with the tree stale passes winners on; here that is no change of
-// the user's, so the unsaved-changes mark stays as it was.
-void RefillKeepingUnsavedMark(Window1& window, App& app)
+// A refill with the tree stale passes winners on; on a visit that is no
+// change of the user's, so the unsaved-changes mark stays as it was.
+template <class Refill>
+void KeepingUnsavedMark(App& app, Refill refill)
 {
     const bool unsaved = app.DatiModificati;
-    window.AggiornaTabellone();
+    refill();
     app.DatiModificati = unsaved;
 }
 
@@ -43,17 +44,15 @@ void BringScheduleUpToDate(Window1& window, App& app)
         app.AggiornaDatiGruppo(app.GruppoAttivo);
     if (app.DatiTabelloneModificati)
         app.AggiornaRisultatiTabellone();
-    RefillKeepingUnsavedMark(window, app);
+    KeepingUnsavedMark(app, [&] { window.AggiornaTabellone(); });
     RebuildSchedule(window);
 }
 
 void BringBracketUpToDate(Window1& window, App& app)
 {
     if (app.PrimoClickSulTabellone) {
-        RefillKeepingUnsavedMark(window, app);
+        KeepingUnsavedMark(app, [&] { RefillBracket(window, app); });
         app.PrimoClickSulTabellone = false;
-        app.TabelloneDaAggiornare = false;
-        app.AlberoTabelloneDaAggiornare = false;
     } else if (app.TabelloneDaAggiornare) {
         window.AggiornaTabellone();
     }

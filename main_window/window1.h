@@ -293,8 +293,11 @@ public:
     // team's name when that name has moved to another row.
     void RefreshScheduleFilterTeams();
     // After the rows were replaced (App::SegnaRigheSostituite): the page
-    // shown now shows them, its flags cleared as the page switch would;
-    // the other pages wait for their next visit.
+    // shown now shows them. Off the groups page (reloaded already) the
+    // quarter-finals are refilled, which clears their two flags, and on the
+    // bracket page its first-visit flag too; on the statistics page the
+    // statistics' flags stay set, so that its next visit computes again as
+    // a first one. The other pages wait for their next visit.
     void RefreshShownPage();
 
 protected:

@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
@@ -88,7 +87,6 @@ void FinestraProxy::CreateControls()
 {
     buildControls(proxyLayout());
     BottoneSi()->setDefault(true);
-    BottoneAnnulla()->button()->setAutoDefault(false);
     // Addresses and names read from the left, unlike the score fields.
     for (fw::EditField* field : {ProxyField(), UsernameField(), PasswordField()})
         field->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

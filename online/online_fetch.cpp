@@ -11,7 +11,7 @@
 #include "framework/window.h"
 
 #include <QPointer>
-#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
 
@@ -36,15 +36,15 @@ void disableStartButton(const FetchRoles& roles)
     QWidget* start = roles.startButton->widget();
     const bool hadFocus = start->window()->focusWidget() == start;
     roles.startButton->setEnabled(false);
-    roles.focusMoved->byStart = hadFocus;
-    roles.focusMoved->to = hadFocus ? start->window()->focusWidget() : nullptr;
+    roles.focusMoved.byStart = hadFocus;
+    roles.focusMoved.to = hadFocus ? start->window()->focusWidget() : nullptr;
 }
 
 void enableStartButton(const FetchRoles& roles)
 {
     roles.startButton->setEnabled(true);
     QWidget* start = roles.startButton->widget();
-    FetchRoles::FocusMoved& moved = *roles.focusMoved;
+    FetchRoles::FocusMoved& moved = roles.focusMoved;
     if (moved.byStart && start->window()->focusWidget() == moved.to.data())
         start->setFocus(Qt::OtherFocusReason);
     moved = {};
@@ -57,9 +57,6 @@ void PrepareFetch(const FetchRoles& roles, fw::PushButton& defaultButton)
     roles.bar->setMaximum(0);
     roles.bar->setValue(0);
     defaultButton.setDefault(true);
-    for (fw::PushButton* button : {roles.startButton, roles.cancelButton})
-        if (button != &defaultButton)
-            button->button()->setAutoDefault(false);
 }
 
 void OpenFetch(const FetchRoles& roles)

@@ -9,7 +9,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <memory>
 #include <optional>
 
 class App;
@@ -41,12 +40,13 @@ struct FetchRoles {
     const char* idlePicture = "";          // the picture while no fetch runs
     // Disabling the start button moves the focus it had on to the next
     // control; the start button takes it back when enabled again, unless the
-    // user has moved it meanwhile. Shared by the copies of the roles.
+    // user has moved it meanwhile. The steps change it through the dialog's
+    // one copy of its roles.
     struct FocusMoved {
         bool byStart = false;
         QPointer<QWidget> to;
     };
-    std::shared_ptr<FocusMoved> focusMoved = std::make_shared<FocusMoved>();
+    mutable FocusMoved focusMoved{};
 };
 
 // A dialog's roles: its own start button, client, receiving text and idle

@@ -358,33 +358,20 @@ TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
 {
     static bool on;
     on = false;
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {settingsOf(Frame::Document),
          {
-             {.name = "Choice",
-              .kind = Kind::Canvas,
-              .left = 10,
-              .top = 10,
-              .width = 40,
-              .height = 40,
+             {.name = "Choice", .kind = Kind::Canvas, .left = 10, .top = 10, .width = 40, .height = 40,
               .events = "MouseDown"},
              {.name = "Box", .kind = Kind::GroupBox, .left = 60, .top = 65, .width = 200, .height = 100, .text = " "},
-             {.name = "Use",
-              .kind = Kind::CheckBox,
-              .left = 70,
-              .top = 64,
-              .width = 90,
-              .height = 20,
+             {.name = "Use", .kind = Kind::CheckBox, .left = 70, .top = 64, .width = 90, .height = 20,
               .text = "Use Proxy:"},
-             {.name = "Named",
-              .kind = Kind::GroupBox,
-              .left = 60,
-              .top = 170,
-              .width = 200,
-              .height = 25,
+             {.name = "Named", .kind = Kind::GroupBox, .left = 60, .top = 170, .width = 200, .height = 25,
               .text = "Zone:"},
          },
          [](Control& c, const QString&) { static_cast<Canvas&>(c).onMouseDown = [](int, int) { return true; }; }});
+    // clang-format on
     auto* choice = window->get<Canvas>("Choice");
     choice->setAccessibleChecked([] { return on; });
     window->setTabOrder({choice});

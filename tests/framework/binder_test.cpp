@@ -86,19 +86,16 @@ TEST_F(Binder, HandlersReachTheirEventsWithTheElementsIndexAndEveryCallIsSeen)
         FW_HANDLER(BoundWindow, Go_Action),        FW_HANDLER(BoundWindow, Client_Error),
     };
     BoundWindow::table = table;
+    // clang-format off
     BoundWindow::layout = {
         {.name = "Field", .index = 2, .kind = Kind::EditField, .width = 40, .height = 22, .events = "Open,TextChange"},
         kLabel,
-        {.name = "Field",
-         .index = 0,
-         .kind = Kind::EditField,
-         .top = 30,
-         .width = 40,
-         .height = 22,
+        {.name = "Field", .index = 0, .kind = Kind::EditField, .top = 30, .width = 40, .height = 22,
          .events = " TextChange , Open "},
         {.name = "Pic", .kind = Kind::Canvas, .top = 60, .width = 20, .height = 20, .events = "MouseDown"},
         {.name = "Go", .kind = Kind::PushButton, .top = 90, .width = 60, .height = 20, .events = "Action"},
     };
+    // clang-format on
     BoundWindow* window = Windows::get<BoundWindow>();
 
     // Open handlers in creation order, then the window's own.

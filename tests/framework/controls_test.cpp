@@ -60,15 +60,9 @@ TEST_F(Controls, EditFieldKeyDownNamesKeysThatTypeNoText)
     QStringList& keys = log;
     static bool swallow;
     swallow = false;
-    LayoutWindow* window = open({{.name = "Field",
-                                  .kind = Kind::EditField,
-                                  .left = 10,
-                                  .top = 10,
-                                  .width = 80,
-                                  .height = 22,
-                                  .text = "ab",
-                                  .limitText = 0,
-                                  .events = "KeyDown"}},
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 80,
+                                  .height = 22, .text = "ab", .limitText = 0, .events = "KeyDown"}},
                                 [&](Control& c, const QString&) {
                                     static_cast<EditField&>(c).onKeyDown = [this](const QString& key) {
                                         QStringList& keys = log;
@@ -76,6 +70,7 @@ TEST_F(Controls, EditFieldKeyDownNamesKeysThatTypeNoText)
                                         return swallow;
                                     };
                                 });
+    // clang-format on
     activate(window);
     QLineEdit* edit = window->get<EditField>("Field")->lineEdit();
     edit->setFocus();
@@ -159,16 +154,13 @@ TEST_F(Controls, PasswordFieldsHideWhatIsTyped)
 TEST_F(Controls, StaticTextsArePlainAndLetTheMouseThrough)
 {
     int presses = 0;
+    // clang-format off
     LayoutWindow* window = open(
         {{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 120, .height = 20, .rows = "a\rb"},
          // Laid over the popup's right end, as a caption sometimes is.
-         {.name = "Caption",
-          .kind = Kind::StaticText,
-          .left = 90,
-          .top = 35,
-          .width = 100,
-          .height = 30,
+         {.name = "Caption", .kind = Kind::StaticText, .left = 90, .top = 35, .width = 100, .height = 30,
           .text = "<b>x</b>"}});
+    // clang-format on
     QComboBox* combo = window->get<PopupMenu>("Choice")->comboBox();
     struct Counter : QObject {
         int* presses;
@@ -218,16 +210,12 @@ TEST_F(Controls, StaticTextLineBreaks)
 TEST_F(Controls, CheckBoxChangeRunsOnceForEveryAssignmentAndClick)
 {
     int& actions = count;
+    // clang-format off
     LayoutWindow* window =
-        open({{.name = "Box",
-               .kind = Kind::CheckBox,
-               .left = 10,
-               .top = 10,
-               .width = 120,
-               .height = 20,
-               .text = "Check",
-               .events = "Action"}},
+        open({{.name = "Box", .kind = Kind::CheckBox, .left = 10, .top = 10, .width = 120, .height = 20,
+               .text = "Check", .events = "Action"}},
              [&](Control& c, const QString&) { static_cast<CheckBox&>(c).onAction = [this] { ++count; }; });
+    // clang-format on
     CheckBox* box = window->get<CheckBox>("Box");
     EXPECT_FALSE(box->value());
     EXPECT_EQ(actions, 0); // the layout raised nothing
@@ -243,17 +231,12 @@ TEST_F(Controls, CheckBoxChangeRunsOnceForEveryAssignmentAndClick)
 TEST_F(Controls, PopupWheelWithoutFocusKeepsTheRow)
 {
     int& changes = count;
+    // clang-format off
     LayoutWindow* window =
-        open({{.name = "Choice",
-               .kind = Kind::PopupMenu,
-               .left = 10,
-               .top = 10,
-               .width = 100,
-               .height = 20,
-               .rows = "a\rb\rc",
-               .listIndex = 1,
-               .events = "Change"}},
+        open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 100, .height = 20,
+               .rows = "a\rb\rc", .listIndex = 1, .events = "Change"}},
              [&](Control& c, const QString&) { static_cast<PopupMenu&>(c).onChange = [this] { ++count; }; });
+    // clang-format on
     QComboBox* combo = window->get<PopupMenu>("Choice")->comboBox();
     for (int delta : {-120, 120}) {
         QWheelEvent wheel(QPointF(50, 10), combo->mapToGlobal(QPointF(50, 10)), QPoint(), QPoint(0, delta),
@@ -379,8 +362,7 @@ TEST_F(Controls, HandlersCannotThrowIntoTheEventLoop)
           .events = "Open,TextChange,KeyDown"},
          {.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 60, .height = 20,
           .rows = "a\rb", .events = "Change"},
-         {.name = "Box", .kind = Kind::CheckBox, .left = 10, .top = 70, .width = 60, .height = 20,
-          .events = "Action"},
+         {.name = "Box", .kind = Kind::CheckBox, .left = 10, .top = 70, .width = 60, .height = 20, .events = "Action"},
          {.name = "Drawing", .kind = Kind::Canvas, .left = 10, .top = 100, .width = 20, .height = 20,
           .events = "Paint"},
          {.name = "Timer1", .kind = Kind::Timer, .period = 1, .mode = 1, .events = "Action"}},
@@ -416,16 +398,12 @@ TEST_F(Controls, LinesPaintWhatTheirPenDraws)
         {10, 50, 150, 50, 2, "#000000"}, {60, 10, 60, 90, 3, "#C90A0D"},
     };
     std::vector<ControlSpec> layout;
+    // clang-format off
     for (int i = 0; i < int(std::size(cases)); ++i)
-        layout.push_back({.name = "Rule",
-                          .index = i,
-                          .kind = Kind::Line,
-                          .borderColor = cases[i].color,
-                          .borderWidth = cases[i].width,
-                          .x1 = cases[i].x1,
-                          .y1 = cases[i].y1,
-                          .x2 = cases[i].x2,
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Line, .borderColor = cases[i].color,
+                          .borderWidth = cases[i].width, .x1 = cases[i].x1, .y1 = cases[i].y1, .x2 = cases[i].x2,
                           .y2 = cases[i].y2});
+    // clang-format on
     LayoutWindow* window = open(layout);
     for (qreal ratio : {1.0, 2.0})
         for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -460,14 +438,11 @@ TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
 {
     const int heights[] = {1, 2, 3, 4, 7};
     std::vector<ControlSpec> layout;
+    // clang-format off
     for (int i = 0; i < int(std::size(heights)); ++i)
-        layout.push_back({.name = "Rule",
-                          .index = i,
-                          .kind = Kind::Separator,
-                          .left = 10,
-                          .top = 10 + 10 * i,
-                          .width = 120,
-                          .height = heights[i]});
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Separator, .left = 10, .top = 10 + 10 * i,
+                          .width = 120, .height = heights[i]});
+    // clang-format on
     LayoutWindow* window = open(layout);
     const auto render = [](QWidget* widget, qreal ratio) {
         QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -499,13 +474,10 @@ TEST_F(Controls, SeparatorsShowTheStylesSunkenRule)
 // two pixels per unit.
 TEST_F(Controls, TabPanelFrameLooksAsTheStyleDrawsIt)
 {
-    LayoutWindow* window = open({{.name = "Tabs",
-                                  .kind = Kind::TabPanel,
-                                  .left = 5,
-                                  .top = 5,
-                                  .width = 300,
-                                  .height = 200,
-                                  .text = "One\rTwo"}});
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Tabs", .kind = Kind::TabPanel, .left = 5, .top = 5, .width = 300,
+                                  .height = 200, .text = "One\rTwo"}});
+    // clang-format on
     QTabWidget* tabs = window->get<TabPanel>("Tabs")->tabWidget();
     QStyle* own = tabs->style();
     qreal ratio = 1;

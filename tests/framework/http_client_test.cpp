@@ -131,6 +131,7 @@ TEST_P(HttpPages, AreDeliveredWithStatusHeadersAndBody)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Answers, HttpPages,
     ::testing::Values(
@@ -138,21 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"EmptyOk", {.status = 200, .body = ""}},
         PageCase{"NotFound", {.status = 404, .reason = "Not Found", .body = "<html>no such file</html>"}},
         PageCase{"ServerError", {.status = 500, .reason = "Internal Server Error", .body = "oops"}},
-        PageCase{"Unauthorized",
-                 {.status = 401,
-                  .reason = "Unauthorized",
-                  .headers = {{"WWW-Authenticate", "Basic realm=\"x\""}},
-                  .body = "denied"}},
-        PageCase{"Redirect",
-                 {.status = 301,
-                  .reason = "Moved Permanently",
-                  .headers = {{"Location", "/elsewhere.txt"}},
-                  .body = "moved"}},
+        PageCase{"Unauthorized", {.status = 401, .reason = "Unauthorized",
+                                  .headers = {{"WWW-Authenticate", "Basic realm=\"x\""}}, .body = "denied"}},
+        PageCase{"Redirect", {.status = 301, .reason = "Moved Permanently",
+                              .headers = {{"Location", "/elsewhere.txt"}}, .body = "moved"}},
         PageCase{"NoLength", {.status = 200, .body = QByteArray(1000, 'x'), .announceLength = false}},
         PageCase{"Dripped", {.status = 200, .body = QByteArray(640, 'd'), .delivery = Delivery::Drip}},
-        PageCase{"DrippedNoLength",
-                 {.status = 200, .body = QByteArray(640, 'n'), .announceLength = false, .delivery = Delivery::Drip}}),
+        PageCase{"DrippedNoLength", {.status = 200, .body = QByteArray(640, 'n'), .announceLength = false,
+                                     .delivery = Delivery::Drip}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Transport failures: one error with the client's own code, the same on
@@ -261,19 +257,18 @@ TEST_F(HttpIdle, ARequestThatHearsNothingFailsWithTheTimeoutCode)
         bool viaProxy;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {"NoAnswerAtAll", {.delivery = Delivery::Hang}, false, fw::HttpTimeout},
         {"HeadButNoBody", {.body = QByteArray(500, 'x'), .delivery = Delivery::HoldBody}, false, fw::HttpTimeout},
-        {"BodyStopsHalfway",
-         {.body = QByteArray(500, 'x'), .delivery = Delivery::Stall, .dripBytes = 200},
-         false,
+        {"BodyStopsHalfway", {.body = QByteArray(500, 'x'), .delivery = Delivery::Stall, .dripBytes = 200}, false,
          fw::HttpTimeout},
         {"BodyWithoutALengthStops",
-         {.body = QByteArray(500, 'x'), .announceLength = false, .delivery = Delivery::Stall, .dripBytes = 200},
-         false,
+         {.body = QByteArray(500, 'x'), .announceLength = false, .delivery = Delivery::Stall, .dripBytes = 200}, false,
          fw::HttpTimeout},
         {"ProxyAnswersNothing", {.delivery = Delivery::Hang}, true, fw::HttpProxyTimeout},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpTestServer server;

@@ -102,15 +102,10 @@ protected:
 
 ControlSpec Field(const char* name, int left, int top, int page = OnWindow)
 {
-    return {.name = name,
-            .kind = Kind::EditField,
-            .left = left,
-            .top = top,
-            .width = 60,
-            .height = 22,
-            .page = page,
-            .limitText = 0,
-            .events = "GotFocus,TextChange,KeyDown"};
+    // clang-format off
+    return {.name = name, .kind = Kind::EditField, .left = left, .top = top, .width = 60, .height = 22, .page = page,
+            .limitText = 0, .events = "GotFocus,TextChange,KeyDown"};
+    // clang-format on
 }
 
 } // namespace
@@ -122,8 +117,7 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
 {
     // clang-format off
     LayoutWindow* window = open({
-        {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290,
-         .text = "One\rTwo"},
+        {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290, .text = "One\rTwo"},
         Field("A", 10, 40, 0),
         {.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 70, .width = 100, .height = 20, .page = 0,
          .rows = "a\rb"},
@@ -161,13 +155,13 @@ TEST_F(Keyboard, TabVisitsTheStopsOfThePageShownInTheirOrder)
 
 // Space presses the button with the focus. Return presses the window's
 // default button wherever the focus stands, and nothing while that button is
-// disabled; only in a window without a default button does it press the
-// focused one. A canvas button is pressed at its middle, as a click there
-// would.
+// disabled; only in a window without a default button (or with a hidden
+// one) does it press the focused one. A canvas button is pressed at its
+// middle, as a click there would.
 TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 {
-    enum class Default { None, Enabled, Disabled };
-    for (Default kind : {Default::None, Default::Enabled, Default::Disabled}) {
+    enum class Default { None, Enabled, Disabled, Hidden };
+    for (Default kind : {Default::None, Default::Enabled, Default::Disabled, Default::Hidden}) {
         SCOPED_TRACE(int(kind));
         log.clear();
         // clang-format off
@@ -186,6 +180,7 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
         // clang-format on
         window->get<PushButton>("Default")->setDefault(kind != Default::None);
         window->get<PushButton>("Default")->setEnabled(kind != Default::Disabled);
+        window->get<PushButton>("Default")->setVisible(kind != Default::Hidden);
         window->setTabOrder({window->control("Bevel"), window->control("Push"), window->control("Picture")});
         // As a dialog opens: the default button has had the focus, and stays
         // the default once it has left.
@@ -225,15 +220,11 @@ TEST_F(Keyboard, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 // Ctrl or Alt pick no row.
 TEST_F(Keyboard, PopupRowsArePickedFromTheKeyboard)
 {
-    LayoutWindow* window = open({{.name = "Choice",
-                                  .kind = Kind::PopupMenu,
-                                  .left = 10,
-                                  .top = 10,
-                                  .width = 120,
-                                  .height = 22,
-                                  .rows = "alpha\rbeta\rgamma",
-                                  .events = "Change"}},
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 120,
+                                  .height = 22, .rows = "alpha\rbeta\rgamma", .events = "Change"}},
                                 recorder());
+    // clang-format on
     PopupMenu* popup = window->get<PopupMenu>("Choice");
     QComboBox* combo = popup->comboBox();
     EXPECT_EQ(combo->focusPolicy(), Qt::TabFocus); // a click leaves the focus where it was
@@ -282,27 +273,17 @@ TEST_F(Keyboard, PopupRowsArePickedFromTheKeyboard)
 // the focus is, a list included.
 TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
 {
+    // clang-format off
     LayoutWindow* window = open(
         {
-            {.name = "Tabs",
-             .kind = Kind::TabPanel,
-             .left = -4,
-             .top = 1,
-             .width = 400,
-             .height = 290,
-             .text = "One\rTwo\rThree",
-             .events = "Change"},
+            {.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400, .height = 290,
+             .text = "One\rTwo\rThree", .events = "Change"},
             Field("A", 10, 40, 0),
-            {.name = "List",
-             .kind = Kind::ListBox,
-             .left = 10,
-             .top = 40,
-             .width = 200,
-             .height = 100,
-             .page = 1,
+            {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 40, .width = 200, .height = 100, .page = 1,
              .columnCount = 2},
         },
         recorder());
+    // clang-format on
     window->get<EditField>("A")->setFocus();
     log.clear();
     key(Qt::Key_Tab, Qt::ControlModifier);
@@ -322,13 +303,10 @@ TEST_F(Keyboard, CtrlTabTurnsThePagesAsAClickOnTheirTabs)
 // window, and that one turns the pages the way the keys say.
 TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
 {
-    LayoutWindow* window = open({{.name = "Tabs",
-                                  .kind = Kind::TabPanel,
-                                  .left = -4,
-                                  .top = 1,
-                                  .width = 400,
-                                  .height = 290,
-                                  .text = "One\rTwo\rThree"}});
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 400,
+                                  .height = 290, .text = "One\rTwo\rThree"}});
+    // clang-format on
     struct Press {
         const char* name;
         std::vector<QKeyCombination> forms;
@@ -361,17 +339,13 @@ TEST_F(Keyboard, EachPageTurningPressMatchesOneShortcut)
 // back to the row where it was.
 TEST_F(Keyboard, ListKeysMoveItsRowAndLetTheFocusGo)
 {
+    // clang-format off
     LayoutWindow* window = open({
         Field("Before", 10, 10),
-        {.name = "List",
-         .kind = Kind::ListBox,
-         .left = 10,
-         .top = 40,
-         .width = 200,
-         .height = 120,
-         .columnCount = 2,
+        {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 40, .width = 200, .height = 120, .columnCount = 2,
          .hasHeading = true},
     });
+    // clang-format on
     ListBox* list = window->get<ListBox>("List");
     const auto fill = [list] {
         list->deleteAllRows();
@@ -552,15 +526,11 @@ struct TwoMenus {
 TEST_F(Keyboard, MenusOpenFromTheKeyboardWithTheirCaptionsUnchanged)
 {
     TwoMenus menus;
-    LayoutWindow* window = open({{.name = "A",
-                                  .kind = Kind::EditField,
-                                  .left = 10,
-                                  .top = 10,
-                                  .width = 60,
-                                  .height = 22,
-                                  .limitText = 0,
-                                  .events = "TextChange,KeyDown"}},
+    // clang-format off
+    LayoutWindow* window = open({{.name = "A", .kind = Kind::EditField, .left = 10, .top = 10, .width = 60,
+                                  .height = 22, .limitText = 0, .events = "TextChange,KeyDown"}},
                                 recorder(), &menus.bar);
+    // clang-format on
     auto* bar = static_cast<QMenuBar*>(window->frameWidget()->menuWidget());
     const QList<QAction*> titles = bar->actions();
     ASSERT_EQ(titles.size(), 2);

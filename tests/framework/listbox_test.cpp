@@ -305,22 +305,12 @@ TEST(ListBoxOnAPage, ShowsAsOneShownFromTheStart)
     WindowSettings settings;
     settings.width = 320;
     settings.height = 260;
-    auto listOn = [](int page) {
-        return ControlSpec{.name = "List",
-                           .index = page,
-                           .kind = Kind::ListBox,
-                           .left = 10,
-                           .top = 30,
-                           .width = 300,
-                           .height = 200,
-                           .page = page,
-                           .rows = "Key\rName\rScore",
-                           .textSize = 11,
-                           .columnCount = 3,
-                           .columnWidths = "0,150",
-                           .hasHeading = true};
-    };
     // clang-format off
+    auto listOn = [](int page) {
+        return ControlSpec{.name = "List", .index = page, .kind = Kind::ListBox, .left = 10, .top = 30, .width = 300,
+                           .height = 200, .page = page, .rows = "Key\rName\rScore", .textSize = 11, .columnCount = 3,
+                           .columnWidths = "0,150", .hasHeading = true};
+    };
     LayoutWindow* window = LayoutWindow::open(
         {settings,
          {{.name = "Tabs", .kind = Kind::TabPanel, .width = 320, .height = 260, .text = "One\rTwo"}, listOn(0),
@@ -519,7 +509,10 @@ TEST_F(ListBoxTest, ScrollingWithTheFocusLeavesNoLineOfTheFocusBehind)
         return all.copy(QRect(viewport->mapTo(frame, QPoint(0, 0)), viewport->size()));
     };
     QScrollBar* bar = list->view()->verticalScrollBar();
-    for (int scrolls = 0; scrolls < 3;) {
+    // Down moves the keyboard's row; the list scrolls once the row reaches
+    // its edge. Bounded, so that a list that no longer scrolls fails here.
+    int scrolls = 0;
+    for (int presses = 0; presses < 40 && scrolls < 3; ++presses) {
         const int at = bar->value();
         QTest::keyClick(list->view(), Qt::Key_Down);
         if (bar->value() == at)
@@ -529,6 +522,7 @@ TEST_F(ListBoxTest, ScrollingWithTheFocusLeavesNoLineOfTheFocusBehind)
         viewport->update();
         EXPECT_EQ(firstDifference(scrolled, shown()), "none") << "after scroll " << scrolls;
     }
+    ASSERT_EQ(scrolls, 3) << "Down scrolled the list only " << scrolls << " times in 40 presses";
     QTest::keyClick(list->view(), Qt::Key_Home);
     const QImage scrolled = shown();
     viewport->update();

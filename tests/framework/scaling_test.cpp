@@ -83,22 +83,14 @@ TEST_F(Scaling, RulesShowOnTheirOwnPixelsAtEveryScale)
         rules.push_back({10, 10 + 7 * i + i % 2, 150, 10 + 7 * i + i % 2});   // horizontal
         rules.push_back({170 + 7 * i + i % 2, 10, 170 + 7 * i + i % 2, 100}); // vertical
     }
+    // clang-format off
     for (int i = 0; i < int(rules.size()); ++i) {
         const Rule& r = rules[i];
-        layout.push_back({.name = "Rule",
-                          .index = i,
-                          .kind = Kind::Line,
-                          .left = qMin(r.x1, r.x2),
-                          .top = qMin(r.y1, r.y2),
-                          .width = qAbs(r.x2 - r.x1),
-                          .height = qAbs(r.y2 - r.y1),
-                          .borderColor = "#C90A0D",
-                          .borderWidth = 1,
-                          .x1 = r.x1,
-                          .y1 = r.y1,
-                          .x2 = r.x2,
-                          .y2 = r.y2});
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Line, .left = qMin(r.x1, r.x2),
+                          .top = qMin(r.y1, r.y2), .width = qAbs(r.x2 - r.x1), .height = qAbs(r.y2 - r.y1),
+                          .borderColor = "#C90A0D", .borderWidth = 1, .x1 = r.x1, .y1 = r.y1, .x2 = r.x2, .y2 = r.y2});
     }
+    // clang-format on
     LayoutWindow* window = open(layout);
     const QColor red(0xC9, 0x0A, 0x0D);
     for (qreal ratio : kRatios) {
@@ -124,15 +116,11 @@ TEST_F(Scaling, RulesShowOnTheirOwnPixelsAtEveryScale)
 TEST_F(Scaling, GraphicsLinesOnTheEdgesShowAtEveryScale)
 {
     std::vector<ControlSpec> layout;
+    // clang-format off
     for (int i = 0; i < 4; ++i)
-        layout.push_back({.name = "Cell",
-                          .index = i,
-                          .kind = Kind::Canvas,
-                          .left = 10 + 31 * i + i % 2,
-                          .top = 10 + 23 * i + i % 3,
-                          .width = 29,
-                          .height = 21,
-                          .events = "Paint"});
+        layout.push_back({.name = "Cell", .index = i, .kind = Kind::Canvas, .left = 10 + 31 * i + i % 2,
+                          .top = 10 + 23 * i + i % 3, .width = 29, .height = 21, .events = "Paint"});
+    // clang-format on
     const QColor right(220, 220, 220), bottom(200, 0, 0);
     LayoutWindow* window = open(layout, [&](Control& c, const QString&) {
         static_cast<Canvas&>(c).onPaint = [right, bottom](Graphics& g) {
@@ -164,26 +152,14 @@ TEST_F(Scaling, GraphicsLinesOnTheEdgesShowAtEveryScale)
 TEST_F(Scaling, RulesAtTwoPixelsPerUnitShowThePensStroke)
 {
     std::vector<ControlSpec> layout;
+    // clang-format off
     for (int i = 0; i < 3; ++i) {
-        layout.push_back({.name = "Across",
-                          .index = i,
-                          .kind = Kind::Line,
-                          .borderColor = "#000000",
-                          .borderWidth = 1,
-                          .x1 = 7 + i,
-                          .y1 = 11 + 9 * i,
-                          .x2 = 140 + 3 * i,
-                          .y2 = 11 + 9 * i});
-        layout.push_back({.name = "Down",
-                          .index = i,
-                          .kind = Kind::Line,
-                          .borderColor = "#000000",
-                          .borderWidth = 1,
-                          .x1 = 201 + 5 * i,
-                          .y1 = 9 + i,
-                          .x2 = 201 + 5 * i,
-                          .y2 = 90 + 2 * i});
+        layout.push_back({.name = "Across", .index = i, .kind = Kind::Line, .borderColor = "#000000", .borderWidth = 1,
+                          .x1 = 7 + i, .y1 = 11 + 9 * i, .x2 = 140 + 3 * i, .y2 = 11 + 9 * i});
+        layout.push_back({.name = "Down", .index = i, .kind = Kind::Line, .borderColor = "#000000", .borderWidth = 1,
+                          .x1 = 201 + 5 * i, .y1 = 9 + i, .x2 = 201 + 5 * i, .y2 = 90 + 2 * i});
     }
+    // clang-format on
     LayoutWindow* window = open(layout);
     for (Control* control : window->controls()) {
         auto* line = static_cast<Line*>(control);
@@ -211,34 +187,17 @@ TEST_F(Scaling, RulesAtTwoPixelsPerUnitShowThePensStroke)
 TEST_F(Scaling, OutlinesAndSeparatorsKeepEverySideAtEveryScale)
 {
     std::vector<ControlSpec> layout;
+    // clang-format off
     for (int i = 0; i < 4; ++i) {
-        layout.push_back({.name = "Box",
-                          .index = i,
-                          .kind = Kind::Rectangle,
-                          .left = 10 + 40 * i + i % 2,
-                          .top = 10 + i,
-                          .width = 35,
-                          .height = 13 + i,
-                          .fillColor = "#FFFFFF",
-                          .borderColor = "#000000",
-                          .borderColor2 = "#000000",
-                          .borderWidth = 1});
-        layout.push_back({.name = "Field",
-                          .index = i,
-                          .kind = Kind::EditField,
-                          .left = 10 + 40 * i + i % 2,
-                          .top = 40 + i,
-                          .width = 23,
-                          .height = 22,
-                          .fillColor = "#FFFFFF"});
-        layout.push_back({.name = "Rule",
-                          .index = i,
-                          .kind = Kind::Separator,
-                          .left = 10,
-                          .top = 80 + 9 * i + i % 2,
-                          .width = 200,
-                          .height = 5});
+        layout.push_back({.name = "Box", .index = i, .kind = Kind::Rectangle, .left = 10 + 40 * i + i % 2,
+                          .top = 10 + i, .width = 35, .height = 13 + i, .fillColor = "#FFFFFF",
+                          .borderColor = "#000000", .borderColor2 = "#000000", .borderWidth = 1});
+        layout.push_back({.name = "Field", .index = i, .kind = Kind::EditField, .left = 10 + 40 * i + i % 2,
+                          .top = 40 + i, .width = 23, .height = 22, .fillColor = "#FFFFFF"});
+        layout.push_back({.name = "Rule", .index = i, .kind = Kind::Separator, .left = 10, .top = 80 + 9 * i + i % 2,
+                          .width = 200, .height = 5});
     }
+    // clang-format on
     LayoutWindow* window = open(layout);
     const QColor black(Qt::black), grey(0x8e, 0x8e, 0x8e);
     for (qreal ratio : kRatios) {

@@ -105,15 +105,10 @@ TEST_F(Styling, EveryTextKindShowsTheFontOfItsSettings)
 // once it has been built.
 TEST_F(Styling, PopupListTakesThePopupFont)
 {
-    LayoutWindow* window = open({{.name = "Choice",
-                                  .kind = Kind::PopupMenu,
-                                  .left = 10,
-                                  .top = 10,
-                                  .width = 120,
-                                  .height = 22,
-                                  .rows = "first\rsecond",
-                                  .textSize = 10,
-                                  .bold = 1}});
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 10, .width = 120,
+                                  .height = 22, .rows = "first\rsecond", .textSize = 10, .bold = 1}});
+    // clang-format on
     PopupMenu* popup = window->get<PopupMenu>("Choice");
     QComboBox* combo = popup->comboBox();
     combo->showPopup();
@@ -130,24 +125,15 @@ TEST_F(Styling, PopupListTakesThePopupFont)
 
 TEST_F(Styling, TextColoursFollowTheSettingsAndTheEnabledState)
 {
+    // clang-format off
     LayoutWindow* window = open({
         {.name = "Black", .kind = Kind::StaticText, .width = 80, .height = 20, .text = "x"},
-        {.name = "Red",
-         .kind = Kind::StaticText,
-         .top = 20,
-         .width = 80,
-         .height = 20,
-         .text = "x",
+        {.name = "Red", .kind = Kind::StaticText, .top = 20, .width = 80, .height = 20, .text = "x",
          .textColor = "#C80000"},
-        {.name = "Field",
-         .kind = Kind::EditField,
-         .top = 50,
-         .width = 40,
-         .height = 22,
-         .text = "3",
-         .textColor = "#0000FF",
-         .fillColor = "#FFFF00"},
+        {.name = "Field", .kind = Kind::EditField, .top = 50, .width = 40, .height = 22, .text = "3",
+         .textColor = "#0000FF", .fillColor = "#FFFF00"},
     });
+    // clang-format on
     const QWidget* black = window->get<StaticText>("Black")->widget();
     const QWidget* red = window->get<StaticText>("Red")->widget();
     EXPECT_EQ(black->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
@@ -192,16 +178,13 @@ TEST_F(Styling, TextColoursFollowTheSettingsAndTheEnabledState)
 // ones while it has the focus.
 TEST_F(Styling, EditFieldBorderShowsTheFocus)
 {
+    // clang-format off
     LayoutWindow* window = open({
-        {.name = "Field",
-         .kind = Kind::EditField,
-         .left = 10,
-         .top = 10,
-         .width = 40,
-         .height = 22,
+        {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 22,
          .fillColor = "#FFFF00"},
         {.name = "Other", .kind = Kind::EditField, .left = 10, .top = 50, .width = 40, .height = 22},
     });
+    // clang-format on
     window->frameWidget()->activateWindow();
     QApplication::setActiveWindow(window->frameWidget());
     EditField* field = window->get<EditField>("Field");
@@ -228,24 +211,14 @@ TEST_F(Styling, EditFieldBorderShowsTheFocus)
 // pixels per unit.
 TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
 {
+    // clang-format off
     LayoutWindow* window = open({
-        {.name = "Cancel",
-         .kind = Kind::PushButton,
-         .left = 10,
-         .top = 10,
-         .width = 70,
-         .height = 20,
-         .text = "Cancel",
+        {.name = "Cancel", .kind = Kind::PushButton, .left = 10, .top = 10, .width = 70, .height = 20, .text = "Cancel",
          .textSize = 12},
-        {.name = "OK",
-         .kind = Kind::PushButton,
-         .left = 100,
-         .top = 10,
-         .width = 70,
-         .height = 20,
-         .text = "OK",
+        {.name = "OK", .kind = Kind::PushButton, .left = 100, .top = 10, .width = 70, .height = 20, .text = "OK",
          .textSize = 12},
     });
+    // clang-format on
     window->get<PushButton>("OK")->setDefault(true);
     window->frameWidget()->activateWindow();
     QApplication::setActiveWindow(window->frameWidget());
@@ -275,13 +248,10 @@ TEST_F(Styling, TheDefaultButtonAndTheFocusLookApartAtEveryScale)
 // box holds lies inside the frame.
 TEST_F(Styling, GroupBoxFrameMakesRoomForTheCaption)
 {
-    LayoutWindow* window = open({{.name = "Box",
-                                  .kind = Kind::GroupBox,
-                                  .left = 10,
-                                  .top = 10,
-                                  .width = 120,
-                                  .height = 60,
-                                  .text = "Matches:"}});
+    // clang-format off
+    LayoutWindow* window = open({{.name = "Box", .kind = Kind::GroupBox, .left = 10, .top = 10, .width = 120,
+                                  .height = 60, .text = "Matches:"}});
+    // clang-format on
     auto* box = static_cast<QGroupBox*>(window->get<GroupBox>("Box")->widget());
     const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor frame(0xb4, 0xb4, 0xb4);

@@ -435,16 +435,10 @@ QRect InContent(const Window& window, const Control* control)
 
 ControlSpec Field(const char* name, int index, int page, int top)
 {
-    return {.name = name,
-            .index = index,
-            .kind = Kind::EditField,
-            .left = 20,
-            .top = top,
-            .width = 60,
-            .height = 22,
-            .page = page,
-            .limitText = 0,
-            .events = "GotFocus"};
+    // clang-format off
+    return {.name = name, .index = index, .kind = Kind::EditField, .left = 20, .top = top, .width = 60, .height = 22,
+            .page = page, .limitText = 0, .events = "GotFocus"};
+    // clang-format on
 }
 
 } // namespace
@@ -505,30 +499,20 @@ TEST_F(FrameworkWindow, APageSwitchMovesTheFocusToThePageShown)
 // around a control made on the window itself after the tab panel.
 TEST_F(FrameworkWindow, PageControlsStackInCreationOrderWithWindowControls)
 {
+    // clang-format off
     const auto label = [](const char* name, int left, int page) {
-        return ControlSpec{.name = name,
-                           .kind = Kind::StaticText,
-                           .left = left,
-                           .top = 40,
-                           .width = 60,
-                           .height = 20,
-                           .page = page,
-                           .text = "x"};
+        return ControlSpec{.name = name, .kind = Kind::StaticText, .left = left, .top = 40, .width = 60, .height = 20,
+                           .page = page, .text = "x"};
     };
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
-         {{.name = "Tabs",
-           .kind = Kind::TabPanel,
-           .left = -4,
-           .top = 1,
-           .width = 210,
-           .height = 100,
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
            .text = "One\rTwo"},
-          label("Below", 10, 0),
-          label("Other", 10, 1),
+          label("Below", 10, 0), label("Other", 10, 1),
           {.name = "Over", .kind = Kind::Rectangle, .left = 20, .top = 45, .width = 60, .height = 20},
           label("Above", 30, 0)},
          {}});
+    // clang-format on
     TabPanel* tabs = window->get<TabPanel>("Tabs");
     const Control* below = window->get<StaticText>("Below");
     const Control* other = window->get<StaticText>("Other");
@@ -640,58 +624,27 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
         record.page = page;
         return record;
     };
+    // clang-format off
     const auto pageControls = [&](int page) {
         return std::vector<ControlSpec>{
-            on({.name = "Box",
-                .index = page,
-                .kind = Kind::Rectangle,
-                .left = 10,
-                .top = 30,
-                .width = 80,
-                .height = 40,
+            on({.name = "Box", .index = page, .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80, .height = 40,
                 .fillColor = "#00FF00"},
                page),
             on(Field("Field", page, page, 35), page),
-            on({.name = "Note",
-                .index = page,
-                .kind = Kind::StaticText,
-                .left = 15,
-                .top = 40,
-                .width = 60,
-                .height = 20,
-                .text = "layout",
-                .textColor = "#FF0000"},
+            on({.name = "Note", .index = page, .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60,
+                .height = 20, .text = "layout", .textColor = "#FF0000"},
                page),
-            on({.name = "Rule",
-                .index = page,
-                .kind = Kind::Line,
-                .left = 0,
-                .top = 0,
-                .width = 1,
-                .height = 1,
-                .borderColor = "#0000FF",
-                .x1 = 10,
-                .y1 = 80,
-                .x2 = 90,
-                .y2 = 80},
+            on({.name = "Rule", .index = page, .kind = Kind::Line, .left = 0, .top = 0, .width = 1, .height = 1,
+                .borderColor = "#0000FF", .x1 = 10, .y1 = 80, .x2 = 90, .y2 = 80},
                page),
-            on({.name = "Picture",
-                .index = page,
-                .kind = Kind::Canvas,
-                .left = 95,
-                .top = 30,
-                .width = 20,
+            on({.name = "Picture", .index = page, .kind = Kind::Canvas, .left = 95, .top = 30, .width = 20,
                 .height = 20},
                page),
         };
     };
-    std::vector<ControlSpec> layout{{.name = "Tabs",
-                                     .kind = Kind::TabPanel,
-                                     .left = -4,
-                                     .top = 1,
-                                     .width = 210,
-                                     .height = 100,
-                                     .text = "One\rTwo\rThree"}};
+    std::vector<ControlSpec> layout{{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210,
+                                     .height = 100, .text = "One\rTwo\rThree"}};
+    // clang-format on
     for (int page : {0, 1, 2})
         for (const ControlSpec& record : pageControls(page))
             layout.push_back(record);
@@ -761,34 +714,19 @@ TEST_F(FrameworkWindow, APagesDrawnControlsAreMadeWhenThePageFirstShows)
 // waiting to be shown: hidden with their page, stacked in creation order.
 TEST_F(FrameworkWindow, PutOffWidgetsAreMadeAfterTheFirstPaint)
 {
+    // clang-format off
     LayoutWindow* window = LayoutWindow::open(
         {windowOf(Frame::Document),
-         {{.name = "Tabs",
-           .kind = Kind::TabPanel,
-           .left = -4,
-           .top = 1,
-           .width = 210,
-           .height = 100,
+         {{.name = "Tabs", .kind = Kind::TabPanel, .left = -4, .top = 1, .width = 210, .height = 100,
            .text = "One\rTwo\rThree"},
           {.name = "Box", .kind = Kind::Rectangle, .left = 10, .top = 30, .width = 80, .height = 40, .page = 1},
           Field("Field", 0, 1, 35),
-          {.name = "Note",
-           .kind = Kind::StaticText,
-           .left = 15,
-           .top = 40,
-           .width = 60,
-           .height = 20,
-           .page = 1,
+          {.name = "Note", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 1,
            .text = "x"},
-          {.name = "Other",
-           .kind = Kind::StaticText,
-           .left = 15,
-           .top = 40,
-           .width = 60,
-           .height = 20,
-           .page = 2,
+          {.name = "Other", .kind = Kind::StaticText, .left = 15, .top = 40, .width = 60, .height = 20, .page = 2,
            .text = "y"}},
          {}});
+    // clang-format on
     const Control* note = window->get<StaticText>("Note");
     const Control* other = window->get<StaticText>("Other");
     ASSERT_TRUE(note->widgetPutOff());

@@ -327,19 +327,19 @@ TEST_P(OnlineUpdateRefuses, ShowsTheStatusAndChangesNothing)
     EXPECT_EQ(server().requests().size(), 1); // a redirect is not followed
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pages, OnlineUpdateRefuses,
     ::testing::Values(
         RefusedPage{"NotFound", {.status = 404, .reason = "Not Found", .body = "<database>"}, 404},
         RefusedPage{"ServerError", {.status = 500, .reason = "Internal Server Error", .body = "<database>"}, 500},
-        RefusedPage{
-            "Redirect",
-            {.status = 302, .reason = "Found", .headers = {{"Location", "/brisko2008/x.txt"}}, .body = "<database>"},
-            302},
+        RefusedPage{"Redirect", {.status = 302, .reason = "Found", .headers = {{"Location", "/brisko2008/x.txt"}},
+                                 .body = "<database>"}, 302},
         RefusedPage{"EmptyBody", {.body = ""}, 200},
         RefusedPage{"ErrorPageOfTheServer", {.body = "<html><title>Oops</title></html>\r\n"}, 200},
         RefusedPage{"OtherDocument", {.body = "a<->1.0<->otherdocument\r\nrow 2\r\n"}, 200}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A connection that drops mid-page with no length announced looks like a
 // whole page to the transfer: the page itself must hold every row of the

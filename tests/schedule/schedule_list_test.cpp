@@ -143,22 +143,20 @@ TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfTheBuiltInData)
 TEST_F(ScheduleList, EachFilterTagListsItsMatchesOfAFilledBracket)
 {
     const QString draw = "draws ?!!!";
+    // clang-format off
     const Selection cases[] = {
-        {"- Quater-finals",
-         "QUATER",
-         4,
+        {"- Quater-finals", "QUATER", 4,
          {"Portugal - Germany", "Croatia - Turkey", "Netherlands - Russia", "Spain - Italy"}},
         {"- Semi-Finals", "SEMI", 2, {"Germany - " + draw, "Russia - Spain"}},
         {"- Final", "FINAL", 1, {" - Spain"}},
         {"2° Stage Matches", "STAGE-2", 7, {}},
-        {"Spain",
-         "TEAM",
-         6,
+        {"Spain", "TEAM", 6,
          {"Spain - Russia", "Sweden - Spain", "Greece - Spain", "Spain - Italy", "Russia - Spain", " - Spain"}},
         {"Italy", "TEAM", 4, {"Netherlands - Italy", "Italy - Romania", "France - Italy", "Spain - Italy"}},
         {"Croatia", "TEAM", 4, {"Austria - Croatia", "Croatia - Germany", "Poland - Croatia", "Croatia - Turkey"}},
         {"All Matches", "ALL", 31, {}},
     };
+    // clang-format on
     Window1& window = startWithBracket();
     expectSelections(window, cases);
 

@@ -1,8 +1,8 @@
 #pragma once
 // A test program also runs as the helper process one of its tests starts:
 // `<test program> --helper=<name> [arguments]` runs that helper instead of
-// the tests (in a temporary home of its own, on the same platform) and
-// exits with what it returns.
+// the tests (in the home of the test program that started it, on the same
+// platform) and exits with what it returns.
 #include <QString>
 #include <QStringList>
 #include <optional>

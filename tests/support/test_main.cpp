@@ -38,12 +38,20 @@ int main(int argc, char** argv)
 {
     // What Qt and the program write into the home (the file dialog's history
     // in QtProject.conf, the data folder) goes into a temporary one, removed
-    // at the end, however the program was started.
-    QTemporaryDir home(QDir::tempPath() + "/brisko-test-home-XXXXXX");
-    if (!home.isValid()) {
-        std::fprintf(stderr, "No temporary home: %s\n", qPrintable(home.errorString()));
-        return 1;
+    // at the end, however the program was started. A helper process or a
+    // death test's child, which may die before it could remove a home of its
+    // own, works in the home of the test program that started it.
+    constexpr const char* kTestHome = "BRISKO_TEST_HOME";
+    std::optional<QTemporaryDir> made;
+    if (qEnvironmentVariableIsEmpty(kTestHome)) {
+        made.emplace(QDir::tempPath() + "/brisko-test-home-XXXXXX");
+        if (!made->isValid()) {
+            std::fprintf(stderr, "No temporary home: %s\n", qPrintable(made->errorString()));
+            return 1;
+        }
+        qputenv(kTestHome, QFile::encodeName(made->path()));
     }
+    const QDir home(QFile::decodeName(qgetenv(kTestHome)));
     qputenv("HOME", QFile::encodeName(home.path()));
     const struct {
         const char* variable;
