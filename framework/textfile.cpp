@@ -250,11 +250,9 @@ FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* byte
     FileProblem problem;
     if (!IsRegular(handle, &info))
         problem = Problem(FileProblem::Kind::NotRegular);
-    else if (info.st_size > maxBytes)
-        problem = Problem(FileProblem::Kind::TooLarge);
-    else if (!ReadAll(handle, bytes))
+    else if (info.st_size <= maxBytes && !ReadAll(handle, bytes))
         problem = SystemProblem(errno);
-    else if (bytes->size() > maxBytes) // grown while it was read
+    else if (info.st_size > maxBytes || bytes->size() > maxBytes) // or grown while it was read
         problem = Problem(FileProblem::Kind::TooLarge);
     ::close(handle);
     if (problem)
