@@ -775,6 +775,19 @@ protected:
     }
     // The rows as they stand in the file, from the first.
     QList<QByteArray> linesOf(const QString& file) const { return ReadBytes(file).split('\n'); }
+    // Starts on a file holding the password "pw", clears it and saves, as a
+    // user without the right to add a file to the folder.
+    void startAndSaveWithoutThePassword()
+    {
+        testsupport::WithoutRootFileAccess([&] {
+            start();
+            EXPECT_EQ(app->ProxyPassword, "pw");
+            app->ProxyPassword.clear();
+            app->DatiModificati = true;
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+        });
+    }
 
     QTemporaryDir dataHome;
     QByteArray savedDataHome;
@@ -846,14 +859,7 @@ TEST_F(SharedInstall, TheCopyShedsThePasswordWhateverTheLineEnds)
         QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
         ASSERT_TRUE(testsupport::WriteBytes(path(), before));
         share(folder.path(), path());
-        testsupport::WithoutRootFileAccess([&] {
-            start();
-            EXPECT_EQ(app->ProxyPassword, "pw");
-            app->ProxyPassword.clear();
-            app->DatiModificati = true;
-            app->_SaveDatabase_Action();
-            EXPECT_FALSE(app->DatiModificati);
-        });
+        startAndSaveWithoutThePassword();
         EXPECT_EQ(linesOf(path()).value(3 - 1), shed);
         QByteArray expected = before;
         expected.replace(settings, shed);
@@ -948,14 +954,7 @@ TEST_F(SharedInstall, NoCopyKeepsAPasswordTheFileHasShed)
     QFile::setPermissions(earlierCopy, QFileDevice::Permissions(0x6644));
     ASSERT_EQ(::chown(QFile::encodeName(earlierCopy).constData(), 65534, 65534), 0);
 
-    testsupport::WithoutRootFileAccess([&] {
-        start();
-        EXPECT_EQ(app->ProxyPassword, "pw");
-        app->ProxyPassword.clear();
-        app->DatiModificati = true;
-        app->_SaveDatabase_Action();
-        EXPECT_FALSE(app->DatiModificati);
-    });
+    startAndSaveWithoutThePassword();
     QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
     EXPECT_EQ(linesOf(path()).value(3 - 1), "1<->0<->proxy.example:3128<->me<->");
     QStringList copies = backups();
