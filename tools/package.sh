@@ -15,10 +15,11 @@
 #    HOME from another folder, it creates its results file in that home's
 #    data folder, in the edition of the user's language, and nowhere else;
 #    removing the files of the install manifest leaves none behind.
-# Needs: dpkg-dev, file, desktop-file-utils, appstream, lintian
-# (tools/setup.sh test).
+# Installs what is missing first: the build's packages and dpkg-dev, file,
+# desktop-file-utils, appstream, lintian (tools/setup.sh package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh package
 id=example.zuva.brisko2008
 
 cmake --preset package

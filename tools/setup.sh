@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose:
 #   bash tools/setup.sh run    what building and running the program need
-#   bash tools/setup.sh test   that, plus the tests' and fuzzers' toolchain,
-#                              the checks' tools, the package tools and the
-#                              Italian locale
+#   bash tools/setup.sh package  that, plus the tools that build and check
+#                              the Debian package (tools/package.sh)
+#   bash tools/setup.sh test   all of that, plus the tests' and fuzzers'
+#                              toolchain, the checks' tools and the Italian
+#                              locale
 # Not root: the script names the packages and installs them with sudo.
 # QtKeychain reaches the Secret Service through libsecret, which it loads at
 # run time. The keyring tests start their own dbus-daemon and
@@ -17,15 +19,16 @@ set -euo pipefail
 purpose="${1:-run}"
 run_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
               qtkeychain-qt6-dev libsecret-1-0 fonts-liberation2 qt6-translations-l10n qt6-wayland)
+package_packages=(dpkg-dev file desktop-file-utils appstream lintian)
 test_packages=(libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
                tinyproxy clang libclang-rt-14-dev
                gnome-keyring dbus-daemon libglib2.0-bin locales
-               dpkg-dev file desktop-file-utils appstream lintian at-spi2-core dbus-x11
-               python3 clang-format-14 clang-tidy-14)
+               at-spi2-core dbus-x11 python3 clang-format-14 clang-tidy-14)
 case "$purpose" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 installed() {
