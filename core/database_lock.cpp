@@ -1,20 +1,27 @@
 // One window at a time on a results file: a lock file beside it, or in the
 // user's runtime folder when the file's folder takes none.
-#include "core/app.h"
+#include "core/database_lock.h"
 
+#include "core/app.h"
 #include "core/results_place.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <cerrno>
+#include <fcntl.h>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +33,24 @@ constexpr int kLongestHostName = 255;
 // Far beyond what a lock holds (a process number, a program's name, a host
 // name and two ids): what goes past it is read no further.
 constexpr qint64 kLargestLock = 4096;
+// Each look after the first follows a change at the lock's path that
+// another start made meanwhile; so many in a row and the file is busy.
+constexpr int kLooks = 8;
 
+std::function<void()>& BeforeRemoval()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Only ever called on a path where nothing stood a moment ago: QLockFile
+// reads what it finds there with a plain open, which waits for ever on a
+// pipe.
 std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
 {
     auto lock = std::make_unique<QLockFile>(lockPath);
@@ -53,48 +77,182 @@ bool ProcessRunsHere(qint64 pid)
     return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-// The machine id QLockFile writes into a lock as its fourth line, after the
-// process, the program and the host name; empty when the lock names none.
-QByteArray LockMachineId(const QString& lockPath)
+// What stands at a lock's path, as seen once, without waiting on it and
+// without following a symbolic link.
+struct Found {
+    enum class Kind {
+        Nothing,
+        File,    // a regular file: a lock, or what a run left half made
+        Folder,  // a folder, as a run of an older program might leave
+        Foreign, // a pipe, a socket, a device, a symbolic link: no lock of ours
+        Changed, // replaced while it was looked at
+        Unknown, // the path cannot be looked at
+    };
+    Kind kind = Kind::Unknown;
+    struct stat info {};
+    QByteArray bytes; // a file's first bytes
+    bool readable = false;
+};
+
+qint64 AgeMs(const struct stat& info)
 {
-    constexpr int kIdLine = 4;
-    fw::TextInput in(lockPath, {.fileBytes = kLargestLock, .lineBytes = kLargestLock});
-    QByteArray id;
-    for (int line = 1; line <= kIdLine && !in.problem() && !in.atEnd(); ++line) {
-        const QByteArray bytes = in.readLineBytes();
-        if (line == kIdLine)
-            id = bytes.trimmed();
+    const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    // Either way of the clock: a shared folder's clock may run ahead.
+    return qAbs(QDateTime::currentMSecsSinceEpoch() - modified);
+}
+
+// The same file, unchanged since it was looked at: a file made anew at the
+// path, even one with the old one's number, has another change time.
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The first bytes of an open regular file.
+bool ReadStart(int handle, QByteArray* bytes)
+{
+    bytes->resize(kLargestLock);
+    qint64 done = 0;
+    while (done < kLargestLock) {
+        const ssize_t got = ::pread(handle, bytes->data() + done, size_t(kLargestLock - done), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            bytes->clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        done += got;
     }
-    return in.problem() ? QByteArray() : id;
+    bytes->resize(done);
+    return true;
+}
+
+Found Look(const QString& lockPath)
+{
+    Found found;
+    const QByteArray native = Native(lockPath);
+    if (::lstat(native.constData(), &found.info) != 0) {
+        found.kind = errno == ENOENT ? Found::Kind::Nothing : Found::Kind::Unknown;
+        return found;
+    }
+    if (S_ISDIR(found.info.st_mode)) {
+        found.kind = Found::Kind::Folder;
+        return found;
+    }
+    if (!S_ISREG(found.info.st_mode)) {
+        found.kind = Found::Kind::Foreign;
+        return found;
+    }
+    found.kind = Found::Kind::File;
+    // Whatever came in its place meanwhile, opening it waits on nothing.
+    const int handle = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) {
+        // Gone or replaced meanwhile; else unreadable, so it names no owner
+        // we can see.
+        if (errno == ENOENT || errno == ELOOP)
+            found.kind = Found::Kind::Changed;
+        return found;
+    }
+    struct stat opened {};
+    if (::fstat(handle, &opened) == 0 && SameFile(opened, found.info))
+        found.readable = ReadStart(handle, &found.bytes);
+    else
+        found.kind = Found::Kind::Changed;
+    ::close(handle);
+    return found;
+}
+
+// A lock's owner, one a line as QLockFile writes them: a process number,
+// the program, the host name, the machine id and the boot id.
+struct Owner {
+    qint64 pid = 0;
+    QString host;
+    QByteArray machineId;
+    QByteArray bootId;
+};
+
+// False when the lock names no process, as QLockFile reads it.
+bool ReadOwner(const QByteArray& bytes, Owner* owner)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    const auto line = [&lines](qsizetype i) {
+        QByteArray text = lines.value(i);
+        if (text.endsWith('\r'))
+            text.chop(1);
+        return text;
+    };
+    bool ok = false;
+    owner->pid = line(0).toLongLong(&ok);
+    owner->host = QString::fromUtf8(line(2));
+    owner->machineId = line(3).trimmed();
+    owner->bootId = line(4).trimmed();
+    return ok && owner->pid > 0;
 }
 
 // Two computers may share a host name (a shared or synchronised folder):
 // a lock naming a machine id other than ours is another computer's.
-bool LockOfThisComputer(const QString& lockPath, const QString& host)
+bool OfThisComputer(const Owner& owner)
 {
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    if (!owner.host.isEmpty() && owner.host != QSysInfo::machineHostName())
         return false;
     const QByteArray ours = QSysInfo::machineUniqueId();
-    const QByteArray theirs = LockMachineId(lockPath);
-    return ours.isEmpty() || theirs.isEmpty() || theirs == ours;
+    return ours.isEmpty() || owner.machineId.isEmpty() || owner.machineId == ours;
 }
 
-// Milliseconds since what stands at the path last changed, either way of
-// the clock (a shared folder's clock may run ahead).
-qint64 AgeMs(const QString& path)
+// A run of this computer still runs unless its process is gone, or the
+// computer has started again since it wrote its lock.
+bool RunsHere(const Owner& owner)
 {
-    const QDateTime modified = QFileInfo(path).lastModified();
-    return modified.isValid() ? qAbs(modified.msecsTo(QDateTime::currentDateTime())) : kFillTimeMs;
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    if (!boot.isEmpty() && !owner.bootId.isEmpty() && owner.bootId != boot)
+        return false;
+    return ProcessRunsHere(owner.pid);
 }
 
-// Removes what stands at a lock's path without naming an owner: a file, or
-// an empty folder. False when it stays.
-bool RemoveOwnerless(QLockFile& lock, const QString& lockPath)
+enum class Removal {
+    Removed,
+    Changed, // something else stands there now: look again
+    Held,    // another run holds it, or is taking it over
+    Refused, // it stays: the folder or the file will not let go
+};
+
+// Removes what was found at the lock's path, when it still stands there as
+// found. A remover holds the file's lock while it checks and removes, as
+// QLockFile's own does, so two never remove one after the other what only
+// the first found.
+Removal RemoveFound(const QString& lockPath, const Found& found)
 {
-    const QFileInfo info(lockPath);
-    if (info.isDir() && !info.isSymLink())
-        return QDir().rmdir(lockPath);
-    return lock.removeStaleLockFile();
+    if (const auto& hook = BeforeRemoval())
+        hook();
+    const QByteArray native = Native(lockPath);
+    if (found.kind == Found::Kind::Folder) {
+        if (::rmdir(native.constData()) == 0)
+            return Removal::Removed;
+        return errno == ENOENT || errno == ENOTDIR ? Removal::Changed : Removal::Refused;
+    }
+    const int handle = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT || errno == ELOOP ? Removal::Changed : Removal::Refused;
+    Removal removal = Removal::Changed;
+    struct stat opened {};
+    struct stat standing {};
+    QByteArray bytes;
+    // A file system without these locks still gets the checks below.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        removal = Removal::Held;
+    else if (::fstat(handle, &opened) == 0 && SameFile(opened, found.info)
+             && ::lstat(native.constData(), &standing) == 0 && SameFile(standing, found.info)
+             && (!found.readable || (ReadStart(handle, &bytes) && bytes == found.bytes))) {
+        if (::unlink(native.constData()) == 0)
+            removal = Removal::Removed;
+        else if (errno != ENOENT)
+            removal = Removal::Refused;
+    }
+    ::close(handle);
+    return removal;
 }
 
 // What the lock's messages say, in each edition. In the two messages, %1 is
@@ -146,56 +304,72 @@ public:
     // the path takes no lock of ours: the caller looks elsewhere.
     std::unique_ptr<QLockFile> take(const QString& lockPath)
     {
-        std::unique_ptr<QLockFile> lock = TryLock(lockPath);
-        if (lock->error() != QLockFile::LockFailedError)
-            return lock->isLocked() ? std::move(lock) : nullptr;
-        qint64 pid = 0;
-        QString host;
-        if (!lock->getLockInfo(&pid, &host, nullptr)) {
-            if (AgeMs(lockPath) < kFillTimeMs) {
+        // What stood there was held by another run a moment ago.
+        bool held = false;
+        // The other computer's lock the user chose to take over.
+        std::optional<QByteArray> agreed;
+        for (int look = 0; look < kLooks; ++look) {
+            const Found found = Look(lockPath);
+            switch (found.kind) {
+            case Found::Kind::Nothing: {
+                std::unique_ptr<QLockFile> lock = TryLock(lockPath);
+                if (lock->isLocked())
+                    return lock;
+                // Unless another start made its lock meanwhile, the folder
+                // takes no new file.
+                if (lock->error() != QLockFile::LockFailedError)
+                    return nullptr;
+                continue;
+            }
+            case Found::Kind::Changed: continue;
+            case Found::Kind::Foreign:
+            case Found::Kind::Unknown: return nullptr;
+            case Found::Kind::File:
+            case Found::Kind::Folder: break;
+            }
+            Owner owner;
+            const bool named = found.readable && ReadOwner(found.bytes, &owner);
+            const bool another = named && !OfThisComputer(owner);
+            if (!named && AgeMs(found.info) < kFillTimeMs) {
                 tellOpenElsewhere(lockPath, 0);
                 return nullptr;
             }
-            if (!RemoveOwnerless(*lock, lockPath))
+            if (named && !another && RunsHere(owner)) {
+                tellOpenElsewhere(lockPath, owner.pid);
                 return nullptr;
-            return retake(lockPath);
-        }
-        // Qt has taken over a lock of this computer whose run has ended; one
-        // of another computer it leaves to us, as it cannot know.
-        const QString here = QSysInfo::machineHostName();
-        if (LockOfThisComputer(lockPath, host) && ProcessRunsHere(pid)) {
-            tellOpenElsewhere(lockPath, pid);
+            }
+            if (another && agreed != found.bytes) {
+                if (!askOpenAnyway(lockPath, owner.host)) {
+                    refused_ = true;
+                    return nullptr;
+                }
+                agreed = found.bytes;
+            }
+            if (held) {
+                tellOpenElsewhere(lockPath, 0);
+                return nullptr;
+            }
+            switch (RemoveFound(lockPath, found)) {
+            case Removal::Removed:
+            case Removal::Changed: continue;
+            case Removal::Held: held = true; continue;
+            case Removal::Refused: break;
+            }
+            // The user chose to take this lock over, and it stays.
+            if (another)
+                tellNotRemoved(lockPath);
+            // Otherwise the run it names has ended, or it is no lock at
+            // all: where it cannot be removed the caller looks elsewhere.
             return nullptr;
         }
-        // A name from a file: shown, never trusted to be short.
-        if (!askOpenAnyway(lockPath, host.isEmpty() ? here : host.simplified().left(kLongestHostName))) {
-            refused_ = true;
-            return nullptr;
-        }
-        if (!lock->removeStaleLockFile()) {
-            tellNotRemoved(lockPath);
-            return nullptr;
-        }
-        return retake(lockPath);
+        tellOpenElsewhere(lockPath, 0);
+        return nullptr;
     }
 
     // True when the run must end: the user has been told or has declined.
     bool refused() const { return refused_; }
 
 private:
-    // Locks again once the old lock is gone; another start may have been
-    // quicker.
-    std::unique_ptr<QLockFile> retake(const QString& lockPath)
-    {
-        std::unique_ptr<QLockFile> lock = TryLock(lockPath);
-        if (lock->isLocked())
-            return lock;
-        qint64 pid = 0;
-        lock->getLockInfo(&pid, nullptr, nullptr);
-        tellOpenElsewhere(lockPath, pid);
-        return nullptr;
-    }
-
     void tellOpenElsewhere(const QString& lockPath, qint64 pid)
     {
         refused_ = true;
@@ -211,9 +385,11 @@ private:
         fw::ShowMessage(QString::fromUtf8(texts_.notRemoved).arg(name_, folder_, lockFile));
     }
 
-    bool askOpenAnyway(const QString& lockPath, const QString& host)
+    bool askOpenAnyway(const QString& lockPath, const QString& named)
     {
         const QString lockFile = QDir::toNativeSeparators(lockPath);
+        // A name from a file: shown, never trusted to be short.
+        const QString host = named.isEmpty() ? QSysInfo::machineHostName() : named.simplified().left(kLongestHostName);
         // One pass: a host name holding "%1" stays as it is.
         return fw::AskYesNoDefaultNo(
             QString::fromUtf8(texts_.openAnyway).arg(name_, folder_, app_.AppName, host, lockFile));
@@ -228,13 +404,23 @@ private:
 
 } // namespace
 
+namespace core {
+
+void SetBeforeLockRemoval(std::function<void()> hook)
+{
+    BeforeRemoval() = std::move(hook);
+}
+
+} // namespace core
+
 bool App::BloccaDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     Locking locking(*this, path);
     std::unique_ptr<QLockFile> lock = locking.take(path + ".lock");
-    // A folder that takes no new file, or something at the lock's path that
-    // is no lock and cannot be removed: the runtime folder holds the lock.
+    // A folder that takes no new file, a pipe, a device or a symbolic link
+    // at the lock's path, or what is no live lock there and cannot be
+    // removed: the runtime folder holds the lock.
     if (!lock && !locking.refused()) {
         const QString runtimeLock = RuntimeLockPath(path);
         if (!runtimeLock.isEmpty())

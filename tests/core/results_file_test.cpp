@@ -4,6 +4,7 @@
 // UTF-8, and a shared install whose folder takes no new file.
 #include "core/app.h"
 #include "core/builtin_data.h"
+#include "core/database_lock.h"
 #include "core/finestra_registra.h"
 #include "framework/base64.h"
 #include "framework/seams.h"
@@ -32,8 +33,11 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -446,8 +450,8 @@ TEST_F(ResultsFile, AFreshLockNamingNoOwnerIsAnotherWindowStarting)
 
 // A lock as QLockFile writes it for this process (its number, the
 // program, the host name, the machine id and the boot id), with its process
-// number and machine id replaced.
-QByteArray LockOf(const QByteArray& pid, const QByteArray& machineId)
+// number and machine id replaced, and its boot id when one is given.
+QByteArray LockOf(const QByteArray& pid, const QByteArray& machineId, const QByteArray& bootId = {})
 {
     QTemporaryDir probeFolder;
     QLockFile probe(probeFolder.filePath("probe.lock"));
@@ -459,6 +463,8 @@ QByteArray LockOf(const QByteArray& pid, const QByteArray& machineId)
         return {};
     lines[0] = pid;
     lines[3] = machineId;
+    if (!bootId.isEmpty() && lines.size() > 4)
+        lines[4] = bootId;
     return lines.join('\n');
 }
 
@@ -480,12 +486,17 @@ TEST_F(ResultsFile, ALockOfThisComputerHoldsTheFileOnlyWhileItsRunRuns)
                                           + "), which holds the lock file " + lockPath
                                           + ". This window closes and leaves the file untouched.");
 
-    for (const QByteArray pid : {"4294967297", "9223372036854775807"}) {
-        SCOPED_TRACE(pid.constData());
+    // A run of an earlier boot has ended, whatever runs now by its number.
+    std::vector<std::pair<const char*, QByteArray>> ended = {
+        {"4294967297", LockOf("4294967297", ourId)}, {"9223372036854775807", LockOf("9223372036854775807", ourId)}};
+    if (!QSysInfo::bootUniqueId().isEmpty())
+        ended.emplace_back("an earlier boot", LockOf(running.toUtf8(), ourId, "0123456789abcdef0123456789abcdef"));
+    for (const auto& [what, lock] : ended) {
+        SCOPED_TRACE(what);
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.reset();
-        ASSERT_TRUE(testsupport::WriteBytes(lockPath, LockOf(pid, ourId)));
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
         fw::RecordShownMessages(true);
         fw::SetNextYesNoAnswer(false);
         Window1& window = start();
@@ -578,6 +589,181 @@ TEST_F(ResultsFile, ALockOfAnotherComputerThatCannotBeRemovedEndsTheRun)
                                           + " could not be removed. This window closes and leaves the file untouched.");
     EXPECT_EQ(ReadBytes(lockPath), lock);
     EXPECT_EQ(ReadBytes(path()), before);
+}
+
+// The lock in the runtime folder that stands for the file of a folder.
+QString RuntimeLockOf(const QString& digest)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath("brisko2008-" + digest + ".lock");
+}
+
+// A socket bound at the path, left behind as a server that ended leaves it.
+bool MakeSocket(const QString& path)
+{
+    struct sockaddr_un address {};
+    const QByteArray native = QFile::encodeName(path);
+    if (size_t(native.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(native.begin(), native.end(), address.sun_path);
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
+}
+
+// What stands at the path, told apart without following a link: its kind,
+// and where a link points.
+QString Standing(const QString& path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return "nothing";
+    if (S_ISLNK(info.st_mode))
+        return "link to " + QFile::symLinkTarget(path);
+    return QString::number(info.st_mode & S_IFMT, 8);
+}
+
+// Whatever stands at the lock's path, the start goes on at once: what is
+// no lock of ours (a pipe, a socket, a symbolic link, whatever it points
+// at) is neither opened, nor waited on, nor removed, and the lock goes to
+// the runtime folder.
+TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString pipe = elsewhere.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString oldLock = elsewhere.filePath("old.lock");
+    ASSERT_TRUE(testsupport::WriteBytes(oldLock, {}));
+    ASSERT_TRUE(MakeAMinuteOld(oldLock));
+    const auto link = [](const QString& target) {
+        return [target](const QString& p) { return QFile::link(target, p); };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"a socket", MakeSocket},
+        {"a link to a pipe", link(pipe)},
+        {"a link to an endless device", link("/dev/zero")},
+        {"a link to a device", link("/dev/null")},
+        {"a link to a folder", link(elsewhere.path())},
+        {"a link to a lock naming no owner", link(oldLock)},
+        {"a link to nothing", link(elsewhere.filePath("missing"))},
+    };
+    const QString ourProcess = "(process " + QString::number(QCoreApplication::applicationPid()) + ")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{8, "3"}});
+        const QString lockPath = path() + ".lock";
+        ASSERT_TRUE(c.make(lockPath));
+        const QString before = Standing(lockPath);
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        EXPECT_EQ(Standing(lockPath), before);
+        const QString runtimeLock = RuntimeLockOf(placeDigest(folder.path()));
+        EXPECT_TRUE(QFileInfo(runtimeLock).isFile());
+
+        // The runtime folder's lock holds the file.
+        {
+            App second;
+            second.open();
+            EXPECT_FALSE(second.BloccaDatabase());
+        }
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].contains(ourProcess + ", which holds the lock file " + runtimeLock + "."))
+            << qPrintable(fw::ShownMessages()[0]);
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        EXPECT_FALSE(QFileInfo::exists(runtimeLock));
+        EXPECT_EQ(Standing(lockPath), before);
+    }
+    EXPECT_TRUE(QFileInfo(oldLock).isFile());
+}
+
+// Runs code, once, where a start is about to remove a lock it has found it
+// may take over; let go at the end of the scope.
+class BeforeLockRemoval {
+public:
+    explicit BeforeLockRemoval(std::function<void()> code)
+    {
+        core::SetBeforeLockRemoval([this, code = std::move(code)] {
+            if (std::exchange(pending_, false))
+                code();
+        });
+    }
+    ~BeforeLockRemoval() { core::SetBeforeLockRemoval({}); }
+    BeforeLockRemoval(const BeforeLockRemoval&) = delete;
+    BeforeLockRemoval& operator=(const BeforeLockRemoval&) = delete;
+    bool ran() const { return !pending_; }
+
+private:
+    bool pending_ = true;
+};
+
+// Two starts find a lock either may take over; the second takes it while
+// the first is about to remove it. The first looks again and finds the file
+// held: it is refused, as any start is on a file open in another window,
+// and takes no lock elsewhere.
+TEST_F(ResultsFile, AStartThatLosesATakeoverIsRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray lock;
+        bool asks; // another computer's: each start asks the user
+    };
+    const Case cases[] = {
+        {"a lock naming no owner", {}, false},
+        {"a lock of a run of this computer that has ended", LockOf("4294967297", QSysInfo::machineUniqueId()), false},
+        {"a lock of another computer", "2147483647\nbrisko2008\nelsewhere.example\n", true},
+    };
+    const QString ourProcess = "(process " + QString::number(QCoreApplication::applicationPid()) + ")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{8, "3"}});
+        const QByteArray before = ReadBytes(path());
+        const QString lockPath = path() + ".lock";
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
+        ASSERT_TRUE(MakeAMinuteOld(lockPath));
+
+        std::unique_ptr<App> winner;
+        bool won = false;
+        BeforeLockRemoval race([&] {
+            if (c.asks)
+                fw::SetNextYesNoAnswer(true);
+            winner = std::make_unique<App>();
+            winner->open();
+            won = winner->BloccaDatabase();
+        });
+        if (c.asks)
+            fw::SetNextYesNoAnswer(true);
+        EXPECT_EQ(startUp(), nullptr);
+        ASSERT_TRUE(race.ran());
+        EXPECT_TRUE(won);
+        EXPECT_TRUE(app->quitRequested());
+        ASSERT_FALSE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(fw::ShownMessages().size(), c.asks ? 3 : 1);
+        EXPECT_EQ(fw::ShownMessages().last(), "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                                  + folder.path() + " is open in another window of Brisko 2008 "
+                                                  + ourProcess + ", which holds the lock file " + lockPath
+                                                  + ". This window closes and leaves the file untouched.");
+        EXPECT_FALSE(QFileInfo::exists(RuntimeLockOf(placeDigest(folder.path()))));
+        EXPECT_EQ(ReadBytes(path()), before);
+        qint64 pid = 0;
+        ASSERT_TRUE(QLockFile(lockPath).getLockInfo(&pid, nullptr, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        winner.reset();
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
+    }
 }
 
 TEST_F(ResultsFile, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
@@ -813,6 +999,56 @@ TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsSavedInPlaceWithACopyKept)
     EXPECT_EQ(lines[3 - 1], "2<->0<-><-><->");
     EXPECT_EQ(lines[9 - 1], "1");
     EXPECT_EQ(ReadBytes(backupPath()), before);
+}
+
+// A lock a run of this computer left behind, in a folder that will not let
+// it be removed, is no other computer's: the start asks nothing, holds the
+// file with the runtime folder's lock and saves in place.
+TEST_F(SharedInstall, ALockOfAnEndedRunThatCannotBeRemovedLeavesTheLockToTheRuntimeFolder)
+{
+    const QByteArray ourId = QSysInfo::machineUniqueId();
+    std::vector<std::pair<const char*, QByteArray>> cases = {{"a process gone", LockOf("4294967297", ourId)}};
+    if (!QSysInfo::bootUniqueId().isEmpty())
+        cases.emplace_back("an earlier boot", LockOf(QByteArray::number(QCoreApplication::applicationPid()), ourId,
+                                                     "0123456789abcdef0123456789abcdef"));
+    for (const auto& [what, lock] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{8, "3"}});
+        const QString lockPath = path() + ".lock";
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+        share(folder.path(), path());
+        const QString runtimeLock = RuntimeLockOf(placeDigest(folder.path()));
+        // Root playing another user has no runtime folder of that user's to
+        // lock in: the run goes unguarded there.
+        const bool runtimeFolderOfTheUser = ::geteuid() != 0;
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_EQ(window.Risultato(0)->text(), "3");
+            window.Risultato(1)->setText("1");
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+            if (runtimeFolderOfTheUser) {
+                EXPECT_TRUE(QFileInfo(runtimeLock).isFile());
+                App second;
+                second.open();
+                EXPECT_FALSE(second.BloccaDatabase());
+                ASSERT_EQ(fw::ShownMessages().size(), 1);
+                EXPECT_TRUE(fw::ShownMessages()[0].contains("which holds the lock file " + runtimeLock + "."))
+                    << qPrintable(fw::ShownMessages()[0]);
+            }
+            fw::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            app.reset();
+        });
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        EXPECT_EQ(fw::ShownMessages().size(), runtimeFolderOfTheUser ? 1 : 0);
+        EXPECT_EQ(ReadBytes(path()).split('\n')[9 - 1], "1");
+        EXPECT_EQ(ReadBytes(lockPath), lock);
+        EXPECT_FALSE(QFileInfo::exists(runtimeLock));
+    }
 }
 
 TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
