@@ -18,9 +18,17 @@ const TableSource* SourceOf(const QWidget* widget)
 class AccessibleTable;
 AccessibleTable* TableOf(QWidget* widget);
 
+TableSource* PressableSourceOf(QWidget* widget)
+{
+    return widget ? dynamic_cast<TableSource*>(widget) : nullptr;
+}
+
 // A cell or a heading of the table. Column headings have row -1, row
-// headings column -1. It lives as long as the rows it was told with.
-class TableItem : public AccessibleItem<QWidget>, public QAccessibleTableCellInterface {
+// headings column -1. A cell or row heading lives as long as the rows it
+// was told with, a column heading as long as its column.
+class TableItem : public AccessibleItem<QWidget>,
+                  public QAccessibleTableCellInterface,
+                  public QAccessibleActionInterface {
 public:
     TableItem(QWidget* widget, int row, int column, QAccessible::Role role, int generation)
         : AccessibleItem(widget), row_(row), column_(column), role_(role), generation_(generation)
@@ -30,8 +38,12 @@ public:
     bool isValid() const override
     {
         const TableSource* source = SourceOf(widget());
-        return source && source->tableGeneration() == generation_ && row_ < source->tableRows()
-               && column_ < source->tableColumns();
+        if (!source || column_ >= source->tableColumns())
+            return false;
+        // A sort replaces the rows under the headings, not the headings.
+        if (row_ < 0)
+            return true;
+        return source->tableGeneration() == generation_ && row_ < source->tableRows();
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget()); }
     QAccessible::Role role() const override { return role_; }
@@ -81,9 +93,26 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TableCellInterface && role_ == QAccessible::Cell
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
+        if (type == QAccessible::TableCellInterface && role_ == QAccessible::Cell)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface && presses())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // A heading that sorts is pressed as a click on it presses it.
+    QStringList actionNames() const override { return presses() ? QStringList{pressAction()} : QStringList{}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && presses())
+            PressableSourceOf(widget())->pressTableColumnHeading(column_);
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName != pressAction() || !presses())
+            return {};
+        const QString key = SourceOf(widget())->tableColumnHeadingKey(column_);
+        return key.isEmpty() ? QStringList{} : QStringList{key};
     }
 
     bool isSelected() const override { return false; }
@@ -99,6 +128,12 @@ public:
     int column() const { return column_; }
 
 private:
+    bool presses() const
+    {
+        return role_ == QAccessible::ColumnHeader && isValid()
+               && SourceOf(widget())->tableColumnHeadingPresses(column_);
+    }
+
     int row_;
     int column_;
     QAccessible::Role role_;
@@ -226,11 +261,14 @@ private:
     int headingCount() const { return source()->tableHasColumnHeadings() ? source()->tableColumns() : 0; }
     int rowWidth() const { return source()->tableColumns() + (source()->tableHasRowHeadings() ? 1 : 0); }
 
-    // One interface per cell and heading, made when first asked for and
-    // let go when the rows are replaced.
+    // One interface per cell and heading, made when first asked for; the
+    // cells and row headings are let go when the rows are replaced, the
+    // column headings stay (a reader that pressed one keeps it).
     QAccessibleInterface* item(int row, int column, QAccessible::Role role) const
     {
         const int generation = source()->tableGeneration();
+        if (row < 0)
+            return headings_.get(column, [&] { return new TableItem(widget(), row, column, role, generation); });
         if (generation != generation_) {
             items_.clear();
             generation_ = generation;
@@ -240,6 +278,7 @@ private:
     }
 
     mutable AccessibleItems<quint64> items_;
+    mutable AccessibleItems<int> headings_;
     mutable int generation_ = 0;
 };
 

@@ -35,7 +35,22 @@ public:
     virtual int tableCurrentColumn() const = 0;
     // Changes whenever the rows are replaced: cells told before then are
     // let go, so that no reader keeps a cell that now holds another match.
+    // The column headings stay.
     virtual int tableGeneration() const = 0;
+    // A column heading that does something when pressed (a sort) offers
+    // assistive technology that press as its action, with the key that
+    // does the same from the widget; empty for none.
+    virtual bool tableColumnHeadingPresses(int column) const
+    {
+        (void)column;
+        return false;
+    }
+    virtual void pressTableColumnHeading(int column) { (void)column; }
+    virtual QString tableColumnHeadingKey(int column) const
+    {
+        (void)column;
+        return {};
+    }
 
     // Tells a listening reader that the focus is on the current cell. The
     // widget calls it when the keyboard moves, and once it has the focus.

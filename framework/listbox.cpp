@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -185,6 +186,19 @@ public:
     int tableCurrentRow() const override { return list_->currentRow(); }
     int tableCurrentColumn() const override { return list_->currentRow() < 0 ? -1 : 0; }
     int tableGeneration() const override { return list_->rowsGeneration_; }
+    bool tableColumnHeadingPresses(int column) const override
+    {
+        return modelColumn(column) >= 0 && !horizontalHeader()->isHidden() && horizontalHeader()->sectionsClickable();
+    }
+    void pressTableColumnHeading(int column) override
+    {
+        if (tableColumnHeadingPresses(column))
+            list_->headingClicked(modelColumn(column));
+    }
+    QString tableColumnHeadingKey(int column) const override
+    {
+        return column < kSortKeys ? QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)).toString() : QString();
+    }
 
 protected:
     // The view takes the rows when it first shows, before it lays them out.
@@ -266,9 +280,16 @@ protected:
             QTableView::mouseDoubleClickEvent(event);
     }
     // The keyboard moves the keyboard's row, a row or a page at a time, to
-    // either end; it picks no row. Other keys go on to the window.
+    // either end; it picks no row. Ctrl+1 to Ctrl+9 press the heading of
+    // the first to ninth column shown. Other keys go on to the window.
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (const int column = sortKeyColumn(*event); column >= 0) {
+            if (!event->isAutoRepeat())
+                pressTableColumnHeading(column);
+            event->accept();
+            return;
+        }
         if (!IsCommandKey(*event) && list_->keyMoved(event->key())) {
             event->accept();
             return;
@@ -278,6 +299,17 @@ protected:
 
 private:
     friend class ListBox;
+
+    static constexpr int kSortKeys = 9;
+
+    // The shown column whose heading the key presses; -1 for none.
+    int sortKeyColumn(const QKeyEvent& event) const
+    {
+        const int n = event.key() - Qt::Key_1;
+        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || n < 0 || n >= kSortKeys)
+            return -1;
+        return tableColumnHeadingPresses(n) ? n : -1;
+    }
 
     int modelColumn(int shown) const
     {
@@ -624,8 +656,10 @@ void ListBox::sort()
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     mergeSort(order, [&](int a, int b) { return compare(a, b, column) < 0; });
-    // The keyboard's row stays on its match.
+    // The keyboard's row stays on its match, and in sight: where it stood,
+    // when it was in sight.
     const int current = currentRow_;
+    const int shownAt = shownAtInView(current);
     rowsReplaced();
     if (current >= 0)
         currentRow_ = int(std::find(order.begin(), order.end(), current) - order.begin());
@@ -636,6 +670,33 @@ void ListBox::sort()
             sorted.push_back(model_->rows[i]);
         model_->rows = std::move(sorted);
     });
+    if (currentRow_ >= 0) {
+        keepInSight(currentRow_, shownAt);
+        // Its cells are new ones: the reader hears the row it is on again.
+        TableSource::TellCurrentCell(view_);
+    }
+}
+
+int ListBox::shownAtInView(int row) const
+{
+    if (row < 0 || view_->model() != model_)
+        return -1;
+    const int top = view_->rowViewportPosition(row);
+    return top >= 0 && top + view_->rowHeight(row) <= view_->viewport()->height() ? top : -1;
+}
+
+void ListBox::keepInSight(int row, int shownAt)
+{
+    if (view_->model() != model_)
+        return;
+    // The reset put the view back at the top, its layout still to come.
+    view_->doItemsLayout();
+    const std::vector<int> shown = shownColumns();
+    const int column = shown.empty() ? 0 : shown.front();
+    const int height = qMax(1, view_->rowHeight(row));
+    if (shownAt >= 0)
+        view_->scrollTo(model_->index(qMax(0, row - shownAt / height), column), QAbstractItemView::PositionAtTop);
+    view_->scrollTo(model_->index(row, column));
 }
 
 void ListBox::headingClicked(int column)

@@ -52,8 +52,9 @@ public:
     // move it, and it shows while the list has the focus; -1 for none. It
     // selects nothing and raises no handler: the program's handlers paint
     // the cells as ever, the list draws the focus over them. Assistive
-    // technology hears the row it moves to. Rows replaced, it is none again
-    // until the list has the focus or a key moves it.
+    // technology hears the row it moves to. A sort keeps it on its row and
+    // in sight. Rows replaced, it is none again until the list has the
+    // focus or a key moves it.
     int currentRow() const { return currentRow_; }
     // What assistive technology reads for a column's heading, where the
     // heading itself says too little; empty: the heading. Columns 0 pixels
@@ -62,8 +63,10 @@ public:
     QString accessibleHeading(int column) const;
 
     // -1 when no column sorts; direction 1 ascending, -1 descending. A click
-    // on a heading sorts by its column; a second click reverses it. The
-    // choice stays for later sorts, also across rebuilds of the rows.
+    // on a heading sorts by its column; a second click reverses it. Ctrl+1
+    // to Ctrl+9 in the list, and assistive technology's press of a heading,
+    // do what a click on that heading does (the columns shown, in order).
+    // The choice stays for later sorts, also across rebuilds of the rows.
     int sortedColumn() const { return sortedColumn_; }
     void setSortedColumn(int column) { sortedColumn_ = column; }
     int columnSortDirection(int column) const;
@@ -101,6 +104,11 @@ private:
     // technology was told of the cells go.
     void rowsReplaced();
     void headingClicked(int column);
+    // Where the row stands from the top of the view while wholly in sight;
+    // -1 when it is not.
+    int shownAtInView(int row) const;
+    // Scrolls the row into sight, where it stood when it was in sight.
+    void keepInSight(int row, int shownAt);
     void applyWidths() const;
     // Gives the view its rows: when it first shows, or when asked for.
     void attachModel() const;

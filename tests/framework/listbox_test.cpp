@@ -549,3 +549,60 @@ TEST_F(ListBoxTest, TheKeyboardsRowFollowsItsRowThroughASortAndGoesWithTheRows)
     QTest::keyClick(list->view(), Qt::Key_Down);
     EXPECT_EQ(list->currentRow(), 0);
 }
+
+// Ctrl+1 and Ctrl+2 press the headings of the two columns shown (the hidden
+// key has none); Ctrl+3 finds no column, nor does any key while the headings
+// are hidden. After a sort the keyboard's row is where it stood on the
+// screen, or scrolled into sight when it was out of it.
+TEST_F(ListBoxTest, CtrlAndANumberPressTheHeadingOfAShownColumnAndTheRowStaysInSight)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(
+            {"k", QString("name %1").arg(i, 2, 10, QChar('0')), QString("%1").arg(29 - i, 2, 10, QChar('0'))});
+    addRows(rows);
+    list->setSortedColumn(1);
+    list->sort();
+    window->setTabOrder({list});
+    activate();
+    QTableView* view = list->view();
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(list->currentRow(), 12);
+    auto top = [&] { return view->visualRect(view->model()->index(list->currentRow(), 1)).top(); };
+    const int shownAt = top();
+    ASSERT_GT(shownAt, 0);
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(list->sortedColumn(), 2);
+    EXPECT_EQ(list->cell(0, 2), "00");
+    EXPECT_EQ(list->currentRow(), 17);
+    EXPECT_EQ(list->cell(list->currentRow(), 1), "name 12");
+    EXPECT_EQ(top(), shownAt);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(list->sortedColumn(), 1);
+    EXPECT_EQ(list->currentRow(), 12);
+    EXPECT_EQ(top(), shownAt);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier); // again: the other way round
+    EXPECT_EQ(list->columnSortDirection(1), -1);
+    EXPECT_EQ(list->cell(0, 1), "name 29");
+    EXPECT_EQ(top(), shownAt);
+
+    // Scrolled away from the row, the sort brings it back into sight.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_LT(top(), 0);
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(list->currentRow(), 12);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->model()->index(12, 1))));
+
+    const QStringList names = column(1);
+    QTest::keyClick(view, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(list->sortedColumn(), 1);
+    list->setHasHeading(false);
+    QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(list->sortedColumn(), 1);
+    EXPECT_EQ(column(1), names);
+}

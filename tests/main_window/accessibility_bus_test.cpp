@@ -367,6 +367,48 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
     EXPECT_EQ(columnHeading(figures, 6), "goals against");
 }
 
+// The reader finds one action on each of the schedule's headings, a press
+// bound to the key that does the same; pressing it over the bus sorts the
+// list by that column as a click does, a second press the other way round,
+// and the heading answers on; the focused list's row, now in another place,
+// is heard again.
+TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
+{
+    Window1& window = startListening();
+    window.TabPanel1()->setValue(3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    size_t heard = listener.focused.size();
+    list->view()->setFocus(Qt::TabFocusReason);
+    const BusObject table = heardFocus(heard, "Schedule");
+    ASSERT_FALSE(table.isNull());
+    ASSERT_FALSE(heardCell(heard).isNull());
+    const QString action = "org.a11y.atspi.Action";
+    for (int column = 0; column < 6; ++column) {
+        SCOPED_TRACE(column);
+        const BusObject heading = reference(call(table, "org.a11y.atspi.Table", "GetColumnHeader", {column}));
+        ASSERT_FALSE(heading.isNull());
+        const QString headingName = name(heading);
+        EXPECT_EQ(property(heading, action, "NActions").toInt(), 1);
+        EXPECT_FALSE(call(heading, action, "GetName", {0}).toString().isEmpty());
+        EXPECT_TRUE(call(heading, action, "GetKeyBinding", {0}).toString().contains(QString::number(column + 1)));
+
+        const QString match = list->cell(list->currentRow(), 0) + list->cell(list->currentRow(), 2);
+        EXPECT_TRUE(call(heading, action, "DoAction", {0}).toBool());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return list->sortedColumn() == column + 1; }));
+        const int direction = list->columnSortDirection(column + 1);
+        EXPECT_EQ(list->cell(list->currentRow(), 0) + list->cell(list->currentRow(), 2), match);
+        const BusObject cell = heardCell(heard);
+        ASSERT_FALSE(cell.isNull());
+        EXPECT_EQ(rowOf(cell), list->currentRow());
+        EXPECT_TRUE(has(cell, kFocused));
+
+        EXPECT_TRUE(call(heading, action, "DoAction", {0}).toBool());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return list->columnSortDirection(column + 1) == -direction; }));
+        ASSERT_FALSE(heardCell(heard).isNull());
+        EXPECT_EQ(name(heading), headingName);
+    }
+}
+
 // Without a popup ever opened, the reader finds its value as the selected
 // row of its list, and no row says it has the focus; a row picked with the
 // arrows on the closed popup is told as selected; the group buttons say

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTabWidget>
@@ -245,6 +246,75 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     EXPECT_EQ(statistics->focusChild()->text(QAccessible::Name), window.TestoRetiFatteStat(14)->text());
     QTest::keyClick(figures->widget(), Qt::Key_Tab);
     EXPECT_EQ(Focused(statistics), QStringList{});
+}
+
+// Each of the schedule's six headings offers one action, a press, with the
+// key that does the same; the press sorts as a click on the heading does
+// (a click and a press share the direction), through the program's row
+// comparison, and the heading stays for the reader. The statistics' headings
+// sort nothing and offer nothing.
+TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
+{
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QAccessibleInterface* schedule = QAccessible::queryAccessibleInterface(list->view());
+    ASSERT_NE(schedule, nullptr);
+    QHeaderView* header = list->view()->horizontalHeader();
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto rows = [&] {
+        QStringList all;
+        for (int row = 0; row < list->listCount(); ++row)
+            all << list->cell(row, 0) + " " + list->cell(row, 2) + " - " + list->cell(row, 5);
+        return all;
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    std::vector<QAccessibleInterface*> headings;
+    for (int i = 0; i < schedule->childCount(); ++i)
+        if (schedule->child(i)->role() == QAccessible::ColumnHeader)
+            headings.push_back(schedule->child(i));
+    ASSERT_EQ(headings.size(), 6u);
+    for (int shown = 0; shown < 6; ++shown) {
+        SCOPED_TRACE(shown);
+        QAccessibleInterface* heading = headings[shown];
+        const QString name = heading->text(QAccessible::Name);
+        QAccessibleActionInterface* actions = heading->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->actionNames(), QStringList{press});
+        EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{"Ctrl+" + QString::number(shown + 1)});
+
+        const int column = shown + 1; // the hidden sort key is not told
+        trace.clear();
+        actions->doAction(press);
+        EXPECT_EQ(list->sortedColumn(), column);
+        EXPECT_FALSE(callsOf("_CompareRows").empty());
+        EXPECT_TRUE(callsOf("_Change").empty());
+        const int direction = list->columnSortDirection(column);
+        const QStringList pressed = rows();
+        clickHeading(column);
+        EXPECT_EQ(list->columnSortDirection(column), -direction);
+        // The heading outlives the rows the sort replaced.
+        EXPECT_TRUE(heading->isValid());
+        EXPECT_EQ(heading->text(QAccessible::Name), name);
+        EXPECT_EQ(schedule->indexOfChild(heading), schedule->indexOfChild(headings[shown]));
+        actions->doAction(press);
+        EXPECT_EQ(list->columnSortDirection(column), direction);
+        EXPECT_EQ(rows(), pressed);
+    }
+    EXPECT_EQ(list->listCount(), 31);
+
+    clickTab(window, 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(window.TabellaStatistiche()->widget());
+    for (int i = 0; i < statistics->childCount(); ++i) {
+        if (statistics->child(i)->role() == QAccessible::ColumnHeader) {
+            EXPECT_EQ(statistics->child(i)->actionInterface(), nullptr) << i;
+        }
+    }
 }
 
 // Read without ever being opened, each popup tells its value as its

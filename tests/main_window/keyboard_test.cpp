@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -282,6 +284,91 @@ TEST_F(KeyboardOnly, PagesTurnWithCtrlTabAndTheirControlsWorkByKey)
     key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.TabPanel1()->value(), 3);
     EXPECT_EQ(calls("TabPanel1_Change"), 5);
+}
+
+// Ctrl+1 to Ctrl+6 in the schedule list do what a click on the first to
+// sixth heading does, through the same sort state and the program's row
+// comparison, and start nothing else; Ctrl+7 finds no column. The
+// keyboard's row stays on its match and in sight.
+TEST_F(KeyboardOnly, CtrlAndAColumnsNumberSortTheScheduleAsAClickOnItsHeading)
+{
+    Window1& window = startActive();
+    for (int turns = 0; turns < 3; ++turns)
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.TabPanel1()->value(), 3);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
+    fw::ListBox* list = window.ListBoxCalendario();
+    QTableView* view = list->view();
+    ASSERT_EQ(list->listCount(), 31);
+    auto rows = [&] {
+        QStringList all;
+        for (int row = 0; row < list->listCount(); ++row)
+            all << list->cell(row, 0) + " " + list->cell(row, 2) + " - " + list->cell(row, 5);
+        return all;
+    };
+    auto currentMatch = [&] { return rows().value(list->currentRow()); };
+    auto currentInSight = [&] {
+        const QRect row = view->visualRect(view->model()->index(list->currentRow(), 1));
+        return !row.isEmpty() && view->viewport()->rect().contains(row);
+    };
+    QHeaderView* header = view->horizontalHeader();
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+
+    // The first match, at the top: reversed by kick-off it is the last row,
+    // scrolled into sight.
+    key(Qt::Key_Home);
+    const QString first = currentMatch();
+    const QStringList byKickOff = rows();
+    trace.clear();
+    key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(list->sortedColumn(), 1);
+    EXPECT_EQ(list->columnSortDirection(1), -1);
+    EXPECT_GT(calls("ListBoxCalendario_CompareRows"), 0);
+    for (const testsupport::HandlerCall& call : trace)
+        EXPECT_TRUE(call.handler == "ListBoxCalendario_CompareRows" || call.handler.contains("Paint"))
+            << call.handler.toStdString();
+    QStringList reversed = byKickOff;
+    std::reverse(reversed.begin(), reversed.end());
+    // Equal kick-offs keep their order either way.
+    for (int row = 0; row < 31; ++row)
+        EXPECT_EQ(rows()[row].left(19), reversed[row].left(19)) << row;
+    EXPECT_EQ(currentMatch(), first);
+    EXPECT_EQ(list->currentRow(), 30);
+    EXPECT_TRUE(currentInSight());
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
+
+    // Each key sorts as its heading's click: the two share the direction.
+    for (int column = 1; column <= 6; ++column) {
+        SCOPED_TRACE(column);
+        key(Qt::Key_1 + column - 1, Qt::ControlModifier);
+        const int direction = list->columnSortDirection(column);
+        EXPECT_EQ(list->sortedColumn(), column);
+        const QStringList byKey = rows();
+        const QString match = currentMatch();
+        clickHeading(column);
+        EXPECT_EQ(list->columnSortDirection(column), -direction);
+        key(Qt::Key_1 + column - 1, Qt::ControlModifier);
+        EXPECT_EQ(list->columnSortDirection(column), direction);
+        EXPECT_EQ(rows(), byKey);
+        EXPECT_EQ(currentMatch(), match);
+        EXPECT_TRUE(currentInSight());
+    }
+    EXPECT_EQ(calls("PopupMenuFiltroCalendario_Change"), 0);
+    EXPECT_EQ(calls("ListBoxCalendario_CellClick"), 0);
+    EXPECT_FALSE(app->DatiModificati);
+
+    const QStringList before = rows();
+    trace.clear();
+    key(Qt::Key_7, Qt::ControlModifier);
+    EXPECT_EQ(list->sortedColumn(), 6);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(calls("ListBoxCalendario_CompareRows"), 0);
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
 }
 
 // Alt+F, Alt+E and F10 open the menus from a score field, which types none
