@@ -374,25 +374,19 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
     QByteArray bytes;
     if (fw::ReadFileBytes(path, kLargestFile, &bytes) || fw::BytesFingerprint(bytes) != databaseFingerprint_)
         return;
-    std::vector<QByteArray> lines;
-    for (qsizetype at = 0; at < bytes.size(); at = fw::NextLineStart(bytes, at)) {
-        lines.push_back(LineAt(bytes, at));
-        if (lines.back().size() > kLongestRow)
-            return;
-    }
-    if (lines.size() < 3)
+    const qsizetype row = fw::NextLineStart(bytes, fw::NextLineStart(bytes, 0));
+    if (row >= bytes.size())
         return;
-    const QString row = QString::fromUtf8(lines[2]);
-    if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
-        || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))
+    const QString settings = QString::fromUtf8(LineAt(bytes, row));
+    if (core::ProxyPasswordKey(fw::NthField(settings, "<->", 3), fw::NthField(settings, "<->", 4)) != key
+        || fw::NthField(settings, "<->", kPasswordField) != fw::Base64(password))
         return;
-    // Everything else stays as it stands on disk, unsaved changes stay unsaved.
-    lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
+    // Only field 5 changes: every other byte, line ends included, stays as
+    // it stands on disk, and unsaved changes stay unsaved.
     fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
                                }});
-    for (const QByteArray& line : lines)
-        file.writeLineBytes(line);
+    file.writeBytes(FileWithoutPasswordUnlessKept(bytes, {}));
     if (file.close())
         databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
 }

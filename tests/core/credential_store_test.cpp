@@ -492,6 +492,45 @@ TEST_F(PrivateKeyring, TheFileShedsThePasswordAndKeepsEverythingElseAsSaved)
     EXPECT_EQ(testsupport::ReadBytes(databasePath()).split('\n').value(8 - 1), "3");
 }
 
+// Shedding the password at start-up changes field 5 and nothing else: the
+// file's line ends, whichever kind, and its last line stay as they were.
+TEST_F(PrivateKeyring, TheFileShedsThePasswordWithEveryOtherByteAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray lineEnd;
+        bool endsWithLineEnd;
+    };
+    const Case cases[] = {
+        {"CR LF", "\r\n", true},
+        {"CR", "\r", true},
+        {"CR CR LF", "\r\r\n", true},
+        {"CR LF, no line end after the last line", "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw")}});
+        const QString path = folder.filePath("Brisko 2008 DB (EN).tdb");
+        QList<QByteArray> lines = testsupport::ReadBytes(path).split('\n');
+        ASSERT_EQ(lines.takeLast(), QByteArray()); // the writer ends every line
+        QByteArray original = lines.join(c.lineEnd);
+        if (c.endsWithLineEnd)
+            original += c.lineEnd;
+        ASSERT_TRUE(testsupport::WriteBytes(path, original));
+        QByteArray expected = original;
+        const QByteArray field = fw::Base64("pw").toUtf8();
+        expected.remove(expected.indexOf("<->me<->" + field) + 8, field.size());
+
+        startAndLookUp("EN");
+        keyOf("proxy.example:3128", "me");
+        ASSERT_TRUE(waitUntil([&] { return testsupport::ReadBytes(path) == expected; }, kStoreAnswerMs))
+            << testsupport::ReadBytes(path).left(200).toStdString();
+        EXPECT_EQ(kept(key()), QString("pw"));
+        EXPECT_FALSE(app->DatiModificati);
+    }
+}
+
 TEST_F(PrivateKeyring, AGroupSwitchRebuildsTheRowWithoutThePassword)
 {
     Window1& main = startAndLookUp("EN");
