@@ -221,6 +221,10 @@ private:
     // The store keeps password for key: the file's settings row sheds it.
     void dropPasswordFromFile(const QString& key, const QString& password);
     void tellStoreSilent();
+    // A save left ProxyPassword out of a file others may read: unless the
+    // store takes it, the user is told it is kept nowhere.
+    void proxyPasswordLeftOutOfFile();
+    void tellPasswordNotKept(const QString& password);
 
     // Whether a save may write over what is now at the file's path; asks the
     // user when that is a file not read, or changed since read or saved.
@@ -255,6 +259,8 @@ private:
         bool again = false;                         // a save came while the store was busy
         quint64 finished = 0;                       // writes the store has done
         std::vector<std::function<void()>> settled; // run once no write is under way
+        std::optional<QString> leftOut;             // saved out of a file others may read, store to answer
+        QString notKeptTold;                        // the password last told kept nowhere
     } passwordWrite_;
 };
 

@@ -28,11 +28,12 @@ constexpr int kQuitWaitMs = 2000;
 constexpr int kLookupPatienceMs = 4000;
 
 // The messages about the proxy password, in each edition; %1 is the user
-// name.
+// name, or the results file's name where said.
 struct Texts {
     const char* storeSilent;
     const char* noneSet;
     const char* entryGone;
+    const char* notKept; // %1 the results file's name
 };
 
 const Texts kItalian = {
@@ -44,6 +45,9 @@ const Texts kItalian = {
     .entryGone = "La password del proxy per l'utente \"%1\" non è più nell'archivio delle credenziali, dove era "
                  "stata conservata: se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu "
                  "File).",
+    .notKept = "La password del proxy non è stata conservata: il database dei risultati (%1) è leggibile da altri "
+               "utenti, quindi non vi viene scritta, e nessun archivio delle credenziali l'ha presa. Resta in uso "
+               "fino alla chiusura del programma; poi andrà inserita di nuovo con Impostazioni Proxy... (menu File).",
 };
 
 const Texts kEnglish = {
@@ -54,6 +58,9 @@ const Texts kEnglish = {
                "Proxy... (File menu).",
     .entryGone = "The proxy password of the proxy user \"%1\" is no longer in the credential store, where it was "
                  "kept: if your proxy needs one, enter it again with Set Proxy... (File menu).",
+    .notKept = "The proxy password was not kept: the results database (%1) can be read by other users, so it is not "
+               "written there, and no credential store took it. It is used until the program ends; after that, "
+               "enter it again with Set Proxy... (File menu).",
 };
 
 QString textFor(const App& app, const char* Texts::*which, const QString& field)
@@ -299,6 +306,11 @@ void App::KeepProxyPasswordInStore()
             self->KeepProxyPasswordInStore();
         if (self->passwordWrite_.underWay)
             return;
+        // A password a save left out of a file others may read is kept
+        // nowhere unless the store took it.
+        if (const std::optional<QString> leftOut = std::exchange(self->passwordWrite_.leftOut, std::nullopt);
+            leftOut && self->ProxyPasswordKept() != leftOut)
+            self->tellPasswordNotKept(*leftOut);
         const std::vector<std::function<void()>> settled = std::exchange(self->passwordWrite_.settled, {});
         for (const auto& then : settled)
             then();
@@ -320,4 +332,25 @@ void App::QuitOncePasswordKept()
     };
     passwordWrite_.settled.push_back(leave);
     QTimer::singleShot(kQuitWaitMs, this, leave);
+}
+
+void App::proxyPasswordLeftOutOfFile()
+{
+    const QString password = ProxyPassword;
+    // A store that has it, or has yet to answer, keeps it; then only its
+    // refusal is said.
+    if (ProxyPasswordInStore())
+        return;
+    if (passwordWrite_.underWay) {
+        passwordWrite_.leftOut = password;
+        return;
+    }
+    tellPasswordNotKept(password);
+}
+
+void App::tellPasswordNotKept(const QString& password)
+{
+    // Once for a password, however often it is saved so.
+    if (std::exchange(passwordWrite_.notKeptTold, password) != password)
+        fw::ShowMessage(textFor(*this, &Texts::notKept, NomeDB));
 }
