@@ -155,6 +155,16 @@ public:
     // Runs then once the start-up lookup has ended, at once when none is
     // under way.
     void WhenProxyPasswordKnown(std::function<void()> then);
+    // A request waits for the start-up lookup a few seconds at most: true
+    // while it does.
+    bool ProxyPasswordHoldsRequests() const { return passwordLookup_.awaited && passwordLookup_.holdsRequests; }
+    // Runs then once the lookup has ended or held requests long enough, at
+    // once when it holds none. A request that goes without a password
+    // because the store did not answer is told so.
+    void WhenRequestMayGo(std::function<void()> then);
+    // The proxy refused a request sent with the user name and no password:
+    // says why, once a run (the store did not answer, or none is set).
+    void ProxyAskedForPassword();
     // Save, and start-up with a password in field 5: hands a password the
     // store does not keep yet (or the clearing of one it keeps) to the
     // store, and returns at once. The file holds the password in field 5
@@ -206,9 +216,15 @@ private:
     void proxyPasswordFound(quint64 lookup, const QString& key, const QString& password);
     void moveProxyPasswordFromOldKey(quint64 lookup, const QString& key);
     void proxyPasswordLookupEnded(quint64 lookup);
+    void releaseRequests();
     void forgetKeptProxyPassword() { passwordKept_ = {}; }
     // The store keeps password for key: the file's settings row sheds it.
     void dropPasswordFromFile(const QString& key, const QString& password);
+    void tellStoreSilent();
+    // A save left ProxyPassword out of a file others may read: unless the
+    // store takes it, the user is told it is kept nowhere.
+    void proxyPasswordLeftOutOfFile();
+    void tellPasswordNotKept(const QString& password);
 
     // Whether a save may write over what is now at the file's path; asks the
     // user when that is a file not read, or changed since read or saved.
@@ -228,7 +244,11 @@ private:
         quint64 writesBefore = 0; // writes finished when the latest lookup began
         bool awaited = false;
         std::vector<std::function<void()>> waiters;
-        bool missingTold = false;
+        bool holdsRequests = false;
+        std::vector<std::function<void()>> requests; // waiting until the lookup ends or holds them no longer
+        bool unanswered = false;                     // the store did not answer the latest lookup (yet)
+        bool silenceTold = false;
+        bool noneSetTold = false;
     } passwordLookup_;
     struct {
         QString key; // empty: nothing known
@@ -239,6 +259,8 @@ private:
         bool again = false;                         // a save came while the store was busy
         quint64 finished = 0;                       // writes the store has done
         std::vector<std::function<void()>> settled; // run once no write is under way
+        std::optional<QString> leftOut;             // saved out of a file others may read, store to answer
+        QString notKeptTold;                        // the password last told kept nowhere
     } passwordWrite_;
 };
 

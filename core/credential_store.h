@@ -10,6 +10,10 @@
 
 namespace core {
 
+// The name under which a test may change how long a request waits for the
+// start-up lookup of the password (fw::SetPeriod).
+inline constexpr const char* kLookupPatienceName = "proxy password lookup patience";
+
 // The key of a proxy password: what it belongs to, the proxy the requests
 // go to (host and port, as a request finds them in the proxy setting) and
 // the user name, as "user@host:port" with the user and host

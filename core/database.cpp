@@ -204,8 +204,9 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
 // A file in place that others may still read is written without it (the
 // credential store, or the user once more, has it), and the copy kept
 // before an in-place write never keeps a password the file no longer holds.
+// passwordLeftOut says whether a password was left out so.
 fw::FileProblem WriteRows(const QString& path, const QString& name, const std::vector<QString>& rows,
-                          const std::map<int, QByteArray>& bytesAsRead)
+                          const std::map<int, QByteArray>& bytesAsRead, bool* passwordLeftOut = nullptr)
 {
     QString settingsRow = rows[3];
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
@@ -216,7 +217,8 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
                                        return FileWithoutPasswordUnlessKept(old, passwordWritten);
                                    },
                                .ownerOnly = holdsPassword});
-    if (holdsPassword && !file.ownerOnly())
+    const bool leftOut = holdsPassword && !file.ownerOnly();
+    if (leftOut)
         settingsRow = QString::fromUtf8(RowWithoutPasswordUnlessKept(settingsRow.toUtf8(), {}));
     passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
@@ -232,6 +234,8 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     // A copy an earlier version kept is the user's alone too.
     if (file.inPlace())
         restrictToOwner(SharedInPlaceBackup(name));
+    if (passwordLeftOut)
+        *passwordLeftOut = leftOut && !file.problem();
     return file.problem();
 }
 
@@ -352,7 +356,10 @@ void App::LeggiDatabase()
 bool App::ScriviDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
-    const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_);
+    bool passwordLeftOut = false;
+    const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_, &passwordLeftOut);
+    if (passwordLeftOut)
+        proxyPasswordLeftOutOfFile();
     if (problem) {
         fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, core::FolderOf(path), Reason(*this, problem)));
         return false;
@@ -374,25 +381,19 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
     QByteArray bytes;
     if (fw::ReadFileBytes(path, kLargestFile, &bytes) || fw::BytesFingerprint(bytes) != databaseFingerprint_)
         return;
-    std::vector<QByteArray> lines;
-    for (qsizetype at = 0; at < bytes.size(); at = fw::NextLineStart(bytes, at)) {
-        lines.push_back(LineAt(bytes, at));
-        if (lines.back().size() > kLongestRow)
-            return;
-    }
-    if (lines.size() < 3)
+    const qsizetype row = fw::NextLineStart(bytes, fw::NextLineStart(bytes, 0));
+    if (row >= bytes.size())
         return;
-    const QString row = QString::fromUtf8(lines[2]);
-    if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
-        || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))
+    const QString settings = QString::fromUtf8(LineAt(bytes, row));
+    if (core::ProxyPasswordKey(fw::NthField(settings, "<->", 3), fw::NthField(settings, "<->", 4)) != key
+        || fw::NthField(settings, "<->", kPasswordField) != fw::Base64(password))
         return;
-    // Everything else stays as it stands on disk, unsaved changes stay unsaved.
-    lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
+    // Only field 5 changes: every other byte, line ends included, stays as
+    // it stands on disk, and unsaved changes stay unsaved.
     fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
                                }});
-    for (const QByteArray& line : lines)
-        file.writeLineBytes(line);
+    file.writeBytes(FileWithoutPasswordUnlessKept(bytes, {}));
     if (file.close())
         databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
 }

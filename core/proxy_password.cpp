@@ -9,8 +9,11 @@
 #include "framework/seams.h"
 #include "framework/textfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -20,13 +23,82 @@ namespace {
 // How long quitting waits for the store to take a password just saved.
 constexpr int kQuitWaitMs = 2000;
 
-QString missingPasswordText(const App& app)
+// How long a request waits for the start-up lookup: a store that is frozen
+// would otherwise hold it until the bus gives up, some half a minute on.
+constexpr int kLookupPatienceMs = 4000;
+
+// The messages about the proxy password, in each edition; %1 is the user
+// name, or the results file's name where said.
+struct Texts {
+    const char* storeSilent;
+    const char* noneSet;
+    const char* entryGone;
+    const char* notKept; // %1 the results file's name
+};
+
+const Texts kItalian = {
+    .storeSilent = "L'archivio delle credenziali non ha risposto, quindi non è stato possibile leggere la password "
+                   "del proxy per l'utente \"%1\": le richieste vanno al proxy senza. Riprova più tardi, oppure "
+                   "inserisci la password con Impostazioni Proxy... (menu File).",
+    .noneSet = "Il proxy richiede una password per l'utente \"%1\", ma nessuna è impostata: inseriscila con "
+               "Impostazioni Proxy... (menu File).",
+    .entryGone = "La password del proxy per l'utente \"%1\" non è più nell'archivio delle credenziali, dove era "
+                 "stata conservata: se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu "
+                 "File).",
+    .notKept = "La password del proxy non è stata conservata: il database dei risultati (%1) è leggibile da altri "
+               "utenti, quindi non vi viene scritta, e nessun archivio delle credenziali l'ha presa. Resta in uso "
+               "fino alla chiusura del programma; poi andrà inserita di nuovo con Impostazioni Proxy... (menu File).",
+};
+
+const Texts kEnglish = {
+    .storeSilent = "The credential store did not answer, so the proxy password of the proxy user \"%1\" could not "
+                   "be read: requests go to the proxy without it. Try again later, or enter the password with Set "
+                   "Proxy... (File menu).",
+    .noneSet = "The proxy asks for a password for the proxy user \"%1\", and none is set: enter it with Set "
+               "Proxy... (File menu).",
+    .entryGone = "The proxy password of the proxy user \"%1\" is no longer in the credential store, where it was "
+                 "kept: if your proxy needs one, enter it again with Set Proxy... (File menu).",
+    .notKept = "The proxy password was not kept: the results database (%1) can be read by other users, so it is not "
+               "written there, and no credential store took it. It is used until the program ends; after that, "
+               "enter it again with Set Proxy... (File menu).",
+};
+
+QString textFor(const App& app, const char* Texts::*which, const QString& field)
 {
-    if (app.InItalian())
-        return "Nessuna password trovata per l'utente del proxy \"" + app.ProxyUserName
-               + "\": se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu File).";
-    return "No proxy password was found for the proxy user \"" + app.ProxyUserName
-           + "\": if your proxy needs one, enter it again with Set Proxy... (File menu).";
+    return QString::fromUtf8((app.InItalian() ? kItalian : kEnglish).*which).arg(field);
+}
+
+// The entries this user's copies of the program have kept in the store, by
+// key (no password): so an entry that is gone tells from one never kept.
+QString keptEntriesPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("proxy password entries");
+}
+
+QStringList keptEntries()
+{
+    QStringList keys;
+    fw::TextInput in(keptEntriesPath(), {.fileBytes = 1 << 20, .lineBytes = 4096});
+    while (in.isOpen() && !in.problem() && !in.atEnd())
+        if (const QString key = in.readLine(); !key.isEmpty())
+            keys << key;
+    return keys;
+}
+
+void noteEntry(const QString& key, bool kept)
+{
+    QStringList keys = keptEntries();
+    if (keys.contains(key) == kept)
+        return;
+    if (kept)
+        keys << key;
+    else
+        keys.removeAll(key);
+    QDir().mkpath(QFileInfo(keptEntriesPath()).path());
+    fw::TextOutput out(keptEntriesPath(), {.ownerOnly = true});
+    for (const QString& entry : keys)
+        out.writeLine(entry);
+    out.close();
 }
 
 } // namespace
@@ -50,16 +122,20 @@ bool App::ProxyPasswordInStore() const
 
 void App::AskStoreForProxyPassword()
 {
+    // Without a session bus there is no store: the file holds the password.
     const QString key = ProxyPasswordKeyNow();
-    if (key.isEmpty())
+    if (key.isEmpty() || !SessionBusReachable())
         return;
     const quint64 lookup = ++passwordLookup_.number;
     passwordLookup_.awaited = true;
+    passwordLookup_.holdsRequests = true;
+    passwordLookup_.unanswered = false;
     passwordLookup_.writesBefore = passwordWrite_.finished;
     QPointer<App> self(this);
     core::ReadProxyPassword(key, [self, lookup, key](std::optional<QString> kept) {
         if (!self || lookup != self->passwordLookup_.number)
             return;
+        self->passwordLookup_.unanswered = !kept;
         // A write done since the lookup began may have changed the entry:
         // what it kept stands, not what the store held before.
         if (!kept || self->passwordWrite_.finished != self->passwordLookup_.writesBefore) {
@@ -71,6 +147,15 @@ void App::AskStoreForProxyPassword()
             self->moveProxyPasswordFromOldKey(lookup, key);
         else
             self->proxyPasswordFound(lookup, key, *kept);
+    });
+    // Requests waiting for it go on without the password after a while; the
+    // lookup still goes on, and a password it finds later serves the next
+    // request and the proxy dialog.
+    QTimer::singleShot(fw::Period(core::kLookupPatienceName, kLookupPatienceMs), this, [this, lookup] {
+        if (lookup != passwordLookup_.number || !passwordLookup_.awaited)
+            return;
+        passwordLookup_.unanswered = true;
+        releaseRequests();
     });
 }
 
@@ -92,6 +177,14 @@ void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
             return;
         }
         if (!oldEntry || oldEntry->isEmpty()) {
+            // An entry kept before and gone now (removed in a keyring
+            // manager, or the keyring replaced) is said once; a user who
+            // never had one is not asked for it at every start.
+            if (oldEntry && keptEntries().contains(key)) {
+                noteEntry(key, false);
+                if (key == self->ProxyPasswordKeyNow() && self->ProxyPassword.isEmpty())
+                    fw::ShowMessage(textFor(*self, &Texts::entryGone, self->ProxyUserName));
+            }
             self->proxyPasswordFound(lookup, key, {});
             return;
         }
@@ -99,6 +192,7 @@ void App::moveProxyPasswordFromOldKey(quint64 lookup, const QString& key)
         core::WriteProxyPassword(key, moved, [self, key, oldKey, moved](bool kept) {
             if (!self || !kept)
                 return; // the old entry stays until a move succeeds
+            noteEntry(key, true);
             ++self->passwordWrite_.finished;
             if (self->passwordKept_.key == key && self->passwordKept_.password.isEmpty())
                 self->passwordKept_.password = moved;
@@ -123,16 +217,47 @@ void App::proxyPasswordLookupEnded(quint64 lookup)
     if (lookup != passwordLookup_.number || !passwordLookup_.awaited)
         return;
     passwordLookup_.awaited = false;
-    // Every request that waited goes now, with or without a password.
     const std::vector<std::function<void()>> waiters = std::exchange(passwordLookup_.waiters, {});
     for (const auto& then : waiters)
         then();
-    // A proxy that asks for a user's password would refuse every request
-    // without a word of why: say it once.
-    if (!ProxyServer.isEmpty() && !ProxyUserName.isEmpty() && ProxyPassword.isEmpty() && !passwordLookup_.missingTold) {
-        passwordLookup_.missingTold = true;
-        fw::ShowMessage(missingPasswordText(*this));
+    releaseRequests();
+}
+
+void App::releaseRequests()
+{
+    passwordLookup_.holdsRequests = false;
+    // Every request that waited goes now, with or without a password.
+    const std::vector<std::function<void()>> requests = std::exchange(passwordLookup_.requests, {});
+    for (const auto& then : requests)
+        then();
+    // One that goes without the password: say why.
+    if (!requests.empty() && passwordLookup_.unanswered && !ProxyUserName.isEmpty() && ProxyPassword.isEmpty())
+        tellStoreSilent();
+}
+
+void App::WhenRequestMayGo(std::function<void()> then)
+{
+    if (ProxyPasswordHoldsRequests())
+        passwordLookup_.requests.push_back(std::move(then));
+    else
+        then();
+}
+
+void App::tellStoreSilent()
+{
+    if (!std::exchange(passwordLookup_.silenceTold, true))
+        fw::ShowMessage(textFor(*this, &Texts::storeSilent, ProxyUserName));
+}
+
+void App::ProxyAskedForPassword()
+{
+    // The store not answering is the likelier reason than no password at all.
+    if (passwordLookup_.unanswered) {
+        tellStoreSilent();
+        return;
     }
+    if (!std::exchange(passwordLookup_.noneSetTold, true))
+        fw::ShowMessage(textFor(*this, &Texts::noneSet, ProxyUserName));
 }
 
 void App::WhenProxyPasswordKnown(std::function<void()> then)
@@ -170,6 +295,7 @@ void App::KeepProxyPasswordInStore()
             return;
         self->passwordWrite_.underWay = false;
         if (done) {
+            noteEntry(key, !password.isEmpty());
             ++self->passwordWrite_.finished;
             self->passwordKept_ = {key, password};
             // The file was saved with the password in field 5: it sheds it.
@@ -180,6 +306,11 @@ void App::KeepProxyPasswordInStore()
             self->KeepProxyPasswordInStore();
         if (self->passwordWrite_.underWay)
             return;
+        // A password a save left out of a file others may read is kept
+        // nowhere unless the store took it.
+        if (const std::optional<QString> leftOut = std::exchange(self->passwordWrite_.leftOut, std::nullopt);
+            leftOut && self->ProxyPasswordKept() != leftOut)
+            self->tellPasswordNotKept(*leftOut);
         const std::vector<std::function<void()>> settled = std::exchange(self->passwordWrite_.settled, {});
         for (const auto& then : settled)
             then();
@@ -201,4 +332,25 @@ void App::QuitOncePasswordKept()
     };
     passwordWrite_.settled.push_back(leave);
     QTimer::singleShot(kQuitWaitMs, this, leave);
+}
+
+void App::proxyPasswordLeftOutOfFile()
+{
+    const QString password = ProxyPassword;
+    // A store that has it, or has yet to answer, keeps it; then only its
+    // refusal is said.
+    if (ProxyPasswordInStore())
+        return;
+    if (passwordWrite_.underWay) {
+        passwordWrite_.leftOut = password;
+        return;
+    }
+    tellPasswordNotKept(password);
+}
+
+void App::tellPasswordNotKept(const QString& password)
+{
+    // Once for a password, however often it is saved so.
+    if (std::exchange(passwordWrite_.notKeptTold, password) != password)
+        fw::ShowMessage(textFor(*this, &Texts::notKept, NomeDB));
 }

@@ -479,6 +479,13 @@ void TextOutput::writeLineBytes(const QByteArray& bytes)
     content_ += '\n';
 }
 
+void TextOutput::writeBytes(const QByteArray& bytes)
+{
+    if (failed_ || closed_)
+        return;
+    content_ += bytes;
+}
+
 bool TextOutput::close()
 {
     if (closed_)

@@ -136,6 +136,8 @@ public:
     void writeLine(const QString& line);
     // A line of bytes as given, then its line feed.
     void writeLineBytes(const QByteArray& bytes);
+    // Bytes as given, line ends included: nothing is added.
+    void writeBytes(const QByteArray& bytes);
     // Commits the file; false when any write, the flush or the commit
     // failed, and then the old file stays as it was.
     bool close();

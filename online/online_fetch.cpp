@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace online {
 
@@ -38,6 +39,15 @@ void disableStartButton(const FetchRoles& roles)
     roles.startButton->setEnabled(false);
     roles.focusMoved.byStart = hadFocus;
     roles.focusMoved.to = hadFocus ? start->window()->focusWidget() : nullptr;
+}
+
+// A proxy refuses credentials with the client's own code (a 407 it saw
+// itself), or with a page of status 407 or, as tinyproxy does, 401.
+bool asksForPassword(int code)
+{
+    constexpr int kUnauthorized = 401;
+    constexpr int kProxyAuthenticationRequired = 407;
+    return code == fw::HttpProxyAuthenticationRequired || code == kUnauthorized || code == kProxyAuthenticationRequired;
 }
 
 void enableStartButton(const FetchRoles& roles)
@@ -98,18 +108,22 @@ void IssueRequest(const FetchRoles& roles, const QString& url)
         return;
     roles.timer->setMode(0);
     App& app = TheApp();
-    roles.status->setText(app.MsgConnessioneinCorso);
-    auto get = [client = roles.client, url] {
+    // The roles are the dialog's own, and live as long as it.
+    auto get = [&roles, url] {
         const App& settings = TheApp();
-        client->get(url, ProxyForSettings(settings.ProxyServer, settings.ProxyUserName, settings.ProxyPassword));
+        roles.status->setText(settings.MsgConnessioneinCorso);
+        roles.sentWithoutPassword =
+            !settings.ProxyServer.isEmpty() && !settings.ProxyUserName.isEmpty() && settings.ProxyPassword.isEmpty();
+        roles.client->get(url, ProxyForSettings(settings.ProxyServer, settings.ProxyUserName, settings.ProxyPassword));
     };
-    if (app.ProxyServer.isEmpty() || !app.ProxyPasswordAwaited()) {
+    if (app.ProxyServer.isEmpty() || !app.ProxyPasswordHoldsRequests()) {
         get();
         return;
     }
-    // The client belongs to the dialog: a closed dialog sends nothing.
+    roles.status->setText(StoreWaitText());
+    // A closed dialog sends nothing.
     QPointer<fw::Window> dialog(roles.status->window());
-    app.WhenProxyPasswordKnown([dialog, get] {
+    app.WhenRequestMayGo([dialog, get] {
         if (dialog && !dialog->isClosed())
             get();
     });
@@ -148,6 +162,8 @@ void ShowFailure(const FetchRoles& roles, int code)
     setDownloadIniziato(roles, false);
     roles.cancelButton->setEnabled(true);
     enableStartButton(roles);
+    if (asksForPassword(code) && std::exchange(roles.sentWithoutPassword, false))
+        TheApp().ProxyAskedForPassword();
 }
 
 bool TakePage(const FetchRoles& roles, bool valid, int status)
@@ -207,6 +223,12 @@ std::optional<int> ProgressPercent(qint64 received, qint64 total)
         total >>= 1;
     }
     return static_cast<int>(std::min<qint64>(received * 100 / total, 99));
+}
+
+QString StoreWaitText()
+{
+    return TheApp().InItalian() ? "In attesa dell'archivio delle credenziali ..."
+                                : "Waiting for the credential store ...";
 }
 
 QString FailureText(int code)

@@ -47,6 +47,8 @@ struct FetchRoles {
         QPointer<QWidget> to;
     };
     mutable FocusMoved focusMoved{};
+    // The latest request went with a proxy user name and no password.
+    mutable bool sentWithoutPassword = false;
 };
 
 // A dialog's roles: its own start button, client, receiving text and idle
@@ -94,8 +96,9 @@ void BeginFetch(const FetchRoles& roles);
 
 // The timer's action: timer off, the connecting text, the GET of url through
 // the proxy of the current settings. While the proxy password is still on
-// its way from the credential store, the GET waits for it (the dialog stays
-// usable meanwhile) and is dropped if the dialog has closed by then.
+// its way from the credential store, the status line says so and the GET
+// waits for it (the dialog stays usable meanwhile), a few seconds at most;
+// it is dropped if the dialog has closed by then.
 void IssueRequest(const FetchRoles& roles, const QString& url);
 
 // Connected: the host-contacted text, the bar indeterminate.
@@ -106,7 +109,9 @@ void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total);
 
 // A transfer failure (the client's code) or a page refused (its HTTP
 // status): bar at 0 of 100, the failure text, DownloadIniziato false and the
-// picture repainted, the cancel and start buttons enabled.
+// picture repainted, the cancel and start buttons enabled. A proxy that asks
+// for the password of a user whose request went without one: the user is
+// told why.
 void ShowFailure(const FetchRoles& roles, int code);
 
 // A page has arrived, which the dialog has read as valid or not: kept in
@@ -126,6 +131,9 @@ void FillProxyServer(fw::StaticText& label);
 // The share received in percent, 0 to 100, in 64-bit whole numbers; none
 // when the reply announces no length.
 std::optional<int> ProgressPercent(qint64 received, qint64 total);
+
+// The status text while a request waits for the credential store.
+QString StoreWaitText();
 
 // "<connection-error text> (cod. <code>)".
 QString FailureText(int code);

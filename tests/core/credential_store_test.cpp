@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,7 @@ protected:
             GTEST_SKIP() << "needs the private D-Bus session and keyring of tests/support/with_private_keyring.sh "
                             "(ctest runs these as core_keyring)";
         ProxyPasswordKeeping::SetUp();
+        QFile::remove(keptEntriesPath());
     }
     // One keyring serves every test of the run: each leaves no entries
     // behind, also none a later test's proxy on a reused port would find.
@@ -173,6 +175,14 @@ protected:
                 keep(entry, "");
         used_.clear();
         ProxyPasswordKeeping::TearDown();
+        // Nor the note of which entries the program kept.
+        QFile::remove(keptEntriesPath());
+    }
+    // Where the program notes the entries it kept (keys only).
+    static QString keptEntriesPath()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath("proxy password entries");
     }
     // An entry the test puts in the store itself, forgotten at its end.
     void keepFor(const QString& entry, const QString& password)
@@ -202,6 +212,9 @@ protected:
             return;
         daemon_ = qEnvironmentVariableIntValue("BRISKO_TEST_KEYRING_PID");
         ASSERT_GT(daemon_, 0) << "the keyring wrapper names the daemon's process id";
+        // Requests wait for the silent store as long as a test needs, unless
+        // it is about the wait itself.
+        fw::SetPeriod(core::kLookupPatienceName, kStoreAnswerMs);
     }
     void TearDown() override
     {
@@ -364,45 +377,57 @@ TEST_F(NoCredentialStore, WithoutASessionBusNoneIsStarted)
     EXPECT_FALSE(SessionBusReachable());
 }
 
-// A proxy user whose password is nowhere to be found would meet a refusal
-// at every request with nothing to say why.
-TEST_F(NoCredentialStore, AMissingPasswordIsToldOnce)
+// A proxy user may have no password: nothing is said at start-up. Only a
+// proxy that asks for one, for a request that went without, is a reason to
+// speak, once a run; here the session names a bus that no store answers
+// on, so what is said is that the store did not answer, never that no
+// password exists.
+TEST_F(NoCredentialStore, AProxyUserWithoutAPasswordIsToldOnlyWhenTheProxyAsksForOne)
 {
     struct Case {
+        const char* language;
         const char* row;
-        bool told;
+        const char* told; // at the proxy's refusal
     };
     const Case cases[] = {
-        {"1<->0<->proxy.example:3128<->me<->", true},
-        {"1<->0<->proxy.example:3128<-><->", false},      // no user: no password needed
-        {"1<->0<-><->me<->", false},                      // no proxy in use
-        {"1<->0<->proxy.example:3128<->me<->cHc", false}, // the password is in the row
+        {"EN", "1<->0<->proxy.example:3128<->me<->",
+         "The credential store did not answer, so the proxy password of the proxy user \"me\" could not be read: "
+         "requests go to the proxy without it. Try again later, or enter the password with Set Proxy... (File "
+         "menu)."},
+        {"IT", "1<->0<->proxy.example:3128<->me<->",
+         "L'archivio delle credenziali non ha risposto, quindi non è stato possibile leggere la password del proxy "
+         "per l'utente \"me\": le richieste vanno al proxy senza. Riprova più tardi, oppure inserisci la password "
+         "con Impostazioni Proxy... (menu File)."},
+        {"EN", "1<->0<->proxy.example:3128<-><->", nullptr},      // no user: no password to ask for
+        {"EN", "1<->0<->proxy.example:3128<->me<->cHc", nullptr}, // a password went: the refusal says the rest
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
+        SCOPED_TRACE(std::string(c.language) + " " + c.row);
         ASSERT_NO_FATAL_FAILURE(startNextCase());
-        writeDatabase({{3, c.row}});
-        startAndLookUp("EN");
-        if (!c.told) {
-            EXPECT_TRUE(fw::ShownMessages().isEmpty());
-            continue;
-        }
-        ASSERT_EQ(fw::ShownMessages().size(), 1);
-        EXPECT_EQ(fw::ShownMessages()[0], "No proxy password was found for the proxy user \"me\": if your proxy "
-                                          "needs one, enter it again with Set Proxy... (File menu).");
+        writeDatabase({{3, c.row}}, c.language);
+        startAndLookUp(c.language);
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        restartAndLookUp();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
 
-        // Requests go on without it, and nothing is said again.
         testsupport::HttpTestServer proxy;
         proxy.setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
         app->ProxyServer = QString("127.0.0.1:%1").arg(proxy.port());
         fw::SetPeriod(online::kRequestDelayName, 1);
-        app->chooseMenuItem("OpzioniAggiornaOnline");
-        QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
-        ASSERT_TRUE(update);
-        update->BottoneOK()->push();
-        ASSERT_TRUE(waitUntil([&] { return !update->DownloadIniziato; }));
-        EXPECT_EQ(proxy.requests().size(), 1);
-        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        for (int request = 1; request <= 2; ++request) {
+            app->chooseMenuItem("OpzioniAggiornaOnline");
+            QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
+            ASSERT_TRUE(update);
+            update->BottoneOK()->push();
+            ASSERT_TRUE(waitUntil([&] { return !update->DownloadIniziato; }));
+            EXPECT_EQ(proxy.requests().size(), request);
+            EXPECT_TRUE(update->TestoProgressione()->text().endsWith(
+                QString("(cod. %1)").arg(fw::HttpProxyAuthenticationRequired)))
+                << update->TestoProgressione()->text().toStdString();
+            update->close();
+            // Said once a run.
+            EXPECT_EQ(fw::ShownMessages(), c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList());
+        }
     }
 }
 
@@ -490,6 +515,45 @@ TEST_F(PrivateKeyring, TheFileShedsThePasswordAndKeepsEverythingElseAsSaved)
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
     EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->2<->proxy.example<->me<->");
     EXPECT_EQ(testsupport::ReadBytes(databasePath()).split('\n').value(8 - 1), "3");
+}
+
+// Shedding the password at start-up changes field 5 and nothing else: the
+// file's line ends, whichever kind, and its last line stay as they were.
+TEST_F(PrivateKeyring, TheFileShedsThePasswordWithEveryOtherByteAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray lineEnd;
+        bool endsWithLineEnd;
+    };
+    const Case cases[] = {
+        {"CR LF", "\r\n", true},
+        {"CR", "\r", true},
+        {"CR CR LF", "\r\r\n", true},
+        {"CR LF, no line end after the last line", "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw")}});
+        const QString path = folder.filePath("Brisko 2008 DB (EN).tdb");
+        QList<QByteArray> lines = testsupport::ReadBytes(path).split('\n');
+        ASSERT_EQ(lines.takeLast(), QByteArray()); // the writer ends every line
+        QByteArray original = lines.join(c.lineEnd);
+        if (c.endsWithLineEnd)
+            original += c.lineEnd;
+        ASSERT_TRUE(testsupport::WriteBytes(path, original));
+        QByteArray expected = original;
+        const QByteArray field = fw::Base64("pw").toUtf8();
+        expected.remove(expected.indexOf("<->me<->" + field) + 8, field.size());
+
+        startAndLookUp("EN");
+        keyOf("proxy.example:3128", "me");
+        ASSERT_TRUE(waitUntil([&] { return testsupport::ReadBytes(path) == expected; }, kStoreAnswerMs))
+            << testsupport::ReadBytes(path).left(200).toStdString();
+        EXPECT_EQ(kept(key()), QString("pw"));
+        EXPECT_FALSE(app->DatiModificati);
+    }
 }
 
 TEST_F(PrivateKeyring, AGroupSwitchRebuildsTheRowWithoutThePassword)
@@ -642,7 +706,7 @@ TEST_F(PrivateKeyring, AnEntryOfAnEarlierVersionMovesOnlyWhereItProvablyBelongs)
         startAndLookUp("EN");
         if (!c.moved) {
             expectProxy("proxy.example:3128", "me", "");
-            EXPECT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
             EXPECT_EQ(kept(oldKey), QString("from before"));
             EXPECT_EQ(kept(key()), QString());
             continue;
@@ -661,13 +725,42 @@ TEST_F(PrivateKeyring, AnEntryOfAnEarlierVersionMovesOnlyWhereItProvablyBelongs)
     }
 }
 
-TEST_F(PrivateKeyring, AMissingPasswordIsToldOnce)
+// An entry the program kept that is gone from the store (removed in a
+// keyring manager, say) is told at the next start, once; a user who never
+// had one is told nothing.
+TEST_F(PrivateKeyring, AnEntryThatIsGoneIsToldOnceAndOneNeverKeptNever)
 {
-    writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
-    startAndLookUp("EN");
-    EXPECT_EQ(app->ProxyPassword, "");
-    ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_TRUE(fw::ShownMessages()[0].contains("\"me\""));
+    struct Case {
+        const char* language;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"EN", "The proxy password of the proxy user \"me\" is no longer in the credential store, where it was kept: "
+               "if your proxy needs one, enter it again with Set Proxy... (File menu)."},
+        {"IT", "La password del proxy per l'utente \"me\" non è più nell'archivio delle credenziali, dove era stata "
+               "conservata: se il proxy la richiede, inseriscila di nuovo con Impostazioni Proxy... (menu File)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}}, c.language);
+        startAndLookUp(c.language);
+        EXPECT_EQ(app->ProxyPassword, "");
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+
+        saveProxy("proxy.example:3128", "me", "pw");
+        ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
+        restartAndLookUp();
+        expectProxy("proxy.example:3128", "me", "pw");
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+
+        ASSERT_TRUE(keep(key(), ""));
+        restartAndLookUp();
+        expectProxy("proxy.example:3128", "me", "");
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+        restartAndLookUp();
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+    }
 }
 
 // Quitting right after a save, by either way, waits for the store's answer
@@ -741,7 +834,7 @@ TEST_F(PrivateKeyringSilent, StartUpGoesOnAndTheFirstRequestWaitsForThePassword)
     ASSERT_TRUE(update);
     update->BottoneOK()->push();
     ASSERT_TRUE(waitUntil([&] { return update->Timer1()->mode() == 0; }));
-    EXPECT_EQ(update->TestoProgressione()->text(), "Contacting host ...");
+    EXPECT_EQ(update->TestoProgressione()->text(), "Waiting for the credential store ...");
     EXPECT_FALSE(update->HttpSocketUpdate.busy());
     EXPECT_EQ(proxy.connectionsAccepted(), 0);
     EXPECT_TRUE(update->BottoneAnnulla()->enabled());
@@ -753,6 +846,81 @@ TEST_F(PrivateKeyringSilent, StartUpGoesOnAndTheFirstRequestWaitsForThePassword)
     EXPECT_EQ(app->ProxyPassword, "pw");
     EXPECT_EQ(proxyDialog->PasswordField()->text(), "pw");
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
+}
+
+// A store that does not answer holds a request up a few seconds, with the
+// dialog saying what it waits for; the request then goes without the
+// password, and the user learns that the store did not answer (not that
+// there is no password). A password the store gives later serves the next
+// request.
+TEST_F(PrivateKeyringSilent, ARequestWaitsForASilentStoreBrieflyAndSaysWhy)
+{
+    struct Case {
+        const char* language;
+        const char* waiting;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"EN", "Waiting for the credential store ...",
+         "The credential store did not answer, so the proxy password of the proxy user \"me\" could not be read: "
+         "requests go to the proxy without it. Try again later, or enter the password with Set Proxy... (File "
+         "menu)."},
+        {"IT", "In attesa dell'archivio delle credenziali ...",
+         "L'archivio delle credenziali non ha risposto, quindi non è stato possibile leggere la password del proxy "
+         "per l'utente \"me\": le richieste vanno al proxy senza. Riprova più tardi, oppure inserisci la password "
+         "con Impostazioni Proxy... (menu File)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        fw::SetPeriod(core::kLookupPatienceName, std::nullopt); // the program's own
+        fw::SetPeriod(online::kRequestDelayName, 1);
+        testsupport::HttpTestServer proxy;
+        proxy.setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
+        const QString server = QString("127.0.0.1:%1").arg(proxy.port());
+        writeDatabase({{3, "1<->0<->" + server + "<->me<->"}}, c.language);
+        keepFor(keyOf(server, "me"), "pw");
+
+        silenceTheStore();
+        start(c.language);
+        // The proxy dialog, opened meanwhile, waits for the store's answer
+        // however long it takes: its OK would otherwise put an empty
+        // password over the one the store keeps.
+        app->chooseMenuItem("SetProxy");
+        QPointer<FinestraProxy> proxyDialog = fw::Windows::find<FinestraProxy>();
+        ASSERT_TRUE(proxyDialog);
+        app->chooseMenuItem("OpzioniAggiornaOnline");
+        QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
+        ASSERT_TRUE(update);
+        update->BottoneOK()->push();
+        ASSERT_TRUE(waitUntil([&] { return update->Timer1()->mode() == 0; }));
+        ASSERT_TRUE(app->ProxyPasswordHoldsRequests());
+        EXPECT_EQ(update->TestoProgressione()->text(), QString::fromUtf8(c.waiting));
+        EXPECT_EQ(proxy.connectionsAccepted(), 0);
+        // Well before the bus itself gives up on the store.
+        ASSERT_TRUE(proxy.waitForRequests(1, 15000));
+        EXPECT_EQ(proxy.requests()[0].header("Proxy-Authorization"), "Basic " + QByteArray("me:").toBase64());
+        ASSERT_TRUE(waitUntil([&] { return !update->DownloadIniziato; }));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+        // The proxy's refusal says nothing more.
+        update->close();
+
+        EXPECT_TRUE(app->ProxyPasswordAwaited());
+        EXPECT_EQ(proxyDialog->PasswordField()->text(), "");
+
+        letTheStoreGoOn();
+        ASSERT_TRUE(waitUntil([&] { return app->ProxyPassword == "pw"; }, kStoreAnswerMs));
+        EXPECT_EQ(proxyDialog->PasswordField()->text(), "pw");
+        proxyDialog->BottoneAnnulla()->push();
+        app->chooseMenuItem("OpzioniAggiornaOnline");
+        update = fw::Windows::find<FinestraAggiornaDB>();
+        ASSERT_TRUE(update);
+        update->BottoneOK()->push();
+        ASSERT_TRUE(proxy.waitForRequests(2));
+        EXPECT_EQ(proxy.requests()[1].header("Proxy-Authorization"), "Basic " + QByteArray("me:pw").toBase64());
+        ASSERT_TRUE(waitUntil([&] { return !update->DownloadIniziato; }));
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+    }
 }
 
 TEST_F(PrivateKeyringSilent, ASaveGoesOnAndNothingIsLost)

@@ -4,6 +4,7 @@
 // UTF-8, and a shared install whose folder takes no new file.
 #include "core/app.h"
 #include "core/builtin_data.h"
+#include "core/credential_store.h"
 #include "core/database_lock.h"
 #include "core/finestra_registra.h"
 #include "framework/base64.h"
@@ -13,6 +14,7 @@
 #include "support/filesystem.h"
 #include "support/helper_process.h"
 #include "support/started_app.h"
+#include "support/wait.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -1147,26 +1149,59 @@ TEST_F(SharedInstall, EveryResultsFileKeepsACopyOfItsOwn)
 }
 
 // The install's own file, which every user may write but none may restrict:
-// the proxy password never goes into it.
+// the proxy password never goes into it. With no credential store to take
+// it either, it is kept nowhere, and the save says so, once.
 TEST_F(SharedInstall, AProxyPasswordNeverGoesIntoAFileOthersMayRead)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to write as a user the install's file does not belong to";
-    writeDatabase({});
-    share(folder.path(), path());
-    testsupport::WithoutRootFileAccess([&] {
-        start();
-        app->ProxyServer = "proxy.example:3128";
-        app->ProxyUserName = "me";
-        app->ProxyPassword = "pw";
-        app->DatiModificati = true;
-        app->_SaveDatabase_Action();
-        EXPECT_FALSE(app->DatiModificati);
-    });
-    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
-    EXPECT_EQ(linesOf(path()).value(3 - 1), "1<->0<->proxy.example:3128<->me<->");
-    EXPECT_EQ(testsupport::FileMode(path()), 0666u);
-    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"EN", "Brisko 2008 DB (EN).tdb",
+         "The proxy password was not kept: the results database (Brisko 2008 DB (EN).tdb) can be read by other "
+         "users, so it is not written there, and no credential store took it. It is used until the program ends; "
+         "after that, enter it again with Set Proxy... (File menu)."},
+        {"IT", "Brisko 2008 DB (ITA).tdb",
+         "La password del proxy non è stata conservata: il database dei risultati (Brisko 2008 DB (ITA).tdb) è "
+         "leggibile da altri utenti, quindi non vi viene scritta, e nessun archivio delle credenziali l'ha presa. "
+         "Resta in uso fino alla chiusura del programma; poi andrà inserita di nuovo con Impostazioni Proxy... "
+         "(menu File)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        const QString file = folder.filePath(c.file);
+        writeDatabase({}, c.language);
+        share(folder.path(), file);
+        testsupport::WithoutRootFileAccess([&] {
+            start(c.language);
+            app->ProxyServer = "proxy.example:3128";
+            app->ProxyUserName = "me";
+            app->ProxyPassword = "pw";
+            app->DatiModificati = true;
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+            // Said once the store has refused it.
+            EXPECT_TRUE(testsupport::waitUntil([] { return !fw::ShownMessages().isEmpty(); }));
+            EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+            // The same password saved again is not told again. (The store
+            // answers in order: the last answer comes after the save's own.)
+            app->DatiModificati = true;
+            app->_SaveDatabase_Action();
+            auto answered = std::make_shared<bool>(false);
+            core::WriteProxyPassword("any", "x", [answered](bool) { *answered = true; });
+            EXPECT_TRUE(testsupport::waitUntil([&] { return *answered; }));
+            EXPECT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(app->ProxyPassword, "pw");
+        });
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        EXPECT_EQ(linesOf(file).value(3 - 1), "1<->0<->proxy.example:3128<->me<->");
+        EXPECT_EQ(testsupport::FileMode(file), 0666u);
+    }
 }
 
 // The user's own file in a folder that takes no new file: the copy kept

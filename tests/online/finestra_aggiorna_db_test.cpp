@@ -586,6 +586,36 @@ TEST_F(OnlineUpdate, GoesThroughTinyproxyWithTheRightPasswordOnly)
     EXPECT_EQ(tinyproxy.pid(), 0);
 }
 
+// A proxy user may have no password. Once the proxy asks for one, the user
+// learns that none is set, once.
+TEST_F(OnlineUpdate, AProxyUserWithoutAPasswordIsToldOnceTheProxyAsksForOne)
+{
+    if (testsupport::TinyProxy::program().isEmpty())
+        GTEST_SKIP() << "tinyproxy is not installed (tools/setup.sh installs it)";
+    testsupport::TinyProxy tinyproxy;
+    ASSERT_TRUE(tinyproxy.start("user", "pw")) << tinyproxy.log().toStdString();
+    server().setResponder(
+        [this](const testsupport::RecordedRequest&) { return ScriptedAnswer{.body = onlineDatabase()}; });
+    // Set as the proxy dialog sets it: no store was asked for a password.
+    start("EN");
+    app->ProxyServer = QString("127.0.0.1:%1").arg(tinyproxy.port());
+    app->ProxyUserName = "user";
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        ASSERT_TRUE(runUpdate());
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->TestoProgressione()->text().startsWith("A connection error occurred. Retry ? (cod. "));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{"The proxy asks for a password for the proxy user \"user\", and "
+                                                   "none is set: enter it with Set Proxy... (File menu)."});
+    }
+    expectNothingChanged();
+
+    app->ProxyPassword = "pw";
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(waitClosed()) << tinyproxy.log().toStdString();
+    EXPECT_EQ(app->Riga[8], "3");
+    EXPECT_EQ(fw::ShownMessages().size(), 1);
+}
+
 // ---------------------------------------------------------------------------
 // Transport failures.
 
