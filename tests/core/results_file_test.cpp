@@ -210,6 +210,58 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     }
 }
 
+// A file that ends early is the file this window read: its results are
+// shown, the first save writes it whole without asking, and a change made
+// to it outside the window is still caught.
+TEST_F(ResultsFile, AFileThatEndsEarlyShowsItsResultsAndIsSavedWhole)
+{
+    const QList<QByteArray> full = builtInBytes({{8, "3"}, {9, "1"}, {101, "2"}}).split('\n');
+    const QByteArray early = full.mid(0, 110).join('\n') + '\n';
+    ASSERT_TRUE(testsupport::WriteBytes(path(), early));
+    Window1& window = start();
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " ends after line 110, before row 128 (\"CLASSIFICATION\"): the rows "
+                                            "past it start empty. Saving writes the file whole.");
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+    EXPECT_EQ(window.Risultato(1)->text(), "1");
+    EXPECT_EQ(app->Riga[101], "2");
+    EXPECT_EQ(app->Riga[150], "");
+
+    // Changed outside the window since: asked about, and kept on No.
+    fw::RecordShownMessages(true);
+    QByteArray edited = early;
+    edited.replace("Czech Republic", "Czechia");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), edited));
+    window.Risultato(2)->setText("4");
+    clickGroupButton(window, 0);
+    fw::SetNextYesNoAnswer(false);
+    app->_SaveDatabase_Action();
+    EXPECT_TRUE(app->DatiModificati);
+    EXPECT_EQ(ReadBytes(path()), edited);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].endsWith("Replace the file?"));
+
+    // As read: saved at once, whole.
+    ASSERT_TRUE(testsupport::WriteBytes(path(), early));
+    fw::RecordShownMessages(true);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    ASSERT_EQ(lines.size(), 166);
+    EXPECT_EQ(lines[13 - 1], "4");
+    EXPECT_EQ(lines[101 - 1], "2");
+    EXPECT_EQ(lines[128 - 1], "CLASSIFICATION");
+    EXPECT_EQ(lines[163 - 1], "Finals Results:");
+    EXPECT_EQ(lines[150 - 1], "");
+
+    Window1& next = restart();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(next.Risultato(0)->text(), "3");
+    EXPECT_EQ(next.Risultato(2)->text(), "4");
+}
+
 // A copy tool that turned each LF of a CR LF file into CR LF leaves lines
 // ended in CR CR LF: they read as written, and the first save keeps every
 // row (written with LF).
