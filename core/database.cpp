@@ -19,10 +19,9 @@ namespace {
 
 constexpr int kFileRows = 165;
 constexpr int kPasswordField = 5;
-// Far beyond any real results file (some 5 KB, rows of a few dozen bytes):
-// what goes past them is not one, and is never read whole.
-constexpr qint64 kLargestFile = 4 << 20;
-constexpr qint64 kLongestRow = 64 << 10;
+// What goes past them is not a results file, and is never read whole.
+constexpr qint64 kLargestFile = core::kLargestDatabaseBytes;
+constexpr qint64 kLongestRow = core::kLongestRowBytes;
 
 // Readable and writable by its owner only; only a regular file's mode is
 // touched.
