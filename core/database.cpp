@@ -60,6 +60,7 @@ struct Texts {
     const char* notCreated;
     const char* notRead;
     const char* notSaved;
+    const char* copyNotKept; // %3 the copy's folder, %4 the reason
     // A file read as far as it goes: %3 its last line, %4 the first
     // caption's row past it, %5 that caption.
     const char* endsEarly;
@@ -82,6 +83,8 @@ const Texts kItalian = {
     .notCreated = "Impossibile creare il database dei risultati (%1) nella cartella %2: %3.",
     .notRead = "Impossibile leggere il database dei risultati (%1) nella cartella %2: %3.",
     .notSaved = "Impossibile registrare il database dei risultati (%1) nella cartella %2: %3.",
+    .copyNotKept = "Impossibile registrare il database dei risultati (%1) nella cartella %2: prima di riscriverlo "
+                   "sul posto se ne conserva una copia, che non è stato possibile scrivere nella cartella %3: %4.",
     .endsEarly = "Il database dei risultati (%1) nella cartella %2 termina dopo la riga %3, prima della riga %4 "
                  "(%5): le righe successive partono vuote. Registrando, il file viene scritto per intero.",
     .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
@@ -106,6 +109,8 @@ const Texts kEnglish = {
     .notCreated = "The results database (%1) could not be created in the folder %2: %3.",
     .notRead = "The results database (%1) in the folder %2 could not be read: %3.",
     .notSaved = "The results database (%1) could not be saved in the folder %2: %3.",
+    .copyNotKept = "The results database (%1) could not be saved in the folder %2: a copy of it is kept before "
+                   "it is rewritten in place, and that copy could not be written in the folder %3: %4.",
     .endsEarly = "The results database (%1) in the folder %2 ends after line %3, before row %4 (%5): the rows past "
                  "it start empty. Saving writes the file whole.",
     .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
@@ -139,20 +144,10 @@ QString Reason(const App& app, const fw::FileProblem& problem)
     case Kind::LineTooLong: return QString::fromUtf8(texts.lineTooLong);
     case Kind::None:
     case Kind::Missing:
-    case Kind::System: break;
+    case Kind::System:
+    case Kind::CopyNotKept: break;
     }
     return problem.systemReason;
-}
-
-// Where a file rewritten in place keeps its old content first: the user's
-// data folder, under the file's name and a digest of where it stands, so
-// that every results file has a copy of its own.
-QString InPlaceBackup(const QString& path)
-{
-    constexpr int kDigestLength = 16;
-    const QString digest = QString::fromLatin1(core::PlaceDigest(path).left(kDigestLength));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QFileInfo(path).fileName() + "." + digest + ".backup");
 }
 
 // The copy earlier versions kept under the file's name alone, whichever
@@ -216,7 +211,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     QString settingsRow = rows[3];
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
-    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
+    fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path),
                                .backupContent =
                                    [&passwordWritten](const QByteArray& old) {
                                        return FileWithoutPasswordUnlessKept(old, passwordWritten);
@@ -377,7 +372,14 @@ bool App::ScriviDatabase()
     const QString path = fw::ApplicationFile(NomeDB);
     const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_, core::FixedCaptions(AppLanguage));
     if (problem) {
-        fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, core::FolderOf(path), Reason(*this, problem)));
+        // The folder that refused: a symbolic link's target's, or the copy's.
+        const Texts& texts = TextsFor(*this);
+        const QString failed =
+            problem.folder.isEmpty() ? core::FolderOf(path) : QDir::toNativeSeparators(problem.folder);
+        if (problem.kind == fw::FileProblem::Kind::CopyNotKept)
+            fw::ShowMessage(Filled(texts.copyNotKept, NomeDB, core::FolderOf(path), failed, Reason(*this, problem)));
+        else
+            fw::ShowMessage(Filled(texts.notSaved, NomeDB, failed, Reason(*this, problem)));
         return false;
     }
     // The file is now what this window wrote.
@@ -411,7 +413,7 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
         return;
     // Everything else stays as it stands on disk, unsaved changes stay unsaved.
     lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
-    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
+    fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
                                }});
     for (const QByteArray& line : lines)

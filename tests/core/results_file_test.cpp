@@ -896,6 +896,136 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
     app->DatiModificati = false;
 }
 
+// The copy kept before a write in place cannot be written: nothing is
+// saved, and the message names the copy's folder and the real reason.
+TEST_F(SharedInstall, ACopyThatCannotBeKeptIsToldWithItsFolderAndReason)
+{
+    struct Case {
+        const char* what;
+        std::function<bool()> block; // sets XDG_DATA_HOME
+        int reason;
+    };
+    const Case cases[] = {
+        {"the data folder cannot be made: a file stands in its way",
+         [this] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("blocker/inside")));
+             return testsupport::WriteBytes(dataHome.filePath("blocker"), "x");
+         },
+         ENOTDIR},
+        {"the data folder may not be written",
+         [this] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("read-only")));
+             return QDir().mkpath(dataFolder())
+                    && QFile::setPermissions(dataFolder(), QFileDevice::Permissions(0x5555));
+         },
+         EACCES},
+    };
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    share(folder.path(), path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.block());
+        fw::RecordShownMessages(true);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_TRUE(app->DatiModificati);
+        });
+        EXPECT_EQ(ReadBytes(path()), before);
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                          "folder "
+                                              + folder.path()
+                                              + ": a copy of it is kept before it is rewritten in place, and that "
+                                                "copy could not be written in the folder "
+                                              + dataFolder() + ": " + qt_error_string(c.reason) + ".");
+        app->DatiModificati = false;
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+
+    // The Italian edition says it in Italian.
+    ASSERT_TRUE(cases[0].block());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    writeDatabase({}, "IT");
+    const QString italianFile = folder.filePath("Brisko 2008 DB (ITA).tdb");
+    share(folder.path(), italianFile);
+    fw::RecordShownMessages(true);
+    testsupport::WithoutRootFileAccess([&] {
+        Window1& window = start("IT");
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+    });
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "Impossibile registrare il database dei risultati (Brisko 2008 DB (ITA).tdb) "
+                                      "nella cartella "
+                                          + folder.path()
+                                          + ": prima di riscriverlo sul posto se ne conserva una copia, che non è "
+                                            "stato possibile scrivere nella cartella "
+                                          + dataFolder() + ": " + qt_error_string(ENOTDIR) + ".");
+    app->DatiModificati = false;
+}
+
+// A results file that is a symbolic link: the folder its target stands in
+// decides whether it is saved in place, and is the one a message names.
+TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
+{
+    struct Case {
+        const char* what;
+        QFileDevice::Permissions target;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a writable file in a read-only folder", QFileDevice::Permissions(0x6666), true},
+        {"a read-only file in a read-only folder", QFileDevice::Permissions(0x4444), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        const QString target = elsewhere.filePath("results.tdb");
+        ASSERT_TRUE(testsupport::WriteBytes(target, builtInBytes({{8, "3"}})));
+        const QByteArray before = ReadBytes(target);
+        ASSERT_TRUE(QFile::link(target, path()));
+        QFile::setPermissions(target, c.target);
+        QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x5555));
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)); // the link's folder takes files
+        fw::RecordShownMessages(true);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            EXPECT_EQ(window.Risultato(0)->text(), "3");
+            window.Risultato(1)->setText("1");
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_EQ(app->DatiModificati, !c.saved);
+        });
+        QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x7700));
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
+        if (c.saved) {
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_EQ(linesOf(target).value(9 - 1), "1");
+            EXPECT_EQ(ReadBytes(backupPath()), before);
+        } else {
+            EXPECT_EQ(ReadBytes(target), before);
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in "
+                                              "the folder "
+                                                  + elsewhere.path() + ": " + qt_error_string(EACCES) + ".");
+        }
+        app->DatiModificati = false;
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        QFile::remove(path());
+        for (const QString& copy : backups())
+            QFile::remove(copy);
+    }
+}
+
 // The copy kept before a write in place finds the settings row by the
 // reader's own line ends, whichever the file has: a password the file sheds
 // is never kept in the copy.
