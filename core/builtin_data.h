@@ -22,6 +22,14 @@ struct BuiltInContext {
 // reads back as 165 empty rows).
 QStringList BuiltInDatabaseRows(const BuiltInContext& context);
 
+// Bounds of a results database, in bytes as its file holds them (UTF-8, one
+// line feed after each row): far beyond any real one (some 5 KB, rows of a
+// few dozen bytes). The file's reader refuses what goes past them, and the
+// online update refuses a page whose rows would, so that every file the
+// program writes reads back.
+constexpr qint64 kLargestDatabaseBytes = qint64{4} << 20;
+constexpr qint64 kLongestRowBytes = qint64{64} << 10;
+
 // A fixed caption of the results database and the row it stands in.
 struct RowCaption {
     int row;

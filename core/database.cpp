@@ -19,10 +19,9 @@ namespace {
 
 constexpr int kFileRows = 165;
 constexpr int kPasswordField = 5;
-// Far beyond any real results file (some 5 KB, rows of a few dozen bytes):
-// what goes past them is not one, and is never read whole.
-constexpr qint64 kLargestFile = 4 << 20;
-constexpr qint64 kLongestRow = 64 << 10;
+// What goes past them is not a results file, and is never read whole.
+constexpr qint64 kLargestFile = core::kLargestDatabaseBytes;
+constexpr qint64 kLongestRow = core::kLongestRowBytes;
 
 // Readable and writable by its owner only; only a regular file's mode is
 // touched.
@@ -52,7 +51,6 @@ struct Texts {
     const char* lineTooLong;
     // What is wrong with a file whose captions are not in their rows.
     const char* ofOtherEdition;
-    const char* cutShort;     // %1 its lines, %2 the caption's row, %3 the caption
     const char* emptyRow;     // %1 the row, %2 the caption
     const char* misplacedRow; // %1 the row, %2 what it holds, %3 the caption
     // Start-up on the built-in data, and the save.
@@ -62,6 +60,10 @@ struct Texts {
     const char* notCreated;
     const char* notRead;
     const char* notSaved;
+    const char* copyNotKept; // %3 the copy's folder, %4 the reason
+    // A file read as far as it goes: %3 its last line, %4 the first
+    // caption's row past it, %5 that caption.
+    const char* endsEarly;
     // Replacing on save a file this window did not read or write.
     const char* replaceUnread;
     const char* replaceChanged;
@@ -73,7 +75,6 @@ const Texts kItalian = {
     .tooLarge = "è più grande di qualsiasi database dei risultati (oltre 4 MB)",
     .lineTooLong = "una riga è più lunga di qualsiasi database dei risultati (oltre 64 KB)",
     .ofOtherEdition = "è un database dei risultati dell'edizione inglese",
-    .cutShort = "termina dopo la riga %1, prima della riga %2 (%3): è stato troncato",
     .emptyRow = "la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto",
     .misplacedRow = "la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto",
     .builtInShown = " Sono mostrati i dati del torneo incorporati nel programma",
@@ -82,6 +83,10 @@ const Texts kItalian = {
     .notCreated = "Impossibile creare il database dei risultati (%1) nella cartella %2: %3.",
     .notRead = "Impossibile leggere il database dei risultati (%1) nella cartella %2: %3.",
     .notSaved = "Impossibile registrare il database dei risultati (%1) nella cartella %2: %3.",
+    .copyNotKept = "Impossibile registrare il database dei risultati (%1) nella cartella %2: prima di riscriverlo "
+                   "sul posto se ne conserva una copia, che non è stato possibile scrivere nella cartella %3: %4.",
+    .endsEarly = "Il database dei risultati (%1) nella cartella %2 termina dopo la riga %3, prima della riga %4 "
+                 "(%5): le righe successive partono vuote. Registrando, il file viene scritto per intero.",
     .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
                      "Registrando, verrà sostituito dai dati mostrati e il suo contenuto andrà perso. "
                      "Sostituire il file non letto?",
@@ -96,7 +101,6 @@ const Texts kEnglish = {
     .tooLarge = "it is larger than any results database (over 4 MB)",
     .lineTooLong = "a row is longer than any results database holds (over 64 KB)",
     .ofOtherEdition = "it is a results database of the Italian edition",
-    .cutShort = "it ends after line %1, before row %2 (%3): it was cut short",
     .emptyRow = "row %1 is empty where %2 belongs, so its rows are out of place",
     .misplacedRow = "row %1 holds %2 where %3 belongs, so its rows are out of place",
     .builtInShown = " The built-in tournament data is shown instead",
@@ -105,6 +109,10 @@ const Texts kEnglish = {
     .notCreated = "The results database (%1) could not be created in the folder %2: %3.",
     .notRead = "The results database (%1) in the folder %2 could not be read: %3.",
     .notSaved = "The results database (%1) could not be saved in the folder %2: %3.",
+    .copyNotKept = "The results database (%1) could not be saved in the folder %2: a copy of it is kept before "
+                   "it is rewritten in place, and that copy could not be written in the folder %3: %4.",
+    .endsEarly = "The results database (%1) in the folder %2 ends after line %3, before row %4 (%5): the rows past "
+                 "it start empty. Saving writes the file whole.",
     .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
                      "Saving replaces it with the data shown, and what it holds is lost. Replace the unread file?",
     .replaceChanged = "The results database (%1) in the folder %2 was changed outside this window since it was read "
@@ -136,20 +144,10 @@ QString Reason(const App& app, const fw::FileProblem& problem)
     case Kind::LineTooLong: return QString::fromUtf8(texts.lineTooLong);
     case Kind::None:
     case Kind::Missing:
-    case Kind::System: break;
+    case Kind::System:
+    case Kind::CopyNotKept: break;
     }
     return problem.systemReason;
-}
-
-// Where a file rewritten in place keeps its old content first: the user's
-// data folder, under the file's name and a digest of where it stands, so
-// that every results file has a copy of its own.
-QString InPlaceBackup(const QString& path)
-{
-    constexpr int kDigestLength = 16;
-    const QString digest = QString::fromLatin1(core::PlaceDigest(path).left(kDigestLength));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QFileInfo(path).fileName() + "." + digest + ".backup");
 }
 
 // The copy earlier versions kept under the file's name alone, whichever
@@ -197,7 +195,10 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
 
 // Writes the rows whole. A row still holding what was read from bytes that
 // are not UTF-8 goes back as those bytes; a row's own line break would shift
-// every later row on the next start, so it is written as a blank.
+// every later row on the next start, so it is written as a blank. A fixed
+// caption's row left empty (a file that ended before it) gets its caption
+// back: without it the next start would take the file for one whose rows
+// are out of place.
 //
 // The proxy password in the settings row goes only into a file no one else
 // may read: created owner-only, or, rewritten in place, restricted first.
@@ -206,12 +207,13 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
 // before an in-place write never keeps a password the file no longer holds.
 // passwordLeftOut says whether a password was left out so.
 fw::FileProblem WriteRows(const QString& path, const QString& name, const std::vector<QString>& rows,
-                          const std::map<int, QByteArray>& bytesAsRead, bool* passwordLeftOut = nullptr)
+                          const std::map<int, QByteArray>& bytesAsRead, const QList<core::RowCaption>& captions,
+                          bool* passwordLeftOut = nullptr)
 {
     QString settingsRow = rows[3];
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
-    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
+    fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path),
                                .backupContent =
                                    [&passwordWritten](const QByteArray& old) {
                                        return FileWithoutPasswordUnlessKept(old, passwordWritten);
@@ -223,6 +225,10 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
         QString row = i == 3 ? settingsRow : rows[i];
+        if (row.isEmpty())
+            for (const core::RowCaption& caption : captions)
+                if (caption.row == i)
+                    row = caption.text;
         const auto asRead = bytesAsRead.find(i);
         if (asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second)) {
             file.writeLineBytes(asRead->second);
@@ -245,7 +251,7 @@ fw::FileProblem CreateFromBuiltIn(const App& app)
     const QStringList builtIn = core::BuiltInDatabaseRows(builtInContext(app));
     for (int i = 1; i <= kFileRows && i - 1 < builtIn.size(); ++i)
         rows[i] = builtIn[i - 1];
-    return WriteRows(fw::ApplicationFile(app.NomeDB), app.NomeDB, rows, {});
+    return WriteRows(fw::ApplicationFile(app.NomeDB), app.NomeDB, rows, {}, {});
 }
 
 // No group's fixture in it: no tournament to show, whatever else it holds.
@@ -268,25 +274,33 @@ QString Quoted(const QString& text)
     return "\"" + shown + "\"";
 }
 
-// What is wrong with rows read from a file of `lines` lines whose fixed
-// captions do not all stand in their rows, in the edition's language;
-// empty when they do. A file cut short, or one whose lines were split
-// other than at its line ends, would otherwise show half a tournament, and
-// the next save would keep only its first 165 lines.
+// The first of the edition's fixed captions that does not stand in its row
+// among the first `lines` rows, or that comes after them.
+std::optional<core::RowCaption> FirstMisplacedCaption(const std::vector<QString>& rows, int lines,
+                                                      const QString& language)
+{
+    const QStringList read(rows.begin() + 1, rows.begin() + 1 + lines);
+    return core::MisplacedCaption(read, core::FixedCaptions(language));
+}
+
+// What is wrong with rows read from a file of `lines` lines, in the
+// edition's language; empty when every fixed caption among those lines
+// stands in its row. A line added or lost in the middle, a file
+// whose lines were split other than at its line ends, or the other
+// edition's file would otherwise show half a tournament, and the next save
+// would write it back into the wrong rows. A file that merely ends early
+// is not misread: the rows past its end start empty.
 QString Misread(const App& app, const std::vector<QString>& rows, int lines)
 {
-    const QStringList read(rows.begin() + 1, rows.end());
-    const std::optional<core::RowCaption> misplaced =
-        core::MisplacedCaption(read, core::FixedCaptions(app.AppLanguage));
-    if (!misplaced)
+    const std::optional<core::RowCaption> misplaced = FirstMisplacedCaption(rows, lines, app.AppLanguage);
+    if (!misplaced || misplaced->row > lines)
         return {};
     const Texts& texts = TextsFor(app);
-    if (!core::MisplacedCaption(read, core::FixedCaptions(texts.otherEdition)))
+    const std::optional<core::RowCaption> other = FirstMisplacedCaption(rows, lines, texts.otherEdition);
+    if (!other || other->row > lines)
         return QString::fromUtf8(texts.ofOtherEdition);
     const QString caption = Quoted(misplaced->text);
     const QString row = QString::number(misplaced->row);
-    if (misplaced->row > lines)
-        return Filled(texts.cutShort, QString::number(lines), row, caption);
     const QString found = rows[misplaced->row];
     if (found.trimmed().isEmpty())
         return Filled(texts.emptyRow, row, caption);
@@ -319,13 +333,18 @@ void App::LeggiDatabase()
     }
     const fw::FileProblem problem = file.problem();
     const bool noResults = !problem && HoldsNoResults(rows);
-    // Read like the online page is: every fixed caption in its row.
+    // Read like the online page is: every fixed caption in its row, as far
+    // as the file goes.
     const QString misread = problem || noResults ? QString() : Misread(*this, rows, lines);
     if (!problem && !noResults && misread.isEmpty()) {
         for (int i = 1; i <= kFileRows; ++i)
             Riga[i] = rows[i];
         rowBytes_ = std::move(bytesAsRead);
         databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
+        // Read as it stands; what it lacks is told once.
+        if (const std::optional<core::RowCaption> next = FirstMisplacedCaption(rows, lines, AppLanguage))
+            fw::ShowMessage(Filled(TextsFor(*this).endsEarly, NomeDB, core::FolderOf(path), QString::number(lines),
+                                   QString::number(next->row), Quoted(next->text)));
         return;
     }
 
@@ -357,11 +376,19 @@ bool App::ScriviDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     bool passwordLeftOut = false;
-    const fw::FileProblem problem = WriteRows(path, NomeDB, Riga, rowBytes_, &passwordLeftOut);
+    const fw::FileProblem problem =
+        WriteRows(path, NomeDB, Riga, rowBytes_, core::FixedCaptions(AppLanguage), &passwordLeftOut);
     if (passwordLeftOut)
         proxyPasswordLeftOutOfFile();
     if (problem) {
-        fw::ShowMessage(Filled(TextsFor(*this).notSaved, NomeDB, core::FolderOf(path), Reason(*this, problem)));
+        // The folder that refused: a symbolic link's target's, or the copy's.
+        const Texts& texts = TextsFor(*this);
+        const QString failed =
+            problem.folder.isEmpty() ? core::FolderOf(path) : QDir::toNativeSeparators(problem.folder);
+        if (problem.kind == fw::FileProblem::Kind::CopyNotKept)
+            fw::ShowMessage(Filled(texts.copyNotKept, NomeDB, core::FolderOf(path), failed, Reason(*this, problem)));
+        else
+            fw::ShowMessage(Filled(texts.notSaved, NomeDB, failed, Reason(*this, problem)));
         return false;
     }
     // The file is now what this window wrote.
@@ -390,7 +417,7 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
         return;
     // Only field 5 changes: every other byte, line ends included, stays as
     // it stands on disk, and unsaved changes stay unsaved.
-    fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
+    fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
                                }});
     file.writeBytes(FileWithoutPasswordUnlessKept(bytes, {}));

@@ -17,4 +17,9 @@ QString FolderOf(const QString& path);
 // left by them.
 QByteArray PlaceDigest(const QString& path);
 
+// Where the copy kept before the file is rewritten in place goes: the
+// user's data folder, under the file's name and a digest of where it
+// stands, so that every results file has a copy of its own.
+QString InPlaceCopy(const QString& path);
+
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/dialog1.h"
+#include "core/results_place.h"
 #include "framework/controls.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
@@ -77,6 +78,22 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     if (reason.isEmpty())
         return true;
     const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());
+    // A results file there that may itself be written is saved in place.
+    const QString file = fw::ApplicationFile(app.NomeDB);
+    const QString copy = core::InPlaceCopy(file);
+    if (fw::WouldWriteInPlace(file, copy)) {
+        const QString copyFolder = core::FolderOf(copy);
+        fw::ShowMessage(app.InItalian()
+                            ? QString("La cartella \"%1\" non accetta nuovi file: %2. Il database dei risultati che "
+                                      "contiene (%3) è scrivibile, quindi la registrazione lo riscrive sul posto, "
+                                      "dopo averne conservato una copia nella cartella \"%4\".")
+                                  .arg(folder, reason, app.NomeDB, copyFolder)
+                            : QString("The folder \"%1\" takes no new file: %2. The results database there (%3) may "
+                                      "be written, so saving rewrites it in place, after keeping a copy of it in the "
+                                      "folder \"%4\".")
+                                  .arg(folder, reason, app.NomeDB, copyFolder));
+        return false;
+    }
     fw::ShowMessage(app.InItalian()
                         ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
                                   "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "

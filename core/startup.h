@@ -16,7 +16,9 @@ QStringList ResultsFileNames();
 // Decides where the results database lives for this run (beside the program
 // when a results file already stands there, else the user's data folder) and
 // creates that folder. When it cannot be created or written the user is told
-// where and why, and the application object remembers it; false then.
+// where and why, and what saving will do (rewrite a writable results file
+// there in place, or nothing until the folder can be written); the
+// application object remembers it; false then.
 bool PrepareApplicationFolder(App& app);
 // The same with the program's folder given, for tests.
 bool PrepareApplicationFolder(App& app, const QString& programFolder);

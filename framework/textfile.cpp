@@ -54,6 +54,26 @@ QString& probePrefix()
     return prefix;
 }
 
+// What FolderRefusal says of a folder that takes no new file for this user
+// (as against one that is missing or full).
+bool RefusesNewFiles(int refusal)
+{
+    return refusal == EACCES || refusal == EPERM || refusal == EROFS;
+}
+
+// The handle of the file opened for reading and writing, when it is a
+// regular file; -1 otherwise.
+int OpenRegularForWriting(const QString& path)
+{
+    const int handle = OpenNoWait(path, O_RDWR);
+    struct stat info;
+    if (handle >= 0 && !IsRegular(handle, &info)) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
 // Reads a whole open regular file from its start.
 bool ReadAll(int handle, QByteArray* bytes)
 {
@@ -196,6 +216,54 @@ int FolderRefusal(const QString& folder)
 void SetProbeFilePrefix(const QString& prefix)
 {
     probePrefix() = prefix;
+}
+
+QString WrittenPath(const QString& path)
+{
+    // As QSaveFile follows the links to the file it replaces.
+    constexpr int kDeepest = 128;
+    QFileInfo info(path);
+    for (int depth = 0; depth < kDeepest && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+int MakeFolders(const QString& folder)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QByteArray native = Native(absolute);
+    struct stat info;
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(absolute).absolutePath();
+    if (parent != absolute)
+        if (const int error = MakeFolders(parent))
+            return error;
+    if (::mkdir(native.constData(), 0777) == 0)
+        return 0;
+    const int error = errno;
+    return error == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : error;
+}
+
+bool WouldWriteInPlace(const QString& path, const QString& inPlaceBackup)
+{
+    if (inPlaceBackup.isEmpty() || !RefusesNewFiles(FolderRefusal(QFileInfo(WrittenPath(path)).absolutePath())))
+        return false;
+    const int handle = OpenRegularForWriting(path);
+    if (handle < 0)
+        return false;
+    ::close(handle);
+    // The copy goes first: its folder, or the one it would be made in.
+    QString folder = QDir::cleanPath(QFileInfo(inPlaceBackup).absolutePath());
+    while (!PathTaken(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return false;
+        folder = parent;
+    }
+    return QFileInfo(folder).isDir() && FolderRefusal(folder) == 0;
 }
 
 QString ApplicationFile(const QString& name)
@@ -399,12 +467,16 @@ TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std
     const QString reason = file_->errorString();
     file_.reset();
 
-    // The replacement is made beside the file: a folder that takes no new
-    // file leaves only the file itself to write, when it may be written.
-    const int refusal = FolderRefusal(QFileInfo(path).absolutePath());
-    if (!options_.inPlaceBackup.isEmpty() && (refusal == EACCES || refusal == EPERM || refusal == EROFS)) {
-        const int handle = OpenNoWait(path, O_RDWR);
-        if (handle >= 0 && IsRegular(handle, &info)) {
+    // The replacement is made beside the file (a symbolic link's target): a
+    // folder that takes no new file leaves only the file itself to write,
+    // when it may be written.
+    const QString folder = QFileInfo(WrittenPath(path)).absolutePath();
+    if (folder != QFileInfo(path).absolutePath())
+        otherFolder_ = folder;
+    const int refusal = FolderRefusal(folder);
+    if (!options_.inPlaceBackup.isEmpty() && RefusesNewFiles(refusal)) {
+        const int handle = OpenRegularForWriting(path);
+        if (handle >= 0) {
             ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
             inPlaceHandle_ = handle;
             inPlace_ = true;
@@ -415,8 +487,6 @@ TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std
             }
             return;
         }
-        if (handle >= 0)
-            ::close(handle);
     }
     if (refusal != 0) {
         fail(SystemProblem(refusal));
@@ -461,8 +531,11 @@ const FileProblem& TextOutput::problem() const
 
 void TextOutput::fail(FileProblem problem)
 {
-    if (!failed_)
+    if (!failed_) {
         problem_ = std::move(problem);
+        if (problem_.folder.isEmpty())
+            problem_.folder = otherFolder_;
+    }
     failed_ = true;
 }
 
@@ -531,13 +604,22 @@ bool TextOutput::closeInPlace()
         ::close(handle);
         return false;
     }
-    // The copy is the user's alone, whoever may read the file itself.
+    // The copy is the user's alone, whoever may read the file itself. When
+    // it cannot be written, the folder it goes to is the one to name.
     const QFileInfo backup(options_.inPlaceBackup);
-    QDir().mkpath(backup.absolutePath());
-    const QString refused =
-        WriteOwnerOnlyFile(backup.absoluteFilePath(), options_.backupContent ? options_.backupContent(old) : old);
+    QString refused;
+    if (const int error = MakeFolders(backup.absolutePath()))
+        refused = qt_error_string(error);
+    else
+        refused =
+            WriteOwnerOnlyFile(backup.absoluteFilePath(), options_.backupContent ? options_.backupContent(old) : old);
     if (!refused.isEmpty()) {
-        fail(Problem(FileProblem::Kind::System, refused));
+        // In the system's words why its folder takes no file, where that is why.
+        if (const int refusal = FolderRefusal(backup.absolutePath()); RefusesNewFiles(refusal))
+            refused = qt_error_string(refusal);
+        FileProblem problem = Problem(FileProblem::Kind::CopyNotKept, refused);
+        problem.folder = backup.absolutePath();
+        fail(std::move(problem));
         ::close(handle);
         return false;
     }

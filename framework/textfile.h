@@ -40,9 +40,15 @@ struct FileProblem {
         TooLarge,    // over the reader's bound on the file
         LineTooLong, // a line over the reader's bound on a line
         System,      // the system refused: systemReason says why
+        CopyNotKept, // the copy kept before a write in place could not be
+                     // written (nor the file then): systemReason says why
     };
     Kind kind = Kind::None;
     QString systemReason; // the system's own words ("Permission denied", ...)
+    // The folder where it failed, when that is not the folder the path
+    // names: the one a symbolic link's target stands in, or the one the
+    // copy kept before a write in place goes to. Empty otherwise.
+    QString folder{};
     explicit operator bool() const { return kind != Kind::None; }
 };
 
@@ -59,6 +65,20 @@ QByteArray BytesFingerprint(const QByteArray& bytes);
 // (LF, CR LF, CR CR LF or CR is one line end): the start of the next line,
 // or the size when there is none.
 qsizetype NextLineStart(const QByteArray& bytes, qsizetype from);
+
+// Where a write of the path lands: the end of its chain of symbolic links
+// (the path itself when it is none), as the file is replaced there.
+QString WrittenPath(const QString& path);
+
+// Makes the folder and every missing folder above it: 0 when it stands,
+// else the system's error code for the first that could not be made.
+int MakeFolders(const QString& folder);
+
+// Whether TextOutput, given that inPlaceBackup, would rewrite the file in
+// place: the folder it is written in takes no new file, the file itself is
+// a regular file that may be written, and the copy's folder takes a new
+// file (or the nearest folder above it that stands does, to make it in).
+bool WouldWriteInPlace(const QString& path, const QString& inPlaceBackup);
 
 // Reads a regular file whole, when it holds no more than maxBytes; else,
 // or when the read fails, says why and leaves the bytes empty.
@@ -109,6 +129,7 @@ struct WriteOptions {
     // When the folder takes no new file but the file itself may be written,
     // the file is rewritten in place, after a copy of its old content has
     // been kept here (readable by its owner only). Empty: never in place.
+    // For a symbolic link, the folder is its target's (WrittenPath).
     QString inPlaceBackup{};
     // What of the old content that copy keeps; all of it when unset.
     std::function<QByteArray(const QByteArray& old)> backupContent{};
@@ -150,6 +171,7 @@ private:
     void fail(FileProblem problem);
     bool closeInPlace();
     void cancel();
+    QString otherFolder_; // where a symbolic link's target stands, when not beside it
     std::unique_ptr<QSaveFile> file_;
     QByteArray content_; // written whole on close
     int inPlaceHandle_ = -1;

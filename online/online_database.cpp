@@ -42,6 +42,19 @@ qsizetype LineCount(const QString& content)
     return content.endsWith(lineEnd) || content.isEmpty() ? ends : ends + 1;
 }
 
+bool FitsTheResultsFile(const QStringList& rows)
+{
+    qint64 fileBytes = 0;
+    for (int i = 0; i < kRequiredRows && i < rows.size(); ++i) {
+        // As the file will hold it: what did not decode stands there as U+FFFD.
+        const qint64 rowBytes = rows[i].toUtf8().size();
+        if (rowBytes > core::kLongestRowBytes)
+            return false;
+        fileBytes += rowBytes + 1;
+    }
+    return fileBytes <= core::kLargestDatabaseBytes;
+}
+
 OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType,
                                       const QList<core::RowCaption>& captions)
 {
@@ -54,7 +67,7 @@ OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, con
     const QStringList rows = FirstLines(text, kOnlineRows);
     if (!fw::TextEqual(fw::NthField(rows[0], "<->", 3), docType))
         return page;
-    if (core::MisplacedCaption(rows.mid(0, kRequiredRows), captions))
+    if (core::MisplacedCaption(rows.mid(0, kRequiredRows), captions) || !FitsTheResultsFile(rows))
         return page;
     page.accepted = true;
     page.rows = rows;

@@ -28,6 +28,10 @@ QStringList FirstLines(const QString& content, int count);
 // after the last line end.
 qsizetype LineCount(const QString& content);
 
+// True when rows 1 to 165 (rows[0] being row 1), written as the results
+// file, stay within the bounds its reader keeps to.
+bool FitsTheResultsFile(const QStringList& rows);
+
 struct OnlineDatabasePage {
     bool accepted = false;
     QStringList rows; // when accepted: rows 1 to 329, rows[0] being row 1
@@ -36,9 +40,11 @@ struct OnlineDatabasePage {
 // A page is accepted when its status is 200, field 3 of its first line
 // (fields joined by "<->") is the document marker, and it holds every row of
 // the results file with each fixed caption in its row (compared without
-// case): a page cut short by a dropped connection, which no length told
-// apart, would otherwise empty every row from the cut on. The content is
-// UTF-8, taken as it arrived.
+// case), and those rows fit the results file (FitsTheResultsFile): a page
+// cut short by a dropped connection, which no length told apart, would
+// otherwise empty every row from the cut on, and a row the file's reader
+// refuses would be saved and then refused at the next start. The content
+// is UTF-8, taken as it arrived.
 OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, const QString& docType,
                                       const QList<core::RowCaption>& captions);
 

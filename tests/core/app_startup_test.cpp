@@ -159,10 +159,11 @@ TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
 }
 
-// A file whose lines are not the rows where they belong (cut short, split
-// at other line ends, another file) would show half a tournament, and the
-// next save would keep what was shown: it is reported and kept like a file
-// that cannot be read. Lines ended in CR CR LF are read as ended in CR LF.
+// A file whose lines are not the rows where they belong (a line added or
+// lost, split at other line ends, another file) would show half a
+// tournament, and the next save would keep what was shown: it is reported
+// and kept like a file that cannot be read. Lines ended in CR CR LF are read
+// as ended in CR LF.
 TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
 {
     const QString kept = ". The built-in tournament data is shown instead; the file stays as it is unless you "
@@ -179,12 +180,6 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
     const Case cases[] = {
         {"doubled line ends, CR CR LF", "EN", [&](QStringList l) { return joined(l, "\r\r\n"); }, ""},
         {"CR line ends", "EN", [&](QStringList l) { return joined(l, "\r"); }, ""},
-        {"cut to 60 lines", "EN", [&](QStringList l) { return joined(l.mid(0, 60), "\n"); },
-         "it ends after line 60, before row 66 (\"GroupC:\"): it was cut short"},
-        {"cut to 120 lines", "EN", [&](QStringList l) { return joined(l.mid(0, 120), "\r\n"); },
-         "it ends after line 120, before row 128 (\"CLASSIFICATION\"): it was cut short"},
-        {"cut to 120 lines, Italian", "IT", [&](QStringList l) { return joined(l.mid(0, 120), "\n"); },
-         "termina dopo la riga 120, prima della riga 128 (\"CLASSIFICHE\"): è stato troncato"},
         {"doubled line ends, LF LF", "EN", [&](QStringList l) { return joined(l, "\n\n"); },
          "row 2 is empty where \"Active group:\" belongs, so its rows are out of place"},
         {"a line lost", "EN",
@@ -194,6 +189,19 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
          },
          "row 66 holds \"Monday 9 June 2008 - Time 18,00 - Zurich\" where \"GroupC:\" belongs, so its rows are "
          "out of place"},
+        {"a line lost, and cut short after it", "EN",
+         [&](QStringList l) {
+             l.removeAt(50 - 1);
+             return joined(l.mid(0, 100), "\n");
+         },
+         "row 66 holds \"Monday 9 June 2008 - Time 18,00 - Zurich\" where \"GroupC:\" belongs, so its rows are "
+         "out of place"},
+        {"a line added near its end, Italian", "IT",
+         [&](QStringList l) {
+             l.insert(140, "");
+             return joined(l.mid(0, 150), "\n");
+         },
+         "la riga 144 contiene \"(da stabilire)\" dove va \"GruppoD:\", quindi le sue righe sono fuori posto"},
         {"another file", "EN",
          [&](QStringList l) {
              for (int i = 0; i < l.size(); ++i)
@@ -249,21 +257,102 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
     }
 }
 
-// A results file of the other edition under this edition's name says so.
+// A file that merely ends early, its captions in their rows as far as it
+// goes, is read as it stands: the rows past its end start empty, the user is
+// told once, and the first save writes it whole without asking, with the
+// captions it lacked, so that the next start reads it without a word.
+TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoes)
+{
+    struct Case {
+        const char* what;
+        const char* language;
+        int lines;
+        const char* lineEnd; // after every line but the last
+        bool lastEnded;
+        const char* message; // %1 the folder
+    };
+    const Case cases[] = {
+        {"100 lines", "EN", 100, "\n", true,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 100, before row 128 "
+         "(\"CLASSIFICATION\"): the rows past it start empty. Saving writes the file whole."},
+        {"60 lines, CR LF", "EN", 60, "\r\n", true,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 60, before row 66 "
+         "(\"GroupC:\"): the rows past it start empty. Saving writes the file whole."},
+        {"the first group's first match only", "EN", 5, "\n", true,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 5, before row 35 "
+         "(\"GroupB:\"): the rows past it start empty. Saving writes the file whole."},
+        {"120 lines, Italian", "IT", 120, "\n", true,
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina dopo la riga 120, prima "
+         "della riga 128 (\"CLASSIFICHE\"): le righe successive partono vuote. Registrando, il file viene scritto "
+         "per intero."},
+        {"150 lines, the last one unended", "EN", 150, "\n", false,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 150, before row 158 "
+         "(\"Semifinals Results:\"): the rows past it start empty. Saving writes the file whole."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::RecordShownMessages(true);
+        App& app = openApp(c.language);
+        QStringList lines = builtIn(app);
+        lines[8 - 1] = "3";
+        lines[101 - 1] = "2";
+        lines[130 - 1] = lines[6 - 1];
+        lines[150 - 1] = "1";
+        lines = lines.mid(0, c.lines);
+        QByteArray bytes = lines.join(c.lineEnd).toUtf8();
+        if (c.lastEnded)
+            bytes += c.lineEnd;
+        ASSERT_TRUE(testsupport::WriteBytes(databasePath(), bytes));
+        app.LeggiDatabase();
+        EXPECT_FALSE(app.DatabaseUnread);
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(app.Riga[i], i <= c.lines ? lines[i - 1] : QString()) << i;
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], QString::fromUtf8(c.message).arg(folder.path()));
+
+        // Saved without a question: the whole file, the captions it lacked
+        // back in their rows, every other row as it was.
+        app.DatiModificati = true;
+        app.ComandoSalva();
+        EXPECT_FALSE(app.DatiModificati);
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        QStringList expected;
+        for (int i = 1; i <= 165; ++i)
+            expected << (i <= c.lines || i == 3 ? app.Riga[i] : QString());
+        for (const core::RowCaption& caption : core::FixedCaptions(c.language))
+            expected[caption.row - 1] = caption.text;
+        EXPECT_EQ(QString::fromUtf8(readBytes(databasePath())), expected.join('\n') + '\n');
+
+        // The next start reads it as written, without a word.
+        App& next = openApp(c.language);
+        next.LeggiDatabase();
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_FALSE(next.DatabaseUnread);
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(next.Riga[i], expected[i - 1]) << i;
+    }
+}
+
+// A results file of the other edition under this edition's name says so,
+// also when it ends early.
 TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
 {
     struct Case {
         const char* language;
         const char* other;
+        int lines;
         const char* reason;
     };
     const Case cases[] = {
-        {"EN", "IT", "could not be read: it is a results database of the Italian edition."},
-        {"IT", "EN", ": è un database dei risultati dell'edizione inglese."},
+        {"EN", "IT", 165, "could not be read: it is a results database of the Italian edition."},
+        {"IT", "EN", 165, ": è un database dei risultati dell'edizione inglese."},
+        {"EN", "IT", 100, "could not be read: it is a results database of the Italian edition."},
+        {"IT", "EN", 40, ": è un database dei risultati dell'edizione inglese."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
         fw::RecordShownMessages(true);
-        const QStringList otherLines = builtIn(openApp(c.other));
+        const QStringList otherLines = builtIn(openApp(c.other)).mid(0, c.lines);
         App& app = openApp(c.language);
         writeLines(databasePath(), otherLines);
         app.LeggiDatabase();

@@ -216,6 +216,58 @@ TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
     }
 }
 
+// A file that ends early is the file this window read: its results are
+// shown, the first save writes it whole without asking, and a change made
+// to it outside the window is still caught.
+TEST_F(ResultsFile, AFileThatEndsEarlyShowsItsResultsAndIsSavedWhole)
+{
+    const QList<QByteArray> full = builtInBytes({{8, "3"}, {9, "1"}, {101, "2"}}).split('\n');
+    const QByteArray early = full.mid(0, 110).join('\n') + '\n';
+    ASSERT_TRUE(testsupport::WriteBytes(path(), early));
+    Window1& window = start();
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                                          + " ends after line 110, before row 128 (\"CLASSIFICATION\"): the rows "
+                                            "past it start empty. Saving writes the file whole.");
+    EXPECT_EQ(window.Risultato(0)->text(), "3");
+    EXPECT_EQ(window.Risultato(1)->text(), "1");
+    EXPECT_EQ(app->Riga[101], "2");
+    EXPECT_EQ(app->Riga[150], "");
+
+    // Changed outside the window since: asked about, and kept on No.
+    fw::RecordShownMessages(true);
+    QByteArray edited = early;
+    edited.replace("Czech Republic", "Czechia");
+    ASSERT_TRUE(testsupport::WriteBytes(path(), edited));
+    window.Risultato(2)->setText("4");
+    clickGroupButton(window, 0);
+    fw::SetNextYesNoAnswer(false);
+    app->_SaveDatabase_Action();
+    EXPECT_TRUE(app->DatiModificati);
+    EXPECT_EQ(ReadBytes(path()), edited);
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].endsWith("Replace the file?"));
+
+    // As read: saved at once, whole.
+    ASSERT_TRUE(testsupport::WriteBytes(path(), early));
+    fw::RecordShownMessages(true);
+    app->_SaveDatabase_Action();
+    EXPECT_FALSE(app->DatiModificati);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    const QList<QByteArray> lines = ReadBytes(path()).split('\n');
+    ASSERT_EQ(lines.size(), 166);
+    EXPECT_EQ(lines[13 - 1], "4");
+    EXPECT_EQ(lines[101 - 1], "2");
+    EXPECT_EQ(lines[128 - 1], "CLASSIFICATION");
+    EXPECT_EQ(lines[163 - 1], "Finals Results:");
+    EXPECT_EQ(lines[150 - 1], "");
+
+    Window1& next = restart();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(next.Risultato(0)->text(), "3");
+    EXPECT_EQ(next.Risultato(2)->text(), "4");
+}
+
 // A copy tool that turned each LF of a CR LF file into CR LF leaves lines
 // ended in CR CR LF: they read as written, and the first save keeps every
 // row (written with LF).
@@ -1080,6 +1132,136 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
                                       "folder "
                                           + disk.path() + ": " + qt_error_string(ENOSPC) + ".");
     app->DatiModificati = false;
+}
+
+// The copy kept before a write in place cannot be written: nothing is
+// saved, and the message names the copy's folder and the real reason.
+TEST_F(SharedInstall, ACopyThatCannotBeKeptIsToldWithItsFolderAndReason)
+{
+    struct Case {
+        const char* what;
+        std::function<bool()> block; // sets XDG_DATA_HOME
+        int reason;
+    };
+    const Case cases[] = {
+        {"the data folder cannot be made: a file stands in its way",
+         [this] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("blocker/inside")));
+             return testsupport::WriteBytes(dataHome.filePath("blocker"), "x");
+         },
+         ENOTDIR},
+        {"the data folder may not be written",
+         [this] {
+             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.filePath("read-only")));
+             return QDir().mkpath(dataFolder())
+                    && QFile::setPermissions(dataFolder(), QFileDevice::Permissions(0x5555));
+         },
+         EACCES},
+    };
+    writeDatabase({{8, "3"}});
+    const QByteArray before = ReadBytes(path());
+    share(folder.path(), path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.block());
+        fw::RecordShownMessages(true);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_TRUE(app->DatiModificati);
+        });
+        EXPECT_EQ(ReadBytes(path()), before);
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the "
+                                          "folder "
+                                              + folder.path()
+                                              + ": a copy of it is kept before it is rewritten in place, and that "
+                                                "copy could not be written in the folder "
+                                              + dataFolder() + ": " + qt_error_string(c.reason) + ".");
+        app->DatiModificati = false;
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+
+    // The Italian edition says it in Italian.
+    ASSERT_TRUE(cases[0].block());
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+    writeDatabase({}, "IT");
+    const QString italianFile = folder.filePath("Brisko 2008 DB (ITA).tdb");
+    share(folder.path(), italianFile);
+    fw::RecordShownMessages(true);
+    testsupport::WithoutRootFileAccess([&] {
+        Window1& window = start("IT");
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+    });
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0], "Impossibile registrare il database dei risultati (Brisko 2008 DB (ITA).tdb) "
+                                      "nella cartella "
+                                          + folder.path()
+                                          + ": prima di riscriverlo sul posto se ne conserva una copia, che non è "
+                                            "stato possibile scrivere nella cartella "
+                                          + dataFolder() + ": " + qt_error_string(ENOTDIR) + ".");
+    app->DatiModificati = false;
+}
+
+// A results file that is a symbolic link: the folder its target stands in
+// decides whether it is saved in place, and is the one a message names.
+TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
+{
+    struct Case {
+        const char* what;
+        QFileDevice::Permissions target;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a writable file in a read-only folder", QFileDevice::Permissions(0x6666), true},
+        {"a read-only file in a read-only folder", QFileDevice::Permissions(0x4444), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        const QString target = elsewhere.filePath("results.tdb");
+        ASSERT_TRUE(testsupport::WriteBytes(target, builtInBytes({{8, "3"}})));
+        const QByteArray before = ReadBytes(target);
+        ASSERT_TRUE(QFile::link(target, path()));
+        QFile::setPermissions(target, c.target);
+        QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x5555));
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)); // the link's folder takes files
+        fw::RecordShownMessages(true);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            EXPECT_EQ(window.Risultato(0)->text(), "3");
+            window.Risultato(1)->setText("1");
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_EQ(app->DatiModificati, !c.saved);
+        });
+        QFile::setPermissions(elsewhere.path(), QFileDevice::Permissions(0x7700));
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
+        if (c.saved) {
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_EQ(linesOf(target).value(9 - 1), "1");
+            EXPECT_EQ(ReadBytes(backupPath()), before);
+        } else {
+            EXPECT_EQ(ReadBytes(target), before);
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) could not be saved in "
+                                              "the folder "
+                                                  + elsewhere.path() + ": " + qt_error_string(EACCES) + ".");
+        }
+        app->DatiModificati = false;
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        QFile::remove(path());
+        for (const QString& copy : backups())
+            QFile::remove(copy);
+    }
 }
 
 // The copy kept before a write in place finds the settings row by the

@@ -263,4 +263,91 @@ TEST_F(ResultsFolder, ADataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
     EXPECT_TRUE(fw::ShownMessages()[0].startsWith("I risultati non possono essere registrati nella cartella"));
 }
 
+// A results file beside the program that may be written, in a folder that
+// takes no new file: start-up says the save rewrites it in place, and it
+// does. Where the copy could not be kept either (the data folder itself
+// takes no file), it says the results are not saved, and they are not.
+TEST_F(ResultsFolder, AWritableFileInAReadOnlyFolderIsToldItIsSavedInPlace)
+{
+    struct Case {
+        const char* language;
+        const char* told; // %1 the program's folder, %2 the reason, %3 the copy's folder
+    };
+    const Case cases[] = {
+        {"EN", "The folder \"%1\" takes no new file: %2. The results database there (Brisko 2008 DB (EN).tdb) may "
+               "be written, so saving rewrites it in place, after keeping a copy of it in the folder \"%3\"."},
+        {"IT", "La cartella \"%1\" non accetta nuovi file: %2. Il database dei risultati che contiene (Brisko 2008 "
+               "DB (ITA).tdb) è scrivibile, quindi la registrazione lo riscrive sul posto, dopo averne conservato "
+               "una copia nella cartella \"%3\"."},
+    };
+    // Every user passes through the test's folders; the data home takes files.
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755));
+    QTemporaryDir dataHome;
+    ASSERT_TRUE(dataHome.isValid());
+    QFile::setPermissions(dataHome.path(), QFileDevice::Permissions(0x7777));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const QString copyFolder = dataHome.filePath("Brisko/Brisko 2008");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        fw::RecordShownMessages(true);
+        QFile::setPermissions(program(), QFileDevice::Permissions(0x7755));
+        fw::SetApplicationFolder(program());
+        const QString file = QDir(program()).filePath(openApp(c.language).NomeDB);
+        app->CreaNuovoDatabase();
+        fw::SetApplicationFolder({});
+        const QByteArray before = readBytes(file);
+        QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+        QFile::setPermissions(program(), QFileDevice::Permissions(0x5555));
+
+        testsupport::WithoutRootFileAccess([&] {
+            App& started = startIn(c.language);
+            EXPECT_FALSE(prepared);
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(
+                fw::ShownMessages()[0],
+                QString::fromUtf8(c.told).arg(program(), QString::fromLocal8Bit(std::strerror(EACCES)), copyFolder));
+            typeAndSave(started);
+            EXPECT_FALSE(started.DatiModificati);
+        });
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(readBytes(file).contains("\n3\n"));
+        bool copyKept = false;
+        for (const QString& name : QDir(copyFolder).entryList(QDir::Files))
+            copyKept = copyKept || readBytes(QDir(copyFolder).filePath(name)) == before;
+        EXPECT_TRUE(copyKept);
+    }
+
+    // The data folder is the read-only one: no copy can be kept there.
+    QFile::setPermissions(program(), QFileDevice::Permissions(0x7755));
+    for (const QString& name : ResultsFileNames())
+        ASSERT_TRUE(QFile::remove(QDir(program()).filePath(name)));
+    fw::RecordShownMessages(true);
+    const QString readOnlyData = dataHome.filePath("read-only");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(readOnlyData));
+    const QString data = QDir(readOnlyData).filePath("Brisko/Brisko 2008");
+    ASSERT_TRUE(QDir().mkpath(data));
+    for (const QString& up : {readOnlyData, QDir(readOnlyData).filePath("Brisko")})
+        QFile::setPermissions(up, QFileDevice::Permissions(0x7755));
+    fw::SetApplicationFolder(data);
+    const QString file = QDir(data).filePath(openApp("EN").NomeDB);
+    app->CreaNuovoDatabase();
+    fw::SetApplicationFolder({});
+    const QByteArray before = readBytes(file);
+    QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(data, QFileDevice::Permissions(0x5555));
+    testsupport::WithoutRootFileAccess([&] {
+        App& started = startIn("EN");
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_TRUE(fw::ShownMessages()[0].startsWith("The results cannot be saved in the folder \"" + data + "\""))
+            << qPrintable(fw::ShownMessages()[0]);
+        typeAndSave(started);
+        EXPECT_TRUE(started.DatiModificati);
+    });
+    QFile::setPermissions(data, QFileDevice::Permissions(0x7700));
+    EXPECT_EQ(readBytes(file), before);
+    ASSERT_EQ(fw::ShownMessages().size(), 2);
+    EXPECT_TRUE(fw::ShownMessages()[1].contains("that copy could not be written in the folder " + data + ": "))
+        << qPrintable(fw::ShownMessages()[1]);
+}
+
 } // namespace

@@ -394,6 +394,37 @@ TEST_F(OnlineUpdate, APageThatDoesNotHoldEveryRowIsRefused)
     EXPECT_EQ(app->Riga[166], "");
 }
 
+// What the update takes, a save writes and the next start reads: a page
+// with a row the results file's reader would refuse (a broken server, or
+// anyone on the plain-HTTP path) is refused like a page with a caption out
+// of place.
+TEST_F(OnlineUpdate, APageWithARowTheResultsFileCannotHoldIsRefused)
+{
+    start("EN");
+    QStringList lines = onlineLines();
+    lines[6 - 1] = QString(100000, 'x');
+    server().setAnswer({.body = testsupport::JoinLines(lines, "\r\n")});
+    ASSERT_TRUE(runUpdate());
+    expectIdleAfterFailure("A connection error occurred. Retry ? (cod. 200)");
+    expectNothingChanged();
+    EXPECT_FALSE(dialog->DownloadValido);
+
+    // A row at the bound is taken, saved, and read back at the next start.
+    nextCase();
+    start("EN");
+    lines[6 - 1] = QString(64 << 10, 'x');
+    server().setAnswer({.body = testsupport::JoinLines(lines, "\r\n")});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(waitClosed());
+    app->chooseMenuItem("SaveDatabase");
+    EXPECT_FALSE(app->DatiModificati);
+    fw::RecordShownMessages(true);
+    Window1& next = restart();
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+    EXPECT_EQ(next.Testo(1)->text(), lines[6 - 1]);
+    EXPECT_EQ(next.Risultato(0)->text(), "3");
+}
+
 // A server that accepts and then goes silent fails the request after the
 // idle period (shortened here from its 30 seconds), like any failure.
 TEST_F(OnlineUpdate, ASilentServerFailsTheRequestWithTheTimeoutCode)

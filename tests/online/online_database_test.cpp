@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -74,6 +75,28 @@ QByteArray joined(const QStringList& lines, const char* lineEnd, bool ended = tr
 
 const QByteArray kDatabase = joined(databaseLines(), "\n");
 
+// The database with every row of the results file but its captions and
+// first line filled to the given length.
+QStringList filledLines(qsizetype length)
+{
+    QStringList lines = databaseLines();
+    const QList<core::RowCaption> captions = core::FixedCaptions("EN");
+    for (int row = 2; row <= 165; ++row)
+        if (std::none_of(captions.begin(), captions.end(), [row](const auto& c) { return c.row == row; }))
+            lines[row - 1] = QString(length, 'x');
+    return lines;
+}
+
+// The database as bytes, with row 6 replaced by the given bytes.
+QByteArray withRawRow6(const QByteArray& bytes)
+{
+    QList<QByteArray> rows;
+    for (const QString& line : databaseLines())
+        rows << line.toUtf8();
+    rows[6 - 1] = bytes;
+    return rows.join('\n') + '\n';
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, OnlinePages,
     ::testing::Values(
@@ -137,7 +160,32 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CaptionMissing", 200, joined(with(databaseLines(), 128, ""), "\n"), false},
         PageCase{"CaptionOnAnotherRow", 200,
                  joined(with(with(databaseLines(), 158, ""), 159, "Semifinals Results:"), "\n"), false},
-        PageCase{"CaptionsOfTheOtherLanguage", 200, joined(with(databaseLines(), 2, "Gruppo attivo:"), "\n"), false}),
+        PageCase{"CaptionsOfTheOtherLanguage", 200, joined(with(databaseLines(), 2, "Gruppo attivo:"), "\n"), false},
+        // The results file's bounds, in the bytes it would hold: a row its
+        // reader refuses is never taken.
+        PageCase{"RowAtTheBound",
+                 200,
+                 joined(with(databaseLines(), 6, QString(64 << 10, 'x')), "\n"),
+                 true,
+                 {{6, QString(64 << 10, 'x')}}},
+        PageCase{"RowOverTheBound", 200, joined(with(databaseLines(), 6, QString((64 << 10) + 1, 'x')), "\n"), false},
+        PageCase{"TeamNameOf100000Characters", 200, joined(with(databaseLines(), 6, QString(100000, 'x')), "\n"),
+                 false},
+        PageCase{"RowOverTheBoundInUtf8", 200, joined(with(databaseLines(), 6, QString(21846, QChar(0x20AC))), "\n"),
+                 false},
+        PageCase{"RowOverTheBoundOnceUndecodableBytesAreWritten", 200, withRawRow6(QByteArray(30000, '\xFF')), false},
+        PageCase{"RowsOverTheFilesBoundTogether", 200, joined(filledLines(30000), "\n"), false},
+        PageCase{"RowsWithinTheFilesBoundTogether",
+                 200,
+                 joined(filledLines(20000), "\n"),
+                 true,
+                 {{165, QString(20000, 'x')}}},
+        // Rows past the results file's are never written.
+        PageCase{"LongRowPastTheFile",
+                 200,
+                 joined(with(databaseLines(200), 200, QString(100000, 'x')), "\n"),
+                 true,
+                 {{200, QString(100000, 'x')}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OnlinePages, CaptionsAreThoseOfTheLanguage)
