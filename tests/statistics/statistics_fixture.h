@@ -94,7 +94,7 @@ protected:
         app->DisegnaTabellaSquadreStat();
         window->MenuTipoStat()->setEnabled(true);
         window->MenuTipoStat()->setListIndex(tipo);
-        ASSERT_TRUE(testsupport::waitUntil([this] { return window->statisticsPending == 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return window->StatisticsPending() == 0; }));
     }
 
     // The seven figure texts of a row, joined by blanks ("-" for an empty one).
