@@ -2,7 +2,6 @@
 // the export buttons, overlapping requests, group switches and closing the
 // window while computations run.
 #include "statistics/stat_mt.h"
-#include "statistics/statistics.h"
 #include "statistics_fixture.h"
 
 #include <QCoreApplication>
@@ -222,13 +221,17 @@ TEST_F(StatisticsRequestTest, GroupSwitchesWhileComputingFlushOnlyTheShownGroup)
     w.MenuTipoStat()->setListIndex(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 0; }));
 
-    // The labels hold the latest type's figures of the rows as they stand.
-    const stats::Figures want = stats::Compute(stats::ReadInput(*app, w), stats::Type::FirstStage);
-    for (int r = 0; r < 16; ++r) {
-        QStringList texts;
-        for (const QString& text : want[r])
-            texts << (text.isEmpty() ? "-" : text);
-        EXPECT_EQ(figures(r), texts.join(' ')) << team(r).toStdString();
+    // The labels hold the first stage's figures of both groups' typed
+    // matches: Switzerland 0, Czech Republic 3 and Austria 4, Croatia 4,
+    // beside the fixture's Portugal 1, Turkey 1.
+    const std::map<int, QString> typed = {
+        {Switzerland, "0 1 0 0 1 0 3"}, {CzechRepublic, "3 1 1 0 0 3 0"}, {Portugal, "1 1 0 1 0 1 1"},
+        {Turkey, "1 1 0 1 0 1 1"},      {Austria, "1 1 0 1 0 4 4"},       {Croatia, "1 1 0 1 0 4 4"},
+    };
+    for (int row = 0; row < 16; ++row) {
+        const auto played = typed.find(row);
+        const QString want = played == typed.end() ? "0 0 0 0 0 0 0" : played->second;
+        EXPECT_EQ(figures(row).toStdString(), want.toStdString()) << team(row).toStdString();
     }
     // Groups C and D were never shown: their rows are untouched.
     for (int row = 66; row <= 127; ++row)

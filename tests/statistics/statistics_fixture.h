@@ -22,6 +22,7 @@ enum Team {
     CzechRepublic = 1,
     Portugal = 2,
     Turkey = 3,
+    Austria = 4,
     Croatia = 5,
     Germany = 6,
     Netherlands = 10,
