@@ -99,7 +99,7 @@ void WaitForStatistics(const Window1& window)
 {
     QElapsedTimer waited;
     waited.start();
-    while (window.statisticsPending > 0 && waited.elapsed() < 5000)
+    while (window.StatisticsPending() > 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
@@ -135,7 +135,7 @@ void PageSwitch(benchmark::State& state, bool fullWork, bench::FloorKinds kinds 
             return bench::TimeUs([&] {
                 chains.push_back(bench::TimeUs([&] { tabs->setValue(page); }));
                 painter.paintPending();
-                if (fullWork && window.statisticsPending > 0) {
+                if (fullWork && window.StatisticsPending() > 0) {
                     WaitForStatistics(window);
                     painter.paintPending();
                 }

@@ -28,10 +28,10 @@ public:
     std::array<QString, 16> TestoDatatabelloneMemoria;
     // The flag picture being painted, shared by every flag canvas.
     const fw::Picture* Immagine = nullptr;
-    // Statistics requests: the number of the latest, and how many still
-    // await their result.
-    int statisticsLatestRequest = 0;
-    int statisticsPending = 0;
+    // Statistics requests: the number of the latest (0 before the first),
+    // and how many still await their result.
+    int StatisticsLatestRequest() const { return statisticsLatestRequest_; }
+    int StatisticsPending() const { return statisticsPending_; }
 
     // ---- Controls, by name; array elements by index (nullptr for an index
     // the array does not have).
@@ -284,8 +284,6 @@ public:
     void EsportaStatTXT();
     void EsportaStatHTML();
     void AggiornaStatistiche();
-    // The result of statistics request number `request`, back on the UI thread.
-    void StatisticsComputed(int request, const stats::Figures& figures);
     void ConvertiOrarioIncontri();
     void GeneraCalendario(const QString& caption, const QString& tag);
     // The schedule filter's team rows from the rows as they are now (after
@@ -312,6 +310,13 @@ private:
     int handledPage_ = -1;
     // While the save prompt is up, a further close request does nothing.
     bool askingToSave_ = false;
+    int statisticsLatestRequest_ = 0;
+    int statisticsPending_ = 0;
+
+    // The result of statistics request number `request`, back on the UI
+    // thread from its worker.
+    friend class StatMT;
+    void StatisticsComputed(int request, const stats::Figures& figures);
 
     // Keyboard access: the Tab order of the pages, the names assistive
     // technology reads, and where the focus starts.

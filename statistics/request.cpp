@@ -15,21 +15,21 @@ void Window1::AggiornaStatistiche()
     TastoEsportaHTML()->setEnabled(false);
     app.AggiornaDatiGruppo(app.GruppoAttivo);
 
-    auto* worker = new StatMT(this, ++statisticsLatestRequest, stats::ReadInput(app, *this));
+    auto* worker = new StatMT(this, ++statisticsLatestRequest_, stats::ReadInput(app, *this));
     worker->TipoStatistica = static_cast<stats::Type>(MenuTipoStat()->listIndex());
-    ++statisticsPending;
+    ++statisticsPending_;
     worker->Run(); // the framework keeps it until its run has ended
 }
 
 void Window1::StatisticsComputed(int request, const stats::Figures& figures)
 {
-    --statisticsPending;
+    --statisticsPending_;
     // An older request's figures would mix types with the popup's row.
-    if (request == statisticsLatestRequest)
+    if (request == statisticsLatestRequest_)
         stats::WriteFigures(*this, figures);
     // The latest request is pending until its figures are in, so with none
     // pending the labels hold them.
-    if (statisticsPending > 0)
+    if (statisticsPending_ > 0)
         return;
     FrecceRotanti()->setVisible(false);
     TastoEsportaTXT()->setEnabled(true);

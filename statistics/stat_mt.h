@@ -5,6 +5,7 @@
 #include "statistics/computation.h"
 
 #include <QPointer>
+#include <functional>
 
 class Window1;
 
@@ -14,6 +15,11 @@ public:
 
     stats::Type TipoStatistica = stats::Type::FirstStage;
 
+    // For tests: called on the worker thread before it computes, with its
+    // request's number, so a test can hold a computation until it lets it
+    // go. Set on the UI thread; a worker keeps the one set when it was made.
+    static void SetBeforeComputing(std::function<void(int request)> hook);
+
 protected:
     void Event_Run() override;
 
@@ -21,5 +27,6 @@ private:
     QPointer<Window1> window_; // read on the UI thread only
     const int request_;
     const stats::Input input_;
+    const std::function<void(int request)> beforeComputing_;
     stats::Figures figures_;
 };

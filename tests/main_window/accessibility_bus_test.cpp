@@ -75,8 +75,9 @@ protected:
     }
 
     // The main window, active, with a listener following the focus on the
-    // bus from the first focus event the program sends.
-    Window1& startListening()
+    // bus from the first focus event the program sends; none (a failure
+    // reported) when the program sends none.
+    Window1* startListening()
     {
         Window1& window = start();
         QWidget* frame = window.frameWidget();
@@ -99,15 +100,18 @@ protected:
         // the tests count what it says.
         QWidget* one = window.Risultato(0)->widget();
         QWidget* other = window.Risultato(1)->widget();
-        EXPECT_TRUE(testsupport::waitUntil(
+        const bool heard = testsupport::waitUntil(
             [&] {
                 (QApplication::focusWidget() == one ? other : one)->setFocus(Qt::TabFocusReason);
                 return !listener.focused.empty();
             },
-            30000))
-            << "the program sent no focus event";
+            30000);
+        if (!heard) {
+            ADD_FAILURE() << "the program sent no focus event";
+            return nullptr;
+        }
         service_ = listener.focused.front().service;
-        return window;
+        return &window;
     }
 
     // The accessibility bus, as a screen reader finds it.
@@ -265,7 +269,9 @@ protected:
 // the reader hears the cell the keyboard is on right after.
 TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 {
-    Window1& window = startListening();
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
     window.Risultato(0)->widget()->setFocus(Qt::TabFocusReason);
     const std::set<QString> roles = {"text", "push button", "toggle button", "combo box", "table"};
     int stops = 0;
@@ -275,7 +281,7 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         ASSERT_TRUE(testsupport::waitUntil([&] { return window.TabPanel1()->value() == page; }));
         if (page == 2) {
-            ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+            ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
         }
         int onPage = 0;
         for (const mainwindow::KeyboardStop& stop : mainwindow::Window1KeyboardStops()) {
@@ -315,7 +321,9 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 // with its team and what its column counts.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
-    Window1& window = startListening();
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
     window.TabPanel1()->setValue(3);
     fw::ListBox* list = window.ListBoxCalendario();
     size_t heard = listener.focused.size();
@@ -346,7 +354,7 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
 
     // The statistics table: row headings the teams, columns the counters.
     window.TabPanel1()->setValue(2);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     fw::LabelTable* statistics = window.TabellaStatistiche();
     statistics->widget()->setFocus(Qt::TabFocusReason);
     const BusObject figures = heardFocus(heard, "Statistics table");
@@ -417,7 +425,9 @@ TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
 // take.
 TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything)
 {
-    Window1& window = startListening();
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
     const struct {
         QComboBox* popup;
     } popups[] = {{window.MenuClassifica(0)->comboBox()},

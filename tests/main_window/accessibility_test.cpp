@@ -109,7 +109,7 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     Window1& window = start(GetParam());
     QAccessible::setActive(true); // a screen reader starts listening
     clickTab(window, 1);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     clickTab(window, 0);
     QCoreApplication::processEvents(); // the names catch up with the texts
     std::map<const QObject*, Told> told = walk(window);
@@ -220,7 +220,7 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     EXPECT_FALSE(current->state().focused);
 
     clickTab(window, 2);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     fw::LabelTable* figures = window.TabellaStatistiche();
     QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(figures->widget());
     ASSERT_EQ(statistics->role(), QAccessible::Table);

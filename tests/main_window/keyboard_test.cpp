@@ -73,7 +73,7 @@ protected:
     }
     static void waitForStatistics(Window1& window)
     {
-        ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     }
     int calls(const QString& handler) const
     {

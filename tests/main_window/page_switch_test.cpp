@@ -355,14 +355,14 @@ TEST_F(PageSwitch, FirstStatisticsVisitPicksTheTypeFromTheQuarterFinals)
         Window1& window = start();
         if (c.chosenBefore >= 0)
             window.MenuTipoStat()->setListIndex(c.chosenBefore);
-        const int requests = window.statisticsLatestRequest;
+        const int requests = window.StatisticsLatestRequest();
 
         switchTo(window, 2, How::Click);
         EXPECT_TRUE(window.MenuTipoStat()->enabled());
         EXPECT_EQ(window.MenuTipoStat()->listIndex(), c.type);
         // One computation, also when the row stays the same.
         EXPECT_TRUE(window.FrecceRotanti()->visible());
-        EXPECT_EQ(window.statisticsLatestRequest, requests + 1);
+        EXPECT_EQ(window.StatisticsLatestRequest(), requests + 1);
         ASSERT_TRUE(testsupport::waitUntil([&] { return !window.FrecceRotanti()->visible(); }));
         // The first quarter-final's 2-1 counts for its winner from the second stage on.
         EXPECT_EQ(window.TestoVittorieStat(2)->text(), c.type == 1 ? "1" : "0"); // Portugal

@@ -91,7 +91,7 @@ protected:
     }
     static void waitForStatistics(Window1& window)
     {
-        ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     }
     static void showGroup(Window1& window, int group)
     {

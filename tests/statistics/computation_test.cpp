@@ -225,16 +225,26 @@ TEST(StatisticsComputation, JudgesOneMatch)
     JudgeOneMatchCases();
 }
 
-// Numbers are read and written the same under an Italian locale.
+// Numbers are read and written the same under an Italian locale. Without
+// that locale the cases would run in the C locale and prove nothing, so its
+// absence fails the test: tools/setup.sh generates it for the tests.
 TEST(StatisticsComputation, JudgesOneMatchUnderAnItalianLocale)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const QLocale savedDefault;
-    std::setlocale(LC_ALL, "it_IT.UTF-8");
+    struct Restore {
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
+        const QLocale qtDefault;
+        ~Restore()
+        {
+            std::setlocale(LC_ALL, locale.c_str());
+            QLocale::setDefault(qtDefault);
+        }
+    } restore;
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
+        << "the it_IT.UTF-8 locale is missing: generate it with tools/setup.sh test";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "it_IT.UTF-8 is set but has no decimal comma";
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    ASSERT_EQ(QLocale().decimalPoint(), ",");
     JudgeOneMatchCases();
-    std::setlocale(LC_ALL, saved.c_str());
-    QLocale::setDefault(savedDefault);
 }
 
 TEST(StatisticsComputation, GoalSumsStayWholeNumbersOverManyHugeScores)

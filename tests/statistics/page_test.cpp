@@ -14,7 +14,7 @@ TEST_F(StatisticsPageTest, OpeningTheWindowStartsNoComputation)
 {
     for (const char* language : {"EN", "IT"}) {
         Window1& w = openWindow(language);
-        EXPECT_EQ(w.statisticsLatestRequest, 0) << language;
+        EXPECT_EQ(w.StatisticsLatestRequest(), 0) << language;
         EXPECT_EQ(fw::Thread::Unfinished(), 0) << language;
         EXPECT_EQ(team(0), "") << language; // the column waits for the first visit
         fw::Windows::closeAll();

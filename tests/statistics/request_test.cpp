@@ -1,12 +1,14 @@
 // Statistics requests through the real main window: the busy indicator and
 // the export buttons, overlapping requests, group switches and closing the
 // window while computations run.
-#include "statistics/statistics.h"
+#include "statistics/stat_mt.h"
 #include "statistics_fixture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSemaphore>
 #include <map>
+#include <memory>
 
 namespace statisticstest {
 namespace {
@@ -60,18 +62,18 @@ TEST_F(StatisticsRequestTest, TheBusyIndicatorShowsAndTheExportButtonsWaitUntilT
     EXPECT_FALSE(w.TastoEsportaHTML()->enabled());
     EXPECT_EQ(figures(Switzerland), "- - - - - - -"); // nothing written before the figures are back
 
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 0; }));
     EXPECT_EQ(figures(Switzerland), "3 1 1 0 0 2 1");
     EXPECT_FALSE(w.FrecceRotanti()->visible());
     EXPECT_TRUE(w.TastoEsportaTXT()->enabled());
     EXPECT_TRUE(w.TastoEsportaHTML()->enabled());
 
     // Assigning the row already selected asks again.
-    const int before = w.statisticsLatestRequest;
+    const int before = w.StatisticsLatestRequest();
     w.MenuTipoStat()->setListIndex(0);
-    EXPECT_EQ(w.statisticsLatestRequest, before + 1);
+    EXPECT_EQ(w.StatisticsLatestRequest(), before + 1);
     EXPECT_FALSE(w.TastoEsportaTXT()->enabled());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 0; }));
     EXPECT_TRUE(w.TastoEsportaTXT()->enabled());
 }
 
@@ -106,47 +108,86 @@ TEST_F(StatisticsRequestTest, OverlappingRequestsEndWithTheLatestTypeNeverAMixtu
     }
     w.MenuTipoStat()->setListIndex(1);
     const QDeadlineTimer deadline(10000);
-    while (w.statisticsPending > 0 && !deadline.hasExpired()) {
+    while (w.StatisticsPending() > 0 && !deadline.hasExpired()) {
         EXPECT_TRUE(w.FrecceRotanti()->visible());
         EXPECT_FALSE(w.TastoEsportaTXT()->enabled());
         EXPECT_FALSE(w.TastoEsportaHTML()->enabled());
         EXPECT_NE(TypeShown(figuresOf), -2);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    ASSERT_EQ(w.statisticsPending, 0) << "the requests' figures never all came back";
+    ASSERT_EQ(w.StatisticsPending(), 0) << "the requests' figures never all came back";
     EXPECT_EQ(TypeShown(figuresOf), 1);
     EXPECT_FALSE(w.FrecceRotanti()->visible());
     EXPECT_TRUE(w.TastoEsportaTXT()->enabled());
     EXPECT_TRUE(w.TastoEsportaHTML()->enabled());
 }
 
+// Holds the computation of one statistics request until released, so the
+// requests' figures come back in the order a test chooses. Released at the
+// latest when it goes.
+class HeldRequest {
+public:
+    explicit HeldRequest(int request) : gate_(std::make_shared<QSemaphore>())
+    {
+        StatMT::SetBeforeComputing([request, gate = gate_](int computing) {
+            if (computing == request)
+                gate->acquire();
+        });
+    }
+    ~HeldRequest()
+    {
+        StatMT::SetBeforeComputing({});
+        release();
+    }
+    HeldRequest(const HeldRequest&) = delete;
+    HeldRequest& operator=(const HeldRequest&) = delete;
+
+    void release()
+    {
+        if (!released_)
+            gate_->release();
+        released_ = true;
+    }
+
+private:
+    std::shared_ptr<QSemaphore> gate_;
+    bool released_ = false;
+};
+
 TEST_F(StatisticsRequestTest, OnlyTheLatestRequestsFiguresAreWrittenAndTheButtonsWaitForTheLast)
 {
-    Window1& w = openWindow();
-    showStatistics(0);
-    // Two requests outstanding; their figures come back newest first.
-    stats::Figures newest;
-    stats::Figures older;
-    for (auto& row : newest)
-        row.fill("7");
-    for (auto& row : older)
-        row.fill("1");
-    w.FrecceRotanti()->setVisible(true);
-    w.TastoEsportaTXT()->setEnabled(false);
-    w.TastoEsportaHTML()->setEnabled(false);
-    w.statisticsLatestRequest += 2;
-    w.statisticsPending = 2;
+    // Two requests in a row while the first one computes: the second type's
+    // figures come back first or last.
+    for (const bool olderLast : {true, false}) {
+        SCOPED_TRACE(olderLast ? "the older request's figures come back last" : "the older one's come back first");
+        Window1& w = openWindow();
+        playKnockout();
+        showStatistics(0);
+        auto figuresOf = [this](int row) { return figures(row); };
+        ASSERT_EQ(TypeShown(figuresOf), 0);
 
-    w.StatisticsComputed(w.statisticsLatestRequest, newest);
-    EXPECT_EQ(figures(Switzerland), "7 7 7 7 7 7 7");
-    EXPECT_TRUE(w.FrecceRotanti()->visible());
-    EXPECT_FALSE(w.TastoEsportaTXT()->enabled());
+        const int older = w.StatisticsLatestRequest() + 1;
+        HeldRequest held(olderLast ? older : older + 1);
+        w.MenuTipoStat()->setListIndex(1);
+        w.MenuTipoStat()->setListIndex(2);
+        ASSERT_EQ(w.StatisticsLatestRequest(), older + 1);
 
-    w.StatisticsComputed(w.statisticsLatestRequest - 1, older);
-    EXPECT_EQ(figures(Switzerland), "7 7 7 7 7 7 7");
-    EXPECT_FALSE(w.FrecceRotanti()->visible());
-    EXPECT_TRUE(w.TastoEsportaTXT()->enabled());
-    EXPECT_TRUE(w.TastoEsportaHTML()->enabled());
+        // The request not held comes back; the other is still computing.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 1; }));
+        EXPECT_EQ(TypeShown(figuresOf), olderLast ? 2 : 0);
+        EXPECT_TRUE(w.FrecceRotanti()->visible());
+        EXPECT_FALSE(w.TastoEsportaTXT()->enabled());
+        EXPECT_FALSE(w.TastoEsportaHTML()->enabled());
+
+        held.release();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 0; }));
+        EXPECT_EQ(TypeShown(figuresOf), 2);
+        EXPECT_FALSE(w.FrecceRotanti()->visible());
+        EXPECT_TRUE(w.TastoEsportaTXT()->enabled());
+        EXPECT_TRUE(w.TastoEsportaHTML()->enabled());
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // What a group switch does: the shown group's page into its rows, then the
@@ -178,15 +219,19 @@ TEST_F(StatisticsRequestTest, GroupSwitchesWhileComputingFlushOnlyTheShownGroup)
     w.MenuTipoStat()->setListIndex(2);
     SwitchGroup(*app, 1);
     w.MenuTipoStat()->setListIndex(0);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.StatisticsPending() == 0; }));
 
-    // The labels hold the latest type's figures of the rows as they stand.
-    const stats::Figures want = stats::Compute(stats::ReadInput(*app, w), stats::Type::FirstStage);
-    for (int r = 0; r < 16; ++r) {
-        QStringList texts;
-        for (const QString& text : want[r])
-            texts << (text.isEmpty() ? "-" : text);
-        EXPECT_EQ(figures(r), texts.join(' ')) << team(r).toStdString();
+    // The labels hold the first stage's figures of both groups' typed
+    // matches: Switzerland 0, Czech Republic 3 and Austria 4, Croatia 4,
+    // beside the fixture's Portugal 1, Turkey 1.
+    const std::map<int, QString> typed = {
+        {Switzerland, "0 1 0 0 1 0 3"}, {CzechRepublic, "3 1 1 0 0 3 0"}, {Portugal, "1 1 0 1 0 1 1"},
+        {Turkey, "1 1 0 1 0 1 1"},      {Austria, "1 1 0 1 0 4 4"},       {Croatia, "1 1 0 1 0 4 4"},
+    };
+    for (int row = 0; row < 16; ++row) {
+        const auto played = typed.find(row);
+        const QString want = played == typed.end() ? "0 0 0 0 0 0 0" : played->second;
+        EXPECT_EQ(figures(row).toStdString(), want.toStdString()) << team(row).toStdString();
     }
     // Groups C and D were never shown: their rows are untouched.
     for (int row = 66; row <= 127; ++row)

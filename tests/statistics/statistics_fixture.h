@@ -22,6 +22,7 @@ enum Team {
     CzechRepublic = 1,
     Portugal = 2,
     Turkey = 3,
+    Austria = 4,
     Croatia = 5,
     Germany = 6,
     Netherlands = 10,
@@ -94,7 +95,7 @@ protected:
         app->DisegnaTabellaSquadreStat();
         window->MenuTipoStat()->setEnabled(true);
         window->MenuTipoStat()->setListIndex(tipo);
-        ASSERT_TRUE(testsupport::waitUntil([this] { return window->statisticsPending == 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return window->StatisticsPending() == 0; }));
     }
 
     // The seven figure texts of a row, joined by blanks ("-" for an empty one).
