@@ -10,12 +10,6 @@
 
 namespace {
 
-std::optional<int>& splashDelay()
-{
-    static std::optional<int> delay;
-    return delay;
-}
-
 const std::vector<fw::ControlSpec>& splashLayout()
 {
     // clang-format off
@@ -35,11 +29,6 @@ const std::vector<fw::ControlSpec>& splashLayout()
 }
 
 } // namespace
-
-void SetSplashDelay(std::optional<int> milliseconds)
-{
-    splashDelay() = milliseconds;
-}
 
 QString CreditLine()
 {
@@ -86,8 +75,8 @@ void Dialog1::CreateControls()
 {
     buildControls(splashLayout());
     find<fw::StaticText>("StaticText1")->setText(CreditLine());
-    if (splashDelay())
-        find<fw::Timer>("Timer1")->setPeriod(*splashDelay());
+    auto* timer = find<fw::Timer>("Timer1");
+    timer->setPeriod(fw::Period(kSplashDelayName, timer->period()));
 }
 
 std::span<const fw::Handler> Dialog1::EventHandlers() const

@@ -526,12 +526,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        SetSplashDelay(1);
-    }
-    void TearDown() override
-    {
-        SetSplashDelay(std::nullopt);
-        AppFixture::TearDown();
+        fw::SetPeriod(kSplashDelayName, 1);
     }
 };
 
@@ -582,7 +577,7 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
 // pixel per unit, and the backdrop drawn at twice the size on one of two.
 TEST_F(Splash, TheBackdropShowsItsOwnPixelsOnEveryDisplay)
 {
-    SetSplashDelay(60000);
+    fw::SetPeriod(kSplashDelayName, 60000);
     app = std::make_unique<App>();
     StartApplication(*app);
     Dialog1* splash = fw::Windows::find<Dialog1>();
@@ -602,7 +597,7 @@ TEST_F(Splash, TheBackdropShowsItsOwnPixelsOnEveryDisplay)
 
 TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
 {
-    SetSplashDelay(std::nullopt);
+    fw::SetPeriod(kSplashDelayName, std::nullopt);
     QElapsedTimer shown;
     shown.start();
     app = std::make_unique<App>();
