@@ -49,9 +49,9 @@ QString DonationSlogan(double draw, const QString& language)
     // A draw of exactly 0.7 falls in neither of the upper ranges: it takes
     // the third slogan rather than leaving the layout's Italian text.
     const Slogan& slogan = draw <= 0.4 ? slogans[0] : draw < 0.7 ? slogans[1] : slogans[2];
-    if (fw::TextEqual(language, "IT"))
+    if (fw::IsItalianEdition(language))
         return QString::fromUtf8(slogan.it);
-    if (fw::TextEqual(language, "EN"))
+    if (fw::IsEnglishEdition(language))
         return QString::fromUtf8(slogan.en);
     return {};
 }

@@ -97,7 +97,7 @@ bool UseToolkitTranslations(const QString& language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    if (!fw::TextEqual(language, "IT"))
+    if (!fw::IsItalianEdition(language))
         return true; // Qt's texts are English
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",

@@ -23,7 +23,7 @@ void SaveExport(const QString& proposedName, const QStringList& lines, const QSt
     if (file.close())
         return;
     // Where and why, in the system's words when the system refused.
-    const bool italian = fw::TextEqual(language, "IT");
+    const bool italian = fw::IsItalianEdition(language);
     const QFileInfo info(path);
     const QString name = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
