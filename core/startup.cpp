@@ -42,6 +42,33 @@ QIcon applicationIcon()
     return QIcon::fromTheme(kApplicationId, builtIn);
 }
 
+// What start-up tells the user, in each edition.
+struct Texts {
+    // %1 the folder, %2 the system's reason.
+    const char* folderRefused;
+    // %1 the program's name.
+    const char* cannotStart;
+};
+
+const Texts kItalian = {
+    .folderRefused = "I risultati non possono essere registrati nella cartella \"%1\": %2. "
+                     "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
+                     "il file dei risultati già presente resta intatto.",
+    .cannotStart = "%1 non riesce ad avviarsi e verrà chiuso.",
+};
+
+const Texts kEnglish = {
+    .folderRefused = "The results cannot be saved in the folder \"%1\": %2. "
+                     "They can be typed, but not saved until that folder can be written; "
+                     "a results file already there stays as it is.",
+    .cannotStart = "%1 could not start and will now quit.",
+};
+
+const Texts& TextsFor(const App& app)
+{
+    return app.InItalian() ? kItalian : kEnglish;
+}
+
 } // namespace
 
 void NameApplication()
@@ -77,15 +104,7 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     if (reason.isEmpty())
         return true;
     const QString folder = QDir::toNativeSeparators(fw::ApplicationFolder());
-    fw::ShowMessage(app.InItalian()
-                        ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
-                                  "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
-                                  "il file dei risultati già presente resta intatto.")
-                              .arg(folder, reason)
-                        : QString("The results cannot be saved in the folder \"%1\": %2. "
-                                  "They can be typed, but not saved until that folder can be written; "
-                                  "a results file already there stays as it is.")
-                              .arg(folder, reason));
+    fw::ShowMessage(QString::fromUtf8(TextsFor(app).folderRefused).arg(folder, reason));
     return false;
 }
 
@@ -120,8 +139,7 @@ void BindMenuCommands(App& app)
 
 void StartUpFailed(App& app)
 {
-    fw::ShowMessage(app.InItalian() ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
-                                    : app.AppName + " could not start and will now quit.");
+    fw::ShowMessage(QString::fromUtf8(TextsFor(app).cannotStart).arg(app.AppName));
     fw::Windows::closeAll();
     app.quit(1);
 }

@@ -704,3 +704,20 @@ TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "Brisko 2008 could not start and will now quit.");
 }
+
+// Italian only in the Italian edition: a language that is neither reads
+// English.
+TEST_F(AppOpen, AFailedStartUpIsToldInTheEditionsLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"IT", "Brisko 2008 non riesce ad avviarsi e verrà chiuso."},
+        {"EN", "Brisko 2008 could not start and will now quit."},
+        {"FR", "Brisko 2008 could not start and will now quit."},
+    };
+    for (const auto& [language, text] : cases) {
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        StartUpFailed(openApp(language));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(text)}) << language;
+        EXPECT_TRUE(app->quitRequested()) << language;
+    }
+}
