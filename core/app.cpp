@@ -32,12 +32,12 @@ App::~App()
 
 bool App::InEnglish() const
 {
-    return fw::TextEqual(AppLanguage, "EN");
+    return fw::IsEnglishEdition(AppLanguage);
 }
 
 bool App::InItalian() const
 {
-    return fw::TextEqual(AppLanguage, "IT");
+    return fw::IsItalianEdition(AppLanguage);
 }
 
 // ---- Change flags.

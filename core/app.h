@@ -1,7 +1,14 @@
 #pragma once
-// The application object: the one shared store of the program. Every window
-// and handler reads and writes its properties directly; it sends no
-// notifications.
+// The application object: the one shared store of the program; it sends no
+// notifications. Windows and handlers read its properties directly, and
+// write the settings (active group, time-zone difference, proxy) and the
+// rows (Riga; RigaAt/SetRigaAt where the row is computed) in place. What
+// that makes stale or unsaved is marked only through the named transitions
+// (Segna...), which set the change flags; the page switch
+// (main_window/page_switch.cpp) clears them once the page shown is up to
+// date. Guard flags (SospendiSensibilita...) are held with
+// QScopedValueRollback. The language is asked through InEnglish() and
+// InItalian().
 #include "framework/application.h"
 
 #include <QByteArray>

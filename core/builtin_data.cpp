@@ -134,9 +134,9 @@ QStringList BuiltInDatabaseRows(const BuiltInContext& context)
 {
     // Two separate tests, as App.CreaNuovoDatabase makes them.
     QStringList rows;
-    if (fw::TextEqual(context.appLanguage, "IT"))
+    if (fw::IsItalianEdition(context.appLanguage))
         rows = rowsIn(Language::Italian, context);
-    if (fw::TextEqual(context.appLanguage, "EN"))
+    if (fw::IsEnglishEdition(context.appLanguage))
         rows = rowsIn(Language::English, context);
     return rows;
 }
@@ -144,8 +144,8 @@ QStringList BuiltInDatabaseRows(const BuiltInContext& context)
 QList<RowCaption> FixedCaptions(const QString& appLanguage)
 {
     QList<RowCaption> captions;
-    const bool italian = fw::TextEqual(appLanguage, "IT");
-    if (!italian && !fw::TextEqual(appLanguage, "EN"))
+    const bool italian = fw::IsItalianEdition(appLanguage);
+    if (!italian && !fw::IsEnglishEdition(appLanguage))
         return captions;
     for (const Caption& caption : kCaptions)
         if (caption.row > 0)

@@ -56,7 +56,7 @@ const Texts kEnglish = {
 
 const Texts& textsFor(const QString& language)
 {
-    return fw::TextEqual(language, "IT") ? kItalian : kEnglish;
+    return fw::IsItalianEdition(language) ? kItalian : kEnglish;
 }
 
 void print(std::FILE* stream, const QString& text)
@@ -161,7 +161,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         else if (arguments[i].startsWith("--language="))
             language = arguments[i].mid(int(QString("--language=").size()));
     }
-    const bool knownLanguage = fw::TextEqual(language, "IT") || fw::TextEqual(language, "EN");
+    const bool knownLanguage = fw::IsItalianEdition(language) || fw::IsEnglishEdition(language);
     const QString edition = knownLanguage ? language.toUpper() : fw::EditionLanguage();
     const Texts& texts = textsFor(edition);
     UseToolkitTranslations(edition); // the parser's own words ("Usage:", errors)

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::optional<int>& splashDelay()
-{
-    static std::optional<int> delay;
-    return delay;
-}
-
 const std::vector<fw::ControlSpec>& splashLayout()
 {
     // clang-format off
@@ -36,11 +30,6 @@ const std::vector<fw::ControlSpec>& splashLayout()
 
 } // namespace
 
-void SetSplashDelay(std::optional<int> milliseconds)
-{
-    splashDelay() = milliseconds;
-}
-
 QString CreditLine()
 {
     return QString::fromUtf8("© 2008 ZUVA Software - Brisko 2008");
@@ -60,9 +49,9 @@ QString DonationSlogan(double draw, const QString& language)
     // A draw of exactly 0.7 falls in neither of the upper ranges: it takes
     // the third slogan rather than leaving the layout's Italian text.
     const Slogan& slogan = draw <= 0.4 ? slogans[0] : draw < 0.7 ? slogans[1] : slogans[2];
-    if (fw::TextEqual(language, "IT"))
+    if (fw::IsItalianEdition(language))
         return QString::fromUtf8(slogan.it);
-    if (fw::TextEqual(language, "EN"))
+    if (fw::IsEnglishEdition(language))
         return QString::fromUtf8(slogan.en);
     return {};
 }
@@ -86,8 +75,8 @@ void Dialog1::CreateControls()
 {
     buildControls(splashLayout());
     find<fw::StaticText>("StaticText1")->setText(CreditLine());
-    if (splashDelay())
-        find<fw::Timer>("Timer1")->setPeriod(*splashDelay());
+    auto* timer = find<fw::Timer>("Timer1");
+    timer->setPeriod(fw::Period(kSplashDelayName, timer->period()));
 }
 
 std::span<const fw::Handler> Dialog1::EventHandlers() const

@@ -3,8 +3,6 @@
 // runs the start-up initialisation once.
 #include "framework/window.h"
 
-#include <optional>
-
 namespace fw {
 class StaticText;
 }
@@ -36,6 +34,6 @@ QString CreditLine();
 void ShowVersion(fw::StaticText& label);
 void ShowDonationSlogan(fw::StaticText& label);
 
-// Test seam: the splash's wait before the start-up runs, in milliseconds;
-// none set keeps the layout's 2500.
-void SetSplashDelay(std::optional<int> milliseconds);
+// The name under which a test may shorten the splash's wait before the
+// start-up runs (fw::SetPeriod); the layout's 2500 ms otherwise.
+constexpr const char* kSplashDelayName = "splash delay";

@@ -84,8 +84,8 @@ constexpr std::array<MonthColumn, 4> kMonthColumns{{
 QString FlagPictureName(const QString& team, const QString& language, const QString& drawMarker)
 {
     // Names in the language's own words; any other language has none.
-    const bool italian = fw::TextEqual(language, "IT");
-    if (!italian && !fw::TextEqual(language, "EN"))
+    const bool italian = fw::IsItalianEdition(language);
+    if (!italian && !fw::IsEnglishEdition(language))
         return {};
     const auto name = italian ? &FlagEntry::italian : &FlagEntry::english;
     for (const FlagEntry& entry : kFlags)

@@ -43,6 +43,42 @@ QIcon applicationIcon()
     return QIcon::fromTheme(kApplicationId, builtIn);
 }
 
+// What start-up tells the user, in each edition.
+struct Texts {
+    // %1 the folder, %2 the system's reason.
+    const char* folderRefused;
+    // The same, where the results file there may itself be written: %3 its
+    // name, %4 the folder its copy is kept in.
+    const char* savedInPlace;
+    // %1 the program's name.
+    const char* cannotStart;
+};
+
+const Texts kItalian = {
+    .folderRefused = "I risultati non possono essere registrati nella cartella \"%1\": %2. "
+                     "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
+                     "il file dei risultati già presente resta intatto.",
+    .savedInPlace = "La cartella \"%1\" non accetta nuovi file: %2. Il database dei risultati che "
+                    "contiene (%3) è scrivibile, quindi la registrazione lo riscrive sul posto, "
+                    "dopo averne conservato una copia nella cartella \"%4\".",
+    .cannotStart = "%1 non riesce ad avviarsi e verrà chiuso.",
+};
+
+const Texts kEnglish = {
+    .folderRefused = "The results cannot be saved in the folder \"%1\": %2. "
+                     "They can be typed, but not saved until that folder can be written; "
+                     "a results file already there stays as it is.",
+    .savedInPlace = "The folder \"%1\" takes no new file: %2. The results database there (%3) may "
+                    "be written, so saving rewrites it in place, after keeping a copy of it in the "
+                    "folder \"%4\".",
+    .cannotStart = "%1 could not start and will now quit.",
+};
+
+const Texts& TextsFor(const App& app)
+{
+    return app.InItalian() ? kItalian : kEnglish;
+}
+
 } // namespace
 
 void NameApplication()
@@ -82,27 +118,11 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     const QString file = fw::ApplicationFile(app.NomeDB);
     const QString copy = core::InPlaceCopy(file);
     if (fw::WouldWriteInPlace(file, copy)) {
-        const QString copyFolder = core::FolderOf(copy);
-        fw::ShowMessage(app.InItalian()
-                            ? QString("La cartella \"%1\" non accetta nuovi file: %2. Il database dei risultati che "
-                                      "contiene (%3) è scrivibile, quindi la registrazione lo riscrive sul posto, "
-                                      "dopo averne conservato una copia nella cartella \"%4\".")
-                                  .arg(folder, reason, app.NomeDB, copyFolder)
-                            : QString("The folder \"%1\" takes no new file: %2. The results database there (%3) may "
-                                      "be written, so saving rewrites it in place, after keeping a copy of it in the "
-                                      "folder \"%4\".")
-                                  .arg(folder, reason, app.NomeDB, copyFolder));
+        fw::ShowMessage(
+            QString::fromUtf8(TextsFor(app).savedInPlace).arg(folder, reason, app.NomeDB, core::FolderOf(copy)));
         return false;
     }
-    fw::ShowMessage(app.InItalian()
-                        ? QString("I risultati non possono essere registrati nella cartella \"%1\": %2. "
-                                  "Si possono inserire, ma non registrare finché la cartella non è scrivibile; "
-                                  "il file dei risultati già presente resta intatto.")
-                              .arg(folder, reason)
-                        : QString("The results cannot be saved in the folder \"%1\": %2. "
-                                  "They can be typed, but not saved until that folder can be written; "
-                                  "a results file already there stays as it is.")
-                              .arg(folder, reason));
+    fw::ShowMessage(QString::fromUtf8(TextsFor(app).folderRefused).arg(folder, reason));
     return false;
 }
 
@@ -114,7 +134,7 @@ bool UseToolkitTranslations(const QString& language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    if (!fw::TextEqual(language, "IT"))
+    if (!fw::IsItalianEdition(language))
         return true; // Qt's texts are English
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
@@ -137,8 +157,7 @@ void BindMenuCommands(App& app)
 
 void StartUpFailed(App& app)
 {
-    fw::ShowMessage(app.InItalian() ? app.AppName + " non riesce ad avviarsi e verrà chiuso."
-                                    : app.AppName + " could not start and will now quit.");
+    fw::ShowMessage(QString::fromUtf8(TextsFor(app).cannotStart).arg(app.AppName));
     fw::Windows::closeAll();
     app.quit(1);
 }

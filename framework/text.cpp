@@ -12,6 +12,16 @@ bool TextEqual(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
+bool IsItalianEdition(const QString& language)
+{
+    return TextEqual(language, "IT");
+}
+
+bool IsEnglishEdition(const QString& language)
+{
+    return TextEqual(language, "EN");
+}
+
 QString NthField(const QString& text, const QString& separator, int n)
 {
     if (n < 1)

@@ -10,6 +10,13 @@ namespace fw {
 // The one text equality of the program.
 bool TextEqual(const QString& a, const QString& b);
 
+// The program's two editions, told from a language code ("IT", "EN", in
+// any capitals): the one rule every language test goes through. A code
+// that is neither is neither edition; each place keeps its own answer for
+// it (only tests name one).
+bool IsItalianEdition(const QString& language);
+bool IsEnglishEdition(const QString& language);
+
 // Field n (from 1) of text split at separator; empty when there are fewer fields.
 QString NthField(const QString& text, const QString& separator, int n);
 

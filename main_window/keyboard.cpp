@@ -7,6 +7,25 @@
 #include "core/app.h"
 #include "framework/text.h"
 
+namespace {
+
+// A team not known yet, told by its row, in each edition: the English texts
+// where the window is in English, as its names are.
+struct Texts {
+    const char* firstTeam;
+    const char* secondTeam;
+};
+
+const Texts kItalian = {.firstTeam = "prima squadra", .secondTeam = "seconda squadra"};
+const Texts kEnglish = {.firstTeam = "first team", .secondTeam = "second team"};
+
+const Texts& TextsFor(const App& app)
+{
+    return app.InEnglish() ? kEnglish : kItalian;
+}
+
+} // namespace
+
 void Window1::SetUpKeyboard()
 {
     std::vector<fw::Control*> stops;
@@ -41,7 +60,7 @@ QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const
                              || fw::TextEqual(team, app.MsgPareggioImpossibile);
         if (unknown) {
             const bool first = stop.index % 2 == 0;
-            team = InEnglish() ? (first ? "first team" : "second team") : (first ? "prima squadra" : "seconda squadra");
+            team = QString::fromUtf8(first ? TextsFor(app).firstTeam : TextsFor(app).secondTeam);
         }
         name = fw::ReplaceAll(name, "{team}", team);
     }

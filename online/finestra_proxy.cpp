@@ -59,12 +59,28 @@ bool fitsTheSettingsRow(const QString& text)
            && fw::InStr(text, fw::Chr(9)) == 0;
 }
 
+// What the dialog says, in each edition: English where the dialog is.
+struct Texts {
+    const char* refusal;
+};
+
+const Texts kItalian = {
+    .refusal = "L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
+               "un ritorno a capo o una tabulazione.",
+};
+
+const Texts kEnglish = {
+    .refusal = "The proxy address and the user name cannot contain \"<->\", a line break or a tab.",
+};
+
+const Texts& TextsFor(const App& app)
+{
+    return app.InEnglish() ? kEnglish : kItalian;
+}
+
 QString refusalText()
 {
-    return TheApp().InEnglish()
-               ? "The proxy address and the user name cannot contain \"<->\", a line break or a tab."
-               : QString::fromUtf8("L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
-                                   "un ritorno a capo o una tabulazione.");
+    return QString::fromUtf8(TextsFor(TheApp()).refusal);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ enum Page { Groups = 0, Bracket = 1, Statistics = 2, Schedule = 3 };
 class CopyText {
 public:
     explicit CopyText(const QString& language)
-        : italian_(fw::TextEqual(language, "IT")), english_(fw::TextEqual(language, "EN"))
+        : italian_(fw::IsItalianEdition(language)), english_(fw::IsEnglishEdition(language))
     {
     }
 

@@ -10,6 +10,32 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// What a failed export says, in each edition: %1 the file's name, %2 its
+// folder, %3 the reason.
+struct Texts {
+    const char* notRegular;
+    const char* notWritten;
+};
+
+const Texts kItalian = {
+    .notRegular = "non è un file regolare",
+    .notWritten = "Impossibile scrivere il file \"%1\" nella cartella %2: %3.",
+};
+
+const Texts kEnglish = {
+    .notRegular = "it is not a regular file",
+    .notWritten = "The file \"%1\" could not be written in the folder %2: %3.",
+};
+
+const Texts& TextsFor(const QString& language)
+{
+    return fw::IsItalianEdition(language) ? kItalian : kEnglish;
+}
+
+} // namespace
+
 namespace stats {
 
 void SaveExport(const QString& proposedName, const QStringList& lines, const QString& language)
@@ -23,16 +49,15 @@ void SaveExport(const QString& proposedName, const QStringList& lines, const QSt
     if (file.close())
         return;
     // Where and why, in the system's words when the system refused.
-    const bool italian = fw::TextEqual(language, "IT");
+    const Texts& texts = TextsFor(language);
     const QFileInfo info(path);
     const QString name = info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     const QString reason = file.problem().kind == fw::FileProblem::Kind::NotRegular
-                               ? (italian ? "non è un file regolare" : "it is not a regular file")
+                               ? QString::fromUtf8(texts.notRegular)
                                : file.problem().systemReason;
-    fw::ShowMessage(
-        italian ? "Impossibile scrivere il file \"" + name + "\" nella cartella " + folder + ": " + reason + "."
-                : "The file \"" + name + "\" could not be written in the folder " + folder + ": " + reason + ".");
+    // All fields at once: a name holding "%1" stays as it is.
+    fw::ShowMessage(QString::fromUtf8(texts.notWritten).arg(name, folder, reason));
 }
 
 } // namespace stats

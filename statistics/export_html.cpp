@@ -66,9 +66,9 @@ QStringList HtmlExportLines(const Table& table, const QString& language, const Q
     // and the caption are the document's own text.
     const QString titleLabel = fw::Replace(StageLabel(table.type, language), QString::fromUtf8("°"), "&deg;");
     QString title;
-    if (fw::TextEqual(language, "IT"))
+    if (fw::IsItalianEdition(language))
         title = "ZUVA BRISKO 2008 - STATISTICHE " + titleLabel;
-    else if (fw::TextEqual(language, "EN"))
+    else if (fw::IsEnglishEdition(language))
         title = "ZUVA BRISKO 2008 - STATISTICS " + titleLabel;
 
     QStringList lines;

@@ -34,8 +34,8 @@ Table MakeTable(Type type, const QString& language, const Cells& cells)
 {
     Table table;
     table.type = type;
-    const bool italian = fw::TextEqual(language, "IT");
-    const bool english = fw::TextEqual(language, "EN");
+    const bool italian = fw::IsItalianEdition(language);
+    const bool english = fw::IsEnglishEdition(language);
     if (italian || english) {
         for (const Column& column : kColumns)
             if (Shown(column, type))
@@ -83,9 +83,9 @@ QString StageLabel(Type type, const QString& language)
     const int row = static_cast<int>(type);
     if (row < 0 || row > 2)
         return {};
-    if (fw::TextEqual(language, "IT"))
+    if (fw::IsItalianEdition(language))
         return QString::fromUtf8(italian[row]);
-    if (fw::TextEqual(language, "EN"))
+    if (fw::IsEnglishEdition(language))
         return QString::fromUtf8(english[row]);
     return {};
 }

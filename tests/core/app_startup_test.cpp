@@ -615,12 +615,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        SetSplashDelay(1);
-    }
-    void TearDown() override
-    {
-        SetSplashDelay(std::nullopt);
-        AppFixture::TearDown();
+        fw::SetPeriod(kSplashDelayName, 1);
     }
 };
 
@@ -671,7 +666,7 @@ TEST_F(Splash, StartUpShowsTheSplashThenOpensTheMainWindowOnce)
 // pixel per unit, and the backdrop drawn at twice the size on one of two.
 TEST_F(Splash, TheBackdropShowsItsOwnPixelsOnEveryDisplay)
 {
-    SetSplashDelay(60000);
+    fw::SetPeriod(kSplashDelayName, 60000);
     app = std::make_unique<App>();
     StartApplication(*app);
     Dialog1* splash = fw::Windows::find<Dialog1>();
@@ -691,7 +686,7 @@ TEST_F(Splash, TheBackdropShowsItsOwnPixelsOnEveryDisplay)
 
 TEST_F(Splash, StartUpRunsNoSoonerThanTheTimersPeriod)
 {
-    SetSplashDelay(std::nullopt);
+    fw::SetPeriod(kSplashDelayName, std::nullopt);
     QElapsedTimer shown;
     shown.start();
     app = std::make_unique<App>();
@@ -797,4 +792,21 @@ TEST_F(Splash, AStartUpThatFailsSaysSoAndQuits)
     EXPECT_TRUE(fw::Windows::all().empty());
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "Brisko 2008 could not start and will now quit.");
+}
+
+// Italian only in the Italian edition: a language that is neither reads
+// English.
+TEST_F(AppOpen, AFailedStartUpIsToldInTheEditionsLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"IT", "Brisko 2008 non riesce ad avviarsi e verrà chiuso."},
+        {"EN", "Brisko 2008 could not start and will now quit."},
+        {"FR", "Brisko 2008 could not start and will now quit."},
+    };
+    for (const auto& [language, text] : cases) {
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        StartUpFailed(openApp(language));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(text)}) << language;
+        EXPECT_TRUE(app->quitRequested()) << language;
+    }
 }

@@ -173,3 +173,22 @@ TEST(TextHelpers, ReplaceAndEquality)
     EXPECT_EQ(Chr(9), "\t");
     EXPECT_EQ(Chr(13), "\r");
 }
+
+// An edition's code in any capitals; anything else, a longer or a padded
+// code included, is neither edition.
+TEST(TextHelpers, EditionsAreToldFromTheirCodes)
+{
+    struct Case {
+        const char* language;
+        bool italian;
+        bool english;
+    };
+    const Case cases[] = {
+        {"IT", true, false},  {"it", true, false}, {"En", false, true},   {"EN", false, true},
+        {"FR", false, false}, {"", false, false},  {"ITA", false, false}, {" EN", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsItalianEdition(c.language), c.italian) << c.language;
+        EXPECT_EQ(IsEnglishEdition(c.language), c.english) << c.language;
+    }
+}

@@ -206,15 +206,16 @@ TEST_F(StatisticsExportTest, ATargetThatCannotBeCreatedShowsOneMessageSayingWher
 {
     Window1& w = openWindow();
     showStatistics(0);
-    QFile plain(folder.filePath("plain"));
+    // Names holding "%1" and "%2" are shown as they stand.
+    QFile plain(folder.filePath("plain %2"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    fw::SetNextSavePath(folder.filePath("plain/stats.html")); // a folder that is a file
+    fw::SetNextSavePath(folder.filePath("plain %2/stats %1.html")); // a folder that is a file
     w.TastoEsportaHTML()->push();
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("plain/stats.html")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("plain %2/stats %1.html")));
     ASSERT_EQ(fw::ShownMessages().size(), 1);
-    EXPECT_EQ(fw::ShownMessages().first(), "The file \"stats.html\" could not be written in the folder "
-                                               + folder.filePath("plain") + ": " + qt_error_string(ENOTDIR) + ".");
+    EXPECT_EQ(fw::ShownMessages().first(), "The file \"stats %1.html\" could not be written in the folder "
+                                               + folder.filePath("plain %2") + ": " + qt_error_string(ENOTDIR) + ".");
 }
 
 TEST_F(StatisticsExportTest, APipeOrADeviceIsNeverWrittenInPlace)
