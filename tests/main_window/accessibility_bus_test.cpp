@@ -382,7 +382,9 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
 // is heard again.
 TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
 {
-    Window1& window = startListening();
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
     window.TabPanel1()->setValue(3);
     fw::ListBox* list = window.ListBoxCalendario();
     size_t heard = listener.focused.size();

@@ -308,7 +308,7 @@ TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
     EXPECT_EQ(list->listCount(), 31);
 
     clickTab(window, 2);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return window.statisticsPending == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(window.TabellaStatistiche()->widget());
     for (int i = 0; i < statistics->childCount(); ++i) {
         if (statistics->child(i)->role() == QAccessible::ColumnHeader) {
