@@ -16,6 +16,10 @@ The layers, lowest first; each may include its own and the lower ones':
                 layer 1 and open to all).
 Tests, benchmarks and tools may include anything.
 
+A quoted include is resolved as the compiler resolves it: beside the including
+file first, then from the top folder (the include path); so "../online/x.h"
+and a bare "x.h" of a neighbouring file are judged by the file they reach.
+
   python3 tools/check_includes.py [--root DIR] [--qtcore DIR]
   python3 tools/check_includes.py --self-test
 """
@@ -61,11 +65,30 @@ def layer_of(path, logic):
     return "subsystem"
 
 
-def refusal(path, kind, name, logic, qtcore_headers):
+def resolve(root, path, kind, name):
+    """The tree path of the header an include reaches, as the compiler finds
+    it; None for a header outside the tree (Qt, the standard library)."""
+    def exists(candidate):
+        return os.path.isfile(os.path.join(root, candidate))
+
+    from_top = os.path.normpath(name).replace(os.sep, "/")
+    if kind == "<":
+        return from_top if exists(from_top) else None
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), name)).replace(os.sep, "/")
+    if exists(beside):
+        return beside
+    if exists(from_top):
+        return from_top
+    # Found nowhere (generated, or missing): judged where its spelling points.
+    return beside if name.startswith(("./", "../")) else from_top
+
+
+def refusal(root, path, kind, name, logic, qtcore_headers):
     """Why the file may not include this header; None when it may."""
     layer = layer_of(path, logic)
     folder = path.split("/", 1)[0]
-    if kind == "<":
+    header = resolve(root, path, kind, name)
+    if kind == "<" and header is None:
         if layer != "logic":
             return None
         if "/" not in name and not name.startswith("Q") and not name.startswith("q"):
@@ -73,13 +96,13 @@ def refusal(path, kind, name, logic, qtcore_headers):
         if name.startswith("QtCore/") or name in qtcore_headers:
             return None
         return "the logic layer uses QtCore only"
-    if name in logic:
+    if header in logic:
         return None  # logic headers are open to every layer
-    target = name.split("/", 1)[0]
-    if target not in FOLDERS:
-        return None  # a header beside the file, in tests/, or generated
     if layer == "logic":
         return "the logic layer includes only headers listed in cmake/logic.cmake"
+    target = header.split("/", 1)[0]
+    if target not in FOLDERS:
+        return None  # a header of tests/ or support/, or generated
     if layer == "framework":
         return None if target == "framework" else "the framework includes nothing of the program"
     if target in SUBSYSTEMS and target != folder:
@@ -105,7 +128,7 @@ def check(root, qtcore):
                         if not match:
                             continue
                         kind, header = match.groups()
-                        why = refusal(path, kind, header, logic, qtcore_headers)
+                        why = refusal(root, path, kind, header, logic, qtcore_headers)
                         if why:
                             shown = f"<{header}>" if kind == "<" else f'"{header}"'
                             problems.append(f"{path}:{number}: #include {shown}: {why}")
@@ -115,23 +138,45 @@ def check(root, qtcore):
 def self_test():
     """A small tree with one include of each kind, allowed and refused."""
     files = {
-        "cmake/logic.cmake": "set(BRISKO_LOGIC_SOURCES\n  core/scores.cpp core/scores.h\n  framework/text.h)\n",
+        "cmake/logic.cmake": (
+            "set(BRISKO_LOGIC_SOURCES\n  core/scores.cpp core/scores.h\n  framework/text.h\n"
+            "  statistics/computation.cpp)\n"
+        ),
         "qtcore/QString": "",
         "core/scores.h": '#include "framework/text.h"\n#include <QString>\n#include <cmath>\n',
-        "core/scores.cpp": '#include "core/scores.h"\n#include <QWidget>\n#include "core/app.h"\n',
-        "core/app.cpp": '#include "main_window/window1.h"\n#include "online/fetch.h"\n#include "core/scores.h"\n',
+        "core/scores.cpp": '#include "core/scores.h"\n#include <QWidget>\n#include "core/app.h"\n#include "scores.h"\n',
+        "core/app.h": "",
+        "core/app.cpp": (
+            '#include "main_window/window1.h"\n#include "online/fetch.h"\n#include "core/scores.h"\n'
+            '#include "app.h"\n#include "../statistics/stat_mt.h"\n'
+        ),
         "framework/text.h": "#include <QString>\n",
-        "framework/window.cpp": '#include "framework/text.h"\n#include <QWidget>\n#include "core/app.h"\n',
-        "online/fetch.cpp": '#include "online/fetch.h"\n#include "core/app.h"\n#include "schedule/page.h"\n',
+        "framework/window.cpp": (
+            '#include "framework/text.h"\n#include <QWidget>\n#include "core/app.h"\n'
+            '#include "../core/app.h"\n#include <core/app.h>\n#include "text.h"\n'
+        ),
+        "groups_bracket/bracket.h": "",
+        "online/fetch.h": "",
+        "online/fetch.cpp": (
+            '#include "online/fetch.h"\n#include "core/app.h"\n#include "schedule/page.h"\n'
+            '#include "../groups_bracket/bracket.h"\n#include "fetch.h"\n#include "../core/scores.h"\n'
+        ),
+        "statistics/stat_mt.h": "",
+        "statistics/computation.cpp": '#include "stat_mt.h"\n#include "../core/scores.h"\n',
         "fuzz/scores.cpp": '#include "core/scores.h"\n#include <QtNetwork/QTcpSocket>\n',
     }
     expected = [
         'core/app.cpp:2: #include "online/fetch.h": core/ may not include a subsystem\'s header (online/)',
+        'core/app.cpp:5: #include "../statistics/stat_mt.h": core/ may not include a subsystem\'s header (statistics/)',
         'core/scores.cpp:2: #include <QWidget>: the logic layer uses QtCore only',
         'core/scores.cpp:3: #include "core/app.h": the logic layer includes only headers listed in cmake/logic.cmake',
         'framework/window.cpp:3: #include "core/app.h": the framework includes nothing of the program',
+        'framework/window.cpp:4: #include "../core/app.h": the framework includes nothing of the program',
+        'framework/window.cpp:5: #include <core/app.h>: the framework includes nothing of the program',
         "fuzz/scores.cpp:2: #include <QtNetwork/QTcpSocket>: the logic layer uses QtCore only",
         'online/fetch.cpp:3: #include "schedule/page.h": online/ may not include another subsystem\'s header (schedule/)',
+        'online/fetch.cpp:4: #include "../groups_bracket/bracket.h": online/ may not include another subsystem\'s header (groups_bracket/)',
+        'statistics/computation.cpp:1: #include "stat_mt.h": the logic layer includes only headers listed in cmake/logic.cmake',
     ]
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
