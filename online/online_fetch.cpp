@@ -221,7 +221,8 @@ std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QStri
         return std::nullopt;
     fw::HttpProxy proxy;
     proxy.host = address->host;
-    proxy.port = address->port;
+    // The port the credential store's entry names too.
+    proxy.port = address->portInUse();
     proxy.headers = {{"Proxy-Authorization", "Basic " + fw::Base64(user + ":" + password).toLatin1()}};
     return proxy;
 }

@@ -266,10 +266,11 @@ TEST(ProxySettings, SplitHostAndPortAndCarryTheCredentials)
         const char* authorization;
     };
     const Case cases[] = {
-        {"proxy.example", "user", "pw", "proxy.example", 0, "Basic dXNlcjpwdw=="},
+        {"proxy.example", "user", "pw", "proxy.example", 80, "Basic dXNlcjpwdw=="},
         {"proxy.example:81", "user", "pw", "proxy.example", 81, "Basic dXNlcjpwdw=="},
-        {"proxy.example:", "", "", "proxy.example", 0, "Basic Og=="},
-        {"proxy.example:abc", "", "pw", "proxy.example", 0, "Basic OnB3"},
+        {"proxy.example:", "", "", "proxy.example", 80, "Basic Og=="},
+        {"proxy.example:abc", "", "pw", "proxy.example", 80, "Basic OnB3"},
+        {"proxy.example:0", "", "pw", "proxy.example", 80, "Basic OnB3"},
         {"proxy.example:8080:99", "u", "", "proxy.example", 8080, "Basic dTo="},
         {"proxy.example:65535", "u", "p", "proxy.example", 65535, "Basic dTpw"},
         {"proxy.example:65536", "u", "p", "proxy.example", -1, "Basic dTpw"}, // refused, not wrapped
