@@ -6,19 +6,19 @@
 # build the same library from this one list, and tools/check_includes.py
 # holds these files to QtCore and each other.
 set(BRISKO_LOGIC_SOURCES
-  framework/base64.cpp framework/base64.h
-  framework/date.cpp framework/date.h
-  framework/text.cpp framework/text.h
-  core/builtin_data.cpp core/builtin_data.h
-  core/lookups.cpp core/lookups.h
-  core/proxy_address.cpp core/proxy_address.h
-  core/scores.cpp core/scores.h
-  schedule/kickoff_time.cpp schedule/kickoff_time.h
-  schedule/schedule_list.cpp schedule/schedule_list.h
-  statistics/computation.cpp statistics/computation.h
-  statistics/table.cpp statistics/table.h
-  online/online_database.cpp online/online_database.h
-  online/time_zone_page.cpp online/time_zone_page.h)
+  logic/base64.cpp logic/base64.h
+  logic/date.cpp logic/date.h
+  logic/text.cpp logic/text.h
+  logic/builtin_data.cpp logic/builtin_data.h
+  logic/lookups.cpp logic/lookups.h
+  logic/proxy_address.cpp logic/proxy_address.h
+  logic/scores.cpp logic/scores.h
+  logic/kickoff_time.cpp logic/kickoff_time.h
+  logic/schedule_list.cpp logic/schedule_list.h
+  logic/statistics_computation.cpp logic/statistics_computation.h
+  logic/statistics_table.cpp logic/statistics_table.h
+  logic/online_database.cpp logic/online_database.h
+  logic/time_zone_page.cpp logic/time_zone_page.h)
 
 # brisko_logic_library(NAME ROOT): the library NAME from the sources under
 # ROOT, the repository's top folder.

@@ -1,13 +1,13 @@
 // The results database file: 165 lines, line i holding row i.
 #include "core/app.h"
 
-#include "core/builtin_data.h"
 #include "core/credential_store.h"
 #include "core/results_place.h"
-#include "framework/base64.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
+#include "logic/base64.h"
+#include "logic/builtin_data.h"
+#include "logic/text.h"
 
 #include <QDir>
 #include <QFile>

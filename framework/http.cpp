@@ -2,7 +2,7 @@
 
 #include "framework/guard.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

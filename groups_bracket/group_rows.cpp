@@ -2,9 +2,9 @@
 // twelve scores and the four places of the group order.
 #include "core/app.h"
 
-#include "core/scores.h"
-#include "framework/text.h"
 #include "groups_bracket/group_score_fields.h"
+#include "logic/scores.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 
 #include <QScopedValueRollback>

@@ -2,7 +2,7 @@
 // orders, and the fourteen knockout scores moved between rows and fields.
 #include "core/app.h"
 
-#include "core/scores.h"
+#include "logic/scores.h"
 #include "main_window/window1.h"
 
 #include <QScopedValueRollback>

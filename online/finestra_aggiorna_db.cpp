@@ -3,9 +3,9 @@
 #include "core/app.h"
 #include "framework/binder.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/online_database.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
-#include "online/online_database.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>

@@ -2,9 +2,9 @@
 
 #include "core/app.h"
 #include "framework/binder.h"
-#include "framework/text.h"
+#include "logic/text.h"
+#include "logic/time_zone_page.h"
 #include "main_window/window1.h"
-#include "online/time_zone_page.h"
 #include "online/time_zone_rows.h"
 
 #include <QByteArray>

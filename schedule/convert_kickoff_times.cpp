@@ -3,7 +3,7 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "schedule/kickoff_time.h"
+#include "logic/kickoff_time.h"
 
 void Window1::ConvertiOrarioIncontri()
 {

@@ -1,8 +1,8 @@
 // Builds the schedule list from the rows and the bracket page. The list is
 // only ever written here; the filter's change handler sorts it afterwards.
 #include "core/app.h"
+#include "logic/schedule_list.h"
 #include "main_window/window1.h"
-#include "schedule/schedule_list.h"
 
 #include <vector>
 

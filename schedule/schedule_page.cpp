@@ -4,7 +4,7 @@
 
 #include "core/app.h"
 #include "framework/graphics.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QColor>
 

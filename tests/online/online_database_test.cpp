@@ -1,8 +1,8 @@
 // Reading a downloaded online database, the version check, the progress
 // share and the proxy taken from the settings: pure functions, by tables.
-#include "core/builtin_data.h"
-#include "framework/text.h"
-#include "online/online_database.h"
+#include "logic/builtin_data.h"
+#include "logic/online_database.h"
+#include "logic/text.h"
 #include "online/online_fetch.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "core/builtin_data.h"
+#include "builtin_data.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the online database the update downloads: pure functions of the
 // received page, so they can be tested and fuzzed without windows.
-#include "core/builtin_data.h"
+#include "builtin_data.h"
 
 #include <QByteArray>
 #include <QList>
