@@ -11,6 +11,7 @@ set(BRISKO_LOGIC_SOURCES
   logic/date.cpp logic/date.h
   logic/text.cpp logic/text.h
   logic/builtin_data.cpp logic/builtin_data.h
+  logic/database_rows.h
   logic/lookups.cpp logic/lookups.h
   logic/proxy_address.cpp logic/proxy_address.h
   logic/scores.cpp logic/scores.h

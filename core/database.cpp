@@ -7,6 +7,7 @@
 #include "framework/textfile.h"
 #include "logic/base64.h"
 #include "logic/builtin_data.h"
+#include "logic/database_rows.h"
 #include "logic/text.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kFileRows = 165;
+constexpr int kFileRows = db::kFileRows;
 constexpr int kPasswordField = 5;
 // Far beyond any real results file (some 5 KB, rows of a few dozen bytes):
 // what goes past them is not one, and is never read whole.
@@ -207,7 +208,7 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
 fw::FileProblem WriteRows(const QString& path, const QString& name, const std::vector<QString>& rows,
                           const std::map<int, QByteArray>& bytesAsRead)
 {
-    QString settingsRow = rows[3];
+    QString settingsRow = rows[db::kSettingsRow];
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
     fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path),
@@ -220,7 +221,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
         settingsRow = QString::fromUtf8(RowWithoutPasswordUnlessKept(settingsRow.toUtf8(), {}));
     passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
-        QString row = i == 3 ? settingsRow : rows[i];
+        QString row = i == db::kSettingsRow ? settingsRow : rows[i];
         const auto asRead = bytesAsRead.find(i);
         if (asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second)) {
             file.writeLineBytes(asRead->second);
@@ -249,7 +250,7 @@ bool HoldsNoResults(const std::vector<QString>& rows)
 {
     for (int g = 1; g <= 4; ++g)
         for (int k = 0; k <= 5; ++k)
-            if (!rows[31 * g - 26 + 5 * k].isEmpty())
+            if (!rows[db::MatchInfoRow(g, k)].isEmpty())
                 return false;
     return true;
 }
@@ -380,14 +381,16 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
         if (lines.back().size() > kLongestRow)
             return;
     }
-    if (lines.size() < 3)
+    // lines[0] is row 1.
+    constexpr int kSettingsLine = db::kSettingsRow - 1;
+    if (int(lines.size()) <= kSettingsLine)
         return;
-    const QString row = QString::fromUtf8(lines[2]);
+    const QString row = QString::fromUtf8(lines[kSettingsLine]);
     if (core::ProxyPasswordKey(fw::NthField(row, "<->", 3), fw::NthField(row, "<->", 4)) != key
         || fw::NthField(row, "<->", kPasswordField) != fw::Base64(password))
         return;
     // Everything else stays as it stands on disk, unsaved changes stay unsaved.
-    lines[2] = RowWithoutPasswordUnlessKept(lines[2], {});
+    lines[kSettingsLine] = RowWithoutPasswordUnlessKept(lines[kSettingsLine], {});
     fw::TextOutput file(path, {.inPlaceBackup = InPlaceBackup(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
                                }});
@@ -431,13 +434,13 @@ void App::ScriviRigaImpostazioni()
     const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
     const QString password = ProxyPasswordInStore() ? QString() : fw::Base64(ProxyPassword);
-    Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
-              + separator + ProxyUserName + separator + password;
+    Riga[db::kSettingsRow] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator
+                             + ProxyServer + separator + ProxyUserName + separator + password;
 }
 
 void App::LeggiRigaImpostazioni()
 {
-    const QString& row = Riga[3];
+    const QString& row = Riga[db::kSettingsRow];
     GruppoAttivo = fw::ToInt(fw::Val(row));
     // Group rows exist for groups 1 to 4 only.
     if (GruppoAttivo < 1 || GruppoAttivo > 4)

@@ -1,5 +1,6 @@
 #include "builtin_data.h"
 
+#include "database_rows.h"
 #include "text.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 namespace core {
 namespace {
 
-constexpr int kRowCount = 165;
 const QString kSeparator = "<->";
 
 // A text of the file in its two languages.
@@ -17,9 +17,8 @@ struct Bilingual {
 };
 
 // One first-stage match: the match information line, the home and the away
-// team, starting at row (31g - 26 + 5k); both goals rows stay empty.
+// team; both goals rows stay empty.
 struct FixtureMatch {
-    int row;
     int day; // of June 2008
     Bilingual weekday;
     const char* kickOff; // venue-local "hh,mm"
@@ -28,37 +27,37 @@ struct FixtureMatch {
     Bilingual away;
 };
 
-// The 24 group matches.
+// The 24 group matches, group by group, each group's in match order.
 // clang-format off
 constexpr std::array<FixtureMatch, 24> kMatches{{
     // Group A
-    {.row = 5, .day = 7, .weekday = {"Sabato", "Saturday"}, .kickOff = "18,00", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Repubblica Ceca", "Czech Republic"}},
-    {.row = 10, .day = 7, .weekday = {"Sabato", "Saturday"}, .kickOff = "20,45", .venue = {"Ginevra", "Geneva"}, .home = {"Portogallo", "Portugal"}, .away = {"Turchia", "Turkey"}},
-    {.row = 15, .day = 11, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "18,00", .venue = {"Ginevra", "Geneva"}, .home = {"Repubblica Ceca", "Czech Republic"}, .away = {"Portogallo", "Portugal"}},
-    {.row = 20, .day = 11, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Turchia", "Turkey"}},
-    {.row = 25, .day = 15, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Portogallo", "Portugal"}},
-    {.row = 30, .day = 15, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Ginevra", "Geneva"}, .home = {"Turchia", "Turkey"}, .away = {"Repubblica Ceca", "Czech Republic"}},
+    {.day = 7, .weekday = {"Sabato", "Saturday"}, .kickOff = "18,00", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Repubblica Ceca", "Czech Republic"}},
+    {.day = 7, .weekday = {"Sabato", "Saturday"}, .kickOff = "20,45", .venue = {"Ginevra", "Geneva"}, .home = {"Portogallo", "Portugal"}, .away = {"Turchia", "Turkey"}},
+    {.day = 11, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "18,00", .venue = {"Ginevra", "Geneva"}, .home = {"Repubblica Ceca", "Czech Republic"}, .away = {"Portogallo", "Portugal"}},
+    {.day = 11, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Turchia", "Turkey"}},
+    {.day = 15, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Basilea", "Basel"}, .home = {"Svizzera", "Switzerland"}, .away = {"Portogallo", "Portugal"}},
+    {.day = 15, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Ginevra", "Geneva"}, .home = {"Turchia", "Turkey"}, .away = {"Repubblica Ceca", "Czech Republic"}},
     // Group B
-    {.row = 36, .day = 8, .weekday = {"Domenica", "Sunday"}, .kickOff = "18,00", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Croazia", "Croatia"}},
-    {.row = 41, .day = 8, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Germania", "Germany"}, .away = {"Polonia", "Poland"}},
-    {.row = 46, .day = 12, .weekday = {"Giovedi", "Thursday"}, .kickOff = "18,00", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Croazia", "Croatia"}, .away = {"Germania", "Germany"}},
-    {.row = 51, .day = 12, .weekday = {"Giovedi", "Thursday"}, .kickOff = "20,45", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Polonia", "Poland"}},
-    {.row = 56, .day = 16, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Polonia", "Poland"}, .away = {"Croazia", "Croatia"}},
-    {.row = 61, .day = 16, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Germania", "Germany"}},
+    {.day = 8, .weekday = {"Domenica", "Sunday"}, .kickOff = "18,00", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Croazia", "Croatia"}},
+    {.day = 8, .weekday = {"Domenica", "Sunday"}, .kickOff = "20,45", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Germania", "Germany"}, .away = {"Polonia", "Poland"}},
+    {.day = 12, .weekday = {"Giovedi", "Thursday"}, .kickOff = "18,00", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Croazia", "Croatia"}, .away = {"Germania", "Germany"}},
+    {.day = 12, .weekday = {"Giovedi", "Thursday"}, .kickOff = "20,45", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Polonia", "Poland"}},
+    {.day = 16, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Klagenfurt", "Klagenfurt"}, .home = {"Polonia", "Poland"}, .away = {"Croazia", "Croatia"}},
+    {.day = 16, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Vienna", "Vienna"}, .home = {"Austria", "Austria"}, .away = {"Germania", "Germany"}},
     // Group C
-    {.row = 67, .day = 9, .weekday = {"Lunedi", "Monday"}, .kickOff = "18,00", .venue = {"Zurigo", "Zurich"}, .home = {"Romania", "Romania"}, .away = {"Francia", "France"}},
-    {.row = 72, .day = 9, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Italia", "Italy"}},
-    {.row = 77, .day = 13, .weekday = {"Venerdi", "Friday"}, .kickOff = "18,00", .venue = {"Zurigo", "Zurich"}, .home = {"Italia", "Italy"}, .away = {"Romania", "Romania"}},
-    {.row = 82, .day = 13, .weekday = {"Venerdi", "Friday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Francia", "France"}},
-    {.row = 87, .day = 17, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Romania", "Romania"}},
-    {.row = 92, .day = 17, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Zurigo", "Zurich"}, .home = {"Francia", "France"}, .away = {"Italia", "Italy"}},
+    {.day = 9, .weekday = {"Lunedi", "Monday"}, .kickOff = "18,00", .venue = {"Zurigo", "Zurich"}, .home = {"Romania", "Romania"}, .away = {"Francia", "France"}},
+    {.day = 9, .weekday = {"Lunedi", "Monday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Italia", "Italy"}},
+    {.day = 13, .weekday = {"Venerdi", "Friday"}, .kickOff = "18,00", .venue = {"Zurigo", "Zurich"}, .home = {"Italia", "Italy"}, .away = {"Romania", "Romania"}},
+    {.day = 13, .weekday = {"Venerdi", "Friday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Francia", "France"}},
+    {.day = 17, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Berna", "Berne"}, .home = {"Olanda", "Netherlands"}, .away = {"Romania", "Romania"}},
+    {.day = 17, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Zurigo", "Zurich"}, .home = {"Francia", "France"}, .away = {"Italia", "Italy"}},
     // Group D
-    {.row = 98, .day = 10, .weekday = {"Martedi", "Tuesday"}, .kickOff = "18,00", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Spagna", "Spain"}, .away = {"Russia", "Russia"}},
-    {.row = 103, .day = 10, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Svezia", "Sweden"}},
-    {.row = 108, .day = 14, .weekday = {"Sabato", "Saturday"}, .kickOff = "18,00", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Svezia", "Sweden"}, .away = {"Spagna", "Spain"}},
-    {.row = 113, .day = 14, .weekday = {"Sabato", "Saturday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Russia", "Russia"}},
-    {.row = 118, .day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Spagna", "Spain"}},
-    {.row = 123, .day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Russia", "Russia"}, .away = {"Svezia", "Sweden"}},
+    {.day = 10, .weekday = {"Martedi", "Tuesday"}, .kickOff = "18,00", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Spagna", "Spain"}, .away = {"Russia", "Russia"}},
+    {.day = 10, .weekday = {"Martedi", "Tuesday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Svezia", "Sweden"}},
+    {.day = 14, .weekday = {"Sabato", "Saturday"}, .kickOff = "18,00", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Svezia", "Sweden"}, .away = {"Spagna", "Spain"}},
+    {.day = 14, .weekday = {"Sabato", "Saturday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Russia", "Russia"}},
+    {.day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Salisburgo", "Salzburg"}, .home = {"Grecia", "Greece"}, .away = {"Spagna", "Spain"}},
+    {.day = 18, .weekday = {"Mercoledi", "Wednesday"}, .kickOff = "20,45", .venue = {"Innsbruck", "Innsbruck"}, .home = {"Russia", "Russia"}, .away = {"Svezia", "Sweden"}},
 }};
 // clang-format on
 
@@ -68,20 +67,20 @@ struct Caption {
     Bilingual text;
 };
 
-constexpr std::array<Caption, 14> kCaptions{{
-    {.row = 2, .text = {"Gruppo attivo:", "Active group:"}},
-    {.row = 4, .text = {"GruppoA:", "GroupA:"}},
-    {.row = 35, .text = {"GruppoB:", "GroupB:"}},
-    {.row = 66, .text = {"GruppoC:", "GroupC:"}},
-    {.row = 97, .text = {"GruppoD:", "GroupD:"}},
-    {.row = 128, .text = {"CLASSIFICHE", "CLASSIFICATION"}},
-    {.row = 129, .text = {"GruppoA:", "GroupA:"}},
-    {.row = 134, .text = {"GruppoB:", "GroupB:"}},
-    {.row = 139, .text = {"GruppoC:", "GroupC:"}},
-    {.row = 144, .text = {"GruppoD:", "GroupD:"}},
-    {.row = 149, .text = {"Risultati Quarti:", "Quarter Finals Results:"}},
-    {.row = 158, .text = {"Risultati Semifinali:", "Semifinals Results:"}},
-    {.row = 163, .text = {"Risultato Finale:", "Finals Results:"}},
+constexpr std::array<Caption, 13> kCaptions{{
+    {.row = db::kActiveGroupCaptionRow, .text = {"Gruppo attivo:", "Active group:"}},
+    {.row = db::GroupCaptionRow(1), .text = {"GruppoA:", "GroupA:"}},
+    {.row = db::GroupCaptionRow(2), .text = {"GruppoB:", "GroupB:"}},
+    {.row = db::GroupCaptionRow(3), .text = {"GruppoC:", "GroupC:"}},
+    {.row = db::GroupCaptionRow(4), .text = {"GruppoD:", "GroupD:"}},
+    {.row = db::kGroupOrdersCaptionRow, .text = {"CLASSIFICHE", "CLASSIFICATION"}},
+    {.row = db::GroupOrderCaptionRow(1), .text = {"GruppoA:", "GroupA:"}},
+    {.row = db::GroupOrderCaptionRow(2), .text = {"GruppoB:", "GroupB:"}},
+    {.row = db::GroupOrderCaptionRow(3), .text = {"GruppoC:", "GroupC:"}},
+    {.row = db::GroupOrderCaptionRow(4), .text = {"GruppoD:", "GroupD:"}},
+    {.row = db::kQuarterFinalsCaptionRow, .text = {"Risultati Quarti:", "Quarter Finals Results:"}},
+    {.row = db::kSemiFinalsCaptionRow, .text = {"Risultati Semifinali:", "Semifinals Results:"}},
+    {.row = db::kFinalCaptionRow, .text = {"Risultato Finale:", "Finals Results:"}},
 }};
 
 // The words of a match information line that differ by language.
@@ -110,20 +109,22 @@ QStringList rowsIn(Language language, const BuiltInContext& context)
 {
     // Index = row number; index 0 is dropped at the end. Rows not set below
     // (goals of every match) are empty lines.
-    QStringList rows(kRowCount + 1);
-    rows[1] = context.webSiteURL + kSeparator + context.appVersion + kSeparator + context.docType;
+    QStringList rows(db::kFileRows + 1);
+    rows[db::kAddressRow] = context.webSiteURL + kSeparator + context.appVersion + kSeparator + context.docType;
     // A short settings row: group A, the hours, and an empty third field.
-    rows[3] = "1" + kSeparator + fw::Str(context.timeZoneSecondsDiff / 3600) + kSeparator;
+    rows[db::kSettingsRow] = "1" + kSeparator + fw::Str(context.timeZoneSecondsDiff / 3600) + kSeparator;
     for (const Caption& caption : kCaptions)
         rows[caption.row] = pick(caption.text, language);
-    for (const FixtureMatch& match : kMatches) {
-        rows[match.row] = matchLine(match, language);
-        rows[match.row + 1] = pick(match.home, language);
-        rows[match.row + 2] = pick(match.away, language);
+    for (int i = 0; i < int(kMatches.size()); ++i) {
+        const int g = i / 6 + 1;
+        const int k = i % 6;
+        rows[db::MatchInfoRow(g, k)] = matchLine(kMatches[i], language);
+        rows[db::HomeTeamRow(g, k)] = pick(kMatches[i].home, language);
+        rows[db::AwayTeamRow(g, k)] = pick(kMatches[i].away, language);
     }
     for (int g = 1; g <= 4; ++g)
         for (int p = 0; p < 4; ++p)
-            rows[130 + 5 * (g - 1) + p] = context.daStabilireTxt;
+            rows[db::GroupOrderRow(g, p)] = context.daStabilireTxt;
     rows.removeFirst();
     return rows;
 }
@@ -148,8 +149,7 @@ QList<RowCaption> FixedCaptions(const QString& appLanguage)
     if (!italian && !fw::TextEqual(appLanguage, "EN"))
         return captions;
     for (const Caption& caption : kCaptions)
-        if (caption.row > 0)
-            captions.append({caption.row, pick(caption.text, italian ? Language::Italian : Language::English)});
+        captions.append({caption.row, pick(caption.text, italian ? Language::Italian : Language::English)});
     return captions;
 }
 
