@@ -130,6 +130,11 @@ void Window1::TabPanel1_Change()
         BringStatisticsUpToDate(*this, app);
 }
 
+void Window1::RefreshKickOffTimes()
+{
+    ConvertiOrarioIncontri();
+}
+
 void Window1::RefreshShownPage()
 {
     App& app = TheApp();

@@ -207,7 +207,7 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     QPointer<FinestraAggiornaDB> self(this);
     OfferNewVersion();
     if (Window1* main = fw::Windows::find<Window1>())
-        main->ConvertiOrarioIncontri();
+        main->RefreshKickOffTimes();
     if (self)
         close();
 }

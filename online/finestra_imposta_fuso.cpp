@@ -244,7 +244,7 @@ void FinestraImpostaFuso::BottoneOK_Action()
             main->CampoDiffFuso(0)->setText(hours);
             main->CampoDiffFuso(1)->setText(hours);
         }
-        main->ConvertiOrarioIncontri();
+        main->RefreshKickOffTimes();
         // Re-selecting the filter's own row rebuilds the schedule list.
         main->PopupMenuFiltroCalendario()->setListIndex(main->PopupMenuFiltroCalendario()->listIndex());
     }

@@ -54,5 +54,5 @@ void Window1::tastoImpostaFuso_Open(int index)
 void Window1::tastoImpostaFuso_Action(int index)
 {
     (void)index;
-    TheApp().ShowTimeZoneDialog();
+    TheApp().SetTimeZoneCommand();
 }
