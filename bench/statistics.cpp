@@ -1,5 +1,5 @@
 // One statistics computation over all matches, every score filled in.
-#include "statistics/computation.h"
+#include "logic/statistics_computation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "core/app.h"
 #include "core/dialog1.h"
 #include "framework/binder.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "core/menu.h"
 #include "core/web_addresses.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QLockFile>
 

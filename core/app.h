@@ -107,6 +107,10 @@ public:
     bool _OpzioniAggiornaOnline_Action();
     bool _SaveDatabase_Action();
     bool _SetTimezone_Action();
+    // The set-time-zone command, of the menu and of the schedule page's
+    // buttons: the schedule reaches the online dialog through the hub, as
+    // the dialog reaches the schedule (Window1::RefreshKickOffTimes).
+    void SetTimeZoneCommand();
     bool _SetProxy_Action();
     bool _GotoSite_Action();
     bool _MakeDonation_Action();

@@ -2,7 +2,7 @@
 
 #include "core/startup.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

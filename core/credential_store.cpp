@@ -1,7 +1,7 @@
 #include "core/credential_store.h"
 
-#include "core/proxy_address.h"
 #include "core/session_bus.h"
+#include "logic/proxy_address.h"
 
 #include <QCoreApplication>
 #include <QTimer>

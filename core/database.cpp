@@ -1,13 +1,14 @@
 // The results database file: 165 lines, line i holding row i.
 #include "core/app.h"
 
-#include "core/builtin_data.h"
 #include "core/credential_store.h"
 #include "core/results_place.h"
-#include "framework/base64.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
+#include "logic/base64.h"
+#include "logic/builtin_data.h"
+#include "logic/database_rows.h"
+#include "logic/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kFileRows = 165;
+constexpr int kFileRows = db::kFileRows;
 constexpr int kPasswordField = 5;
 // What goes past them is not a results file, and is never read whole.
 constexpr qint64 kLargestFile = core::kLargestDatabaseBytes;
@@ -185,10 +186,20 @@ QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray&
     return QByteArray(row).remove(field, end - field);
 }
 
-// The same for the settings row (line 3) of a whole file's bytes.
+// Where the settings row starts in a whole file's bytes; past the end when
+// the file has no such row.
+qsizetype SettingsRowStart(const QByteArray& file)
+{
+    qsizetype at = 0;
+    for (int row = 1; row < db::kSettingsRow; ++row)
+        at = fw::NextLineStart(file, at);
+    return at;
+}
+
+// The same for the settings row of a whole file's bytes.
 QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArray& kept)
 {
-    const qsizetype row = fw::NextLineStart(file, fw::NextLineStart(file, 0));
+    const qsizetype row = SettingsRowStart(file);
     const QByteArray settings = LineAt(file, row);
     return file.left(row) + RowWithoutPasswordUnlessKept(settings, kept) + file.mid(row + settings.size());
 }
@@ -210,7 +221,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
                           const std::map<int, QByteArray>& bytesAsRead, const QList<core::RowCaption>& captions,
                           bool* passwordLeftOut = nullptr)
 {
-    QString settingsRow = rows[3];
+    QString settingsRow = rows[db::kSettingsRow];
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
     fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path),
@@ -224,7 +235,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
         settingsRow = QString::fromUtf8(RowWithoutPasswordUnlessKept(settingsRow.toUtf8(), {}));
     passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
-        QString row = i == 3 ? settingsRow : rows[i];
+        QString row = i == db::kSettingsRow ? settingsRow : rows[i];
         if (row.isEmpty())
             for (const core::RowCaption& caption : captions)
                 if (caption.row == i)
@@ -259,7 +270,7 @@ bool HoldsNoResults(const std::vector<QString>& rows)
 {
     for (int g = 1; g <= 4; ++g)
         for (int k = 0; k <= 5; ++k)
-            if (!rows[31 * g - 26 + 5 * k].isEmpty())
+            if (!rows[db::MatchInfoRow(g, k)].isEmpty())
                 return false;
     return true;
 }
@@ -408,7 +419,7 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
     QByteArray bytes;
     if (fw::ReadFileBytes(path, kLargestFile, &bytes) || fw::BytesFingerprint(bytes) != databaseFingerprint_)
         return;
-    const qsizetype row = fw::NextLineStart(bytes, fw::NextLineStart(bytes, 0));
+    const qsizetype row = SettingsRowStart(bytes);
     if (row >= bytes.size())
         return;
     const QString settings = QString::fromUtf8(LineAt(bytes, row));
@@ -459,13 +470,13 @@ void App::ScriviRigaImpostazioni()
     const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
     const QString password = ProxyPasswordInStore() ? QString() : fw::Base64(ProxyPassword);
-    Riga[3] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator + ProxyServer
-              + separator + ProxyUserName + separator + password;
+    Riga[db::kSettingsRow] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator
+                             + ProxyServer + separator + ProxyUserName + separator + password;
 }
 
 void App::LeggiRigaImpostazioni()
 {
-    const QString& row = Riga[3];
+    const QString& row = Riga[db::kSettingsRow];
     GruppoAttivo = fw::ToInt(fw::Val(row));
     // Group rows exist for groups 1 to 4 only.
     if (GruppoAttivo < 1 || GruppoAttivo > 4)

@@ -5,7 +5,7 @@
 #include "framework/binder.h"
 #include "framework/guard.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 
 namespace {

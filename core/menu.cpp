@@ -85,8 +85,13 @@ bool App::_SaveDatabase_Action()
 
 bool App::_SetTimezone_Action()
 {
-    ShowTimeZoneDialog();
+    SetTimeZoneCommand();
     return false;
+}
+
+void App::SetTimeZoneCommand()
+{
+    ShowTimeZoneDialog();
 }
 
 bool App::_SetProxy_Action()

@@ -1,6 +1,6 @@
 #include "core/picture_table.h"
 
-#include "framework/text.h"
+#include "logic/text.h"
 
 namespace core {
 

@@ -1,10 +1,10 @@
 // Named pictures and the lookups that hand them out.
 #include "core/app.h"
 
-#include "core/lookups.h"
 #include "core/picture_table.h"
 #include "framework/picture.h"
-#include "framework/text.h"
+#include "logic/lookups.h"
+#include "logic/text.h"
 
 #include <QHash>
 

@@ -6,8 +6,8 @@
 #include "framework/controls.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
+#include "logic/text.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,8 @@
 #include "framework/http.h"
 
-#include "core/proxy_address.h"
 #include "framework/guard.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -161,8 +160,8 @@ void HttpClient::startReply(const QString& url, const std::optional<HttpProxy>& 
     request.setRawHeader("Accept-Encoding", "identity");
 
     if (proxy) {
-        const core::ProxyAddress address{proxy->host, proxy->port};
-        QNetworkProxy through(QNetworkProxy::HttpProxy, address.host, static_cast<quint16>(address.portInUse()));
+        const qint64 port = proxy->port == 0 ? HttpProxy::DefaultPort : proxy->port;
+        QNetworkProxy through(QNetworkProxy::HttpProxy, proxy->host, static_cast<quint16>(port));
         const HttpHeaders headers = withoutRepeats(proxy->headers);
         // An http request goes to the proxy whole; an https one goes through a
         // CONNECT tunnel, and only the CONNECT request is the proxy's to read.

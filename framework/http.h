@@ -75,8 +75,9 @@ enum HttpError : int {
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 struct HttpProxy {
-    QString host{};        // must not be empty
-    qint64 port = 0;       // 0 for the default port, as core::ProxyAddress reads it; outside 0-65535 refused
+    QString host{};  // must not be empty
+    qint64 port = 0; // 0 for HTTP's default port (DefaultPort); outside 0-65535 refused
+    static constexpr qint64 DefaultPort = 80;
     HttpHeaders headers{}; // sent to the proxy only; a later name replaces an earlier one
 };
 

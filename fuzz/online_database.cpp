@@ -2,9 +2,9 @@
 // and split, the document-type check, the rows the results file needs with
 // their captions, and the version check. A broken promise aborts, which the
 // fuzzer reports like a crash.
-#include "online/online_database.h"
-#include "core/builtin_data.h"
-#include "framework/text.h"
+#include "logic/online_database.h"
+#include "logic/builtin_data.h"
+#include "logic/text.h"
 
 #include <cstddef>
 #include <cstdint>

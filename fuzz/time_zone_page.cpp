@@ -1,8 +1,8 @@
 // Reading a time-zone conversion page from any bytes: the title check, the
 // cut, the two readings and their difference. A broken promise aborts, which
 // the fuzzer reports like a crash.
-#include "online/time_zone_page.h"
-#include "framework/text.h"
+#include "logic/time_zone_page.h"
+#include "logic/text.h"
 
 #include <cmath>
 #include <cstddef>

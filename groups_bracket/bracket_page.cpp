@@ -4,7 +4,7 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 void Window1::Sfondo_Open(int index)
 {

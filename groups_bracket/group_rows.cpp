@@ -2,30 +2,15 @@
 // twelve scores and the four places of the group order.
 #include "core/app.h"
 
-#include "core/scores.h"
-#include "framework/text.h"
 #include "groups_bracket/group_score_fields.h"
+#include "logic/database_rows.h"
+#include "logic/scores.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 
 #include <QScopedValueRollback>
 
 namespace {
-
-// Rows of group n (1 to 4), match k (0 to 5), place p (0 to 3).
-int InfoRow(int n, int k)
-{
-    return 31 * n - 26 + 5 * k;
-}
-int HomeGoalsRow(int n, int k)
-{
-    return 31 * n - 23 + 5 * k;
-}
-int PlaceRow(int n, int p)
-{
-    return 130 + 5 * (n - 1) + p;
-}
-// The rows of the four teams a group's popups list, in their order.
-constexpr int kTeamRowsFromInfo[] = {1, 2, 6, 7};
 
 constexpr int kPlaces = 4;
 constexpr int kPopupRows = 5;
@@ -50,10 +35,11 @@ bool App::CorreggiClassifiche()
     bool changed = false;
     for (int n = 1; n <= 4; ++n) {
         for (int p = 0; p < kPlaces; ++p) {
-            const QString stored = RigaAt(PlaceRow(n, p));
+            const QString stored = RigaAt(db::GroupOrderRow(n, p));
             QString value = DaStabilireTxt;
-            for (int offset : kTeamRowsFromInfo) {
-                const QString team = RigaAt(InfoRow(n, 0) + offset);
+            // The teams the group's popups list.
+            for (int row : db::GroupTeamRows(n)) {
+                const QString team = RigaAt(row);
                 if (fw::TextEqual(team, stored)) {
                     value = team;
                     break;
@@ -61,7 +47,7 @@ bool App::CorreggiClassifiche()
             }
             if (value == stored)
                 continue;
-            SetRigaAt(PlaceRow(n, p), value);
+            SetRigaAt(db::GroupOrderRow(n, p), value);
             // Names compare without case everywhere: a name spelled in
             // other capitals names the same team, and nothing the user
             // could see has changed.
@@ -83,12 +69,11 @@ void App::LeggiDatiGruppo(int gruppo)
     if (!window)
         return;
     for (int k = 0; k <= 5; ++k) {
-        const int row = InfoRow(gruppo, k);
-        window->Testo(3 * k)->setText(RigaAt(row));
-        window->Testo(3 * k + 1)->setText(RigaAt(row + 1));
-        window->Testo(3 * k + 2)->setText(RigaAt(row + 2));
-        groupscores::SetByProgram(*window->Risultato(2 * k), RigaAt(row + 3));
-        groupscores::SetByProgram(*window->Risultato(2 * k + 1), RigaAt(row + 4));
+        window->Testo(3 * k)->setText(RigaAt(db::MatchInfoRow(gruppo, k)));
+        window->Testo(3 * k + 1)->setText(RigaAt(db::HomeTeamRow(gruppo, k)));
+        window->Testo(3 * k + 2)->setText(RigaAt(db::AwayTeamRow(gruppo, k)));
+        groupscores::SetByProgram(*window->Risultato(2 * k), RigaAt(db::HomeGoalsRow(gruppo, k)));
+        groupscores::SetByProgram(*window->Risultato(2 * k + 1), RigaAt(db::AwayGoalsRow(gruppo, k)));
     }
 
     const QScopedValueRollback<bool> suspended(DisabilitaSensibilitaMenuQualifiche, true);
@@ -100,7 +85,7 @@ void App::LeggiDatiGruppo(int gruppo)
         for (const QString& row : rows)
             window->MenuClassifica(p)->addRow(row);
     for (int p = 0; p < kPlaces; ++p)
-        SelectStoredPlace(*window->MenuClassifica(p), RigaAt(PlaceRow(gruppo, p)));
+        SelectStoredPlace(*window->MenuClassifica(p), RigaAt(db::GroupOrderRow(gruppo, p)));
 }
 
 void App::AggiornaDatiGruppo(int gruppo)
@@ -109,11 +94,11 @@ void App::AggiornaDatiGruppo(int gruppo)
     if (!window)
         return;
     for (int k = 0; k <= 5; ++k) {
-        SetRigaAt(HomeGoalsRow(gruppo, k), scores::Normalised(window->Risultato(2 * k)->text()));
-        SetRigaAt(HomeGoalsRow(gruppo, k) + 1, scores::Normalised(window->Risultato(2 * k + 1)->text()));
+        SetRigaAt(db::HomeGoalsRow(gruppo, k), scores::Normalised(window->Risultato(2 * k)->text()));
+        SetRigaAt(db::AwayGoalsRow(gruppo, k), scores::Normalised(window->Risultato(2 * k + 1)->text()));
     }
     for (int p = 0; p < kPlaces; ++p)
-        SetRigaAt(PlaceRow(gruppo, p), window->MenuClassifica(p)->text());
+        SetRigaAt(db::GroupOrderRow(gruppo, p), window->MenuClassifica(p)->text());
 }
 
 void App::DisegnaBandiereGruppo()

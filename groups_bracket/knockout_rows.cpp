@@ -1,17 +1,15 @@
 // The bracket's stored data: the quarter-final labels seeded from the group
 // orders, and the fourteen knockout scores moved between rows and fields.
 #include "core/app.h"
+#include "logic/database_rows.h"
 
-#include "core/scores.h"
+#include "logic/scores.h"
 #include "main_window/window1.h"
 
 #include <QScopedValueRollback>
 #include <optional>
 
 namespace {
-
-// Group-order rows seeding QuartiSquadra 0 to 7: 1A, 2B, 1B, 2A, 1C, 2D, 1D, 2C.
-constexpr int kSeedRows[8] = {130, 136, 135, 131, 140, 146, 145, 141};
 
 // The fourteen score fields in index order, each with its first row.
 struct ScoreRange {
@@ -20,9 +18,9 @@ struct ScoreRange {
     int firstRow;
 };
 constexpr ScoreRange kScoreRanges[] = {
-    {&Window1::RisultatoQuarti, 8, 150},
-    {&Window1::RisultatoSemiFinali, 4, 159},
-    {&Window1::RisultatoFinale, 2, 164},
+    {&Window1::RisultatoQuarti, 8, db::QuarterFinalGoalsRow(0, 0)},
+    {&Window1::RisultatoSemiFinali, 4, db::SemiFinalGoalsRow(0, 0)},
+    {&Window1::RisultatoFinale, 2, db::FinalGoalsRow(0)},
 };
 
 } // namespace
@@ -30,8 +28,9 @@ constexpr ScoreRange kScoreRanges[] = {
 void Window1::AggiornaTabellone()
 {
     App& app = TheApp();
+    // QuartiSquadra 0 to 7 from the group orders: 1A, 2B, 1B, 2A, 1C, 2D, 1D, 2C.
     for (int i = 0; i < 8; ++i)
-        QuartiSquadra(i)->setText(app.RigaAt(kSeedRows[i]));
+        QuartiSquadra(i)->setText(app.RigaAt(db::QuarterFinalSeedRow(i / 2, i % 2)));
     refreshRect(41, 74, 25, 400);
 
     // The first score of each quarter-final decides its match and re-fires

@@ -4,8 +4,8 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "core/scores.h"
-#include "framework/text.h"
+#include "logic/scores.h"
+#include "logic/text.h"
 
 #include <QColor>
 #include <QRect>

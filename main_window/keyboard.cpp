@@ -5,7 +5,7 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 namespace {
 

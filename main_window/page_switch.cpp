@@ -4,7 +4,7 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 namespace {
 
@@ -128,6 +128,11 @@ void Window1::TabPanel1_Change()
         BringBracketUpToDate(*this, app);
     if (TabPanel1()->value() == Statistics)
         BringStatisticsUpToDate(*this, app);
+}
+
+void Window1::RefreshKickOffTimes()
+{
+    ConvertiOrarioIncontri();
 }
 
 void Window1::RefreshShownPage()

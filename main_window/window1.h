@@ -297,6 +297,10 @@ public:
     // statistics' flags stay set, so that its next visit computes again as
     // a first one. The other pages wait for their next visit.
     void RefreshShownPage();
+    // The time-zone difference or the rows have changed: the kick-off times
+    // shown follow. The online dialogs come here rather than to the
+    // schedule's member, so that schedule and online never call each other.
+    void RefreshKickOffTimes();
 
 protected:
     void Layout(fw::WindowSettings& settings) override;

@@ -3,9 +3,10 @@
 #include "core/app.h"
 #include "framework/binder.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/database_rows.h"
+#include "logic/online_database.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
-#include "online/online_database.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -206,7 +207,7 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     QPointer<FinestraAggiornaDB> self(this);
     OfferNewVersion();
     if (Window1* main = fw::Windows::find<Window1>())
-        main->ConvertiOrarioIncontri();
+        main->RefreshKickOffTimes();
     if (self)
         close();
 }
@@ -214,8 +215,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
 void FinestraAggiornaDB::OfferNewVersion()
 {
     const App& app = TheApp();
-    const QString address = fw::NthField(app.Riga[1], "<->", 1);
-    const QString version = fw::NthField(app.Riga[1], "<->", 2);
+    const QString address = fw::NthField(app.Riga[db::kAddressRow], "<->", 1);
+    const QString version = fw::NthField(app.Riga[db::kAddressRow], "<->", 2);
     if (!online::IsNewerVersion(app.AppVersion, version))
         return;
     // Only a web address is opened; any other answer counts as No.

@@ -2,9 +2,9 @@
 
 #include "core/app.h"
 #include "framework/binder.h"
-#include "framework/text.h"
+#include "logic/text.h"
+#include "logic/time_zone_page.h"
 #include "main_window/window1.h"
-#include "online/time_zone_page.h"
 #include "online/time_zone_rows.h"
 
 #include <QByteArray>
@@ -244,7 +244,7 @@ void FinestraImpostaFuso::BottoneOK_Action()
             main->CampoDiffFuso(0)->setText(hours);
             main->CampoDiffFuso(1)->setText(hours);
         }
-        main->ConvertiOrarioIncontri();
+        main->RefreshKickOffTimes();
         // Re-selecting the filter's own row rebuilds the schedule list.
         main->PopupMenuFiltroCalendario()->setListIndex(main->PopupMenuFiltroCalendario()->listIndex());
     }

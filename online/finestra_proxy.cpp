@@ -5,7 +5,7 @@
 #include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QLineEdit>
 #include <QPointer>

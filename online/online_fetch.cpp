@@ -1,14 +1,14 @@
 #include "online/online_fetch.h"
 
 #include "core/app.h"
-#include "core/proxy_address.h"
-#include "framework/base64.h"
 #include "framework/controls.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/window.h"
+#include "logic/base64.h"
+#include "logic/proxy_address.h"
+#include "logic/text.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -243,7 +243,8 @@ std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QStri
         return std::nullopt;
     fw::HttpProxy proxy;
     proxy.host = address->host;
-    proxy.port = address->port;
+    // The port the credential store's entry names too.
+    proxy.port = address->portInUse();
     proxy.headers = {{"Proxy-Authorization", "Basic " + fw::Base64(user + ":" + password).toLatin1()}};
     return proxy;
 }

@@ -140,8 +140,9 @@ QString FailureText(int code);
 
 // The proxy of the settings: none when server is empty; otherwise the host
 // before the first ":", the port from the number at the start of the text
-// between the first and the second ":" (0, meaning 80, when there is none;
-// -1, refused by the client, when it lies outside 0-65535), and the
+// between the first and the second ":" (80 when there is none or it is 0,
+// as the credential store's entry reads it; -1, refused by the client, when
+// it lies outside 0-65535), and the
 // Proxy-Authorization header with the Basic credentials, also when both are
 // empty.
 std::optional<fw::HttpProxy> ProxyForSettings(const QString& server, const QString& user, const QString& password);

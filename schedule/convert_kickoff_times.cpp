@@ -3,16 +3,17 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "schedule/kickoff_time.h"
+#include "logic/database_rows.h"
+#include "logic/kickoff_time.h"
 
 void Window1::ConvertiOrarioIncontri()
 {
     const App& app = TheApp();
     const int page = TabPanel1()->value();
     if (page == 0) {
-        const int firstRow = 31 * app.GruppoAttivo - 26;
         for (int k = 0; k <= 5; ++k)
-            Testo(3 * k)->setText(kickoff::GroupLabel(app.RigaAt(firstRow + 5 * k), app.TimeZoneSecondsDiff));
+            Testo(3 * k)->setText(
+                kickoff::GroupLabel(app.RigaAt(db::MatchInfoRow(app.GruppoAttivo, k)), app.TimeZoneSecondsDiff));
     }
     if (page == 1 || page == 3) {
         for (int i = 0; i <= 6; ++i)

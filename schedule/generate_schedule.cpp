@@ -1,8 +1,9 @@
 // Builds the schedule list from the rows and the bracket page. The list is
 // only ever written here; the filter's change handler sorts it afterwards.
 #include "core/app.h"
+#include "logic/database_rows.h"
+#include "logic/schedule_list.h"
 #include "main_window/window1.h"
-#include "schedule/schedule_list.h"
 
 #include <vector>
 
@@ -19,9 +20,9 @@ std::vector<Match> AllMatches(const App& app, const Window1& window)
     matches.reserve(31);
     for (int g = 1; g <= 4; ++g)
         for (int i = 0; i <= 5; ++i) {
-            const int row = 31 * g - 26 + 5 * i;
-            matches.push_back({Round::Group, g, app.RigaAt(row), app.RigaAt(row + 1), app.RigaAt(row + 2),
-                               app.RigaAt(row + 3), app.RigaAt(row + 4)});
+            matches.push_back({Round::Group, g, app.RigaAt(db::MatchInfoRow(g, i)), app.RigaAt(db::HomeTeamRow(g, i)),
+                               app.RigaAt(db::AwayTeamRow(g, i)), app.RigaAt(db::HomeGoalsRow(g, i)),
+                               app.RigaAt(db::AwayGoalsRow(g, i))});
         }
     auto knockout = [&](Round round, int date, fw::StaticText* home, fw::StaticText* away, fw::EditField* homeGoals,
                         fw::EditField* awayGoals) {

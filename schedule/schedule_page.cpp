@@ -4,7 +4,8 @@
 
 #include "core/app.h"
 #include "framework/graphics.h"
-#include "framework/text.h"
+#include "logic/database_rows.h"
+#include "logic/text.h"
 
 #include <QColor>
 
@@ -17,7 +18,7 @@ QStringList FilterTeams()
     const std::vector<QString>& rows = TheApp().Riga;
     QStringList teams;
     for (int g = 1; g <= 4; ++g)
-        for (int row : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
+        for (int row : db::GroupTeamRows(g))
             teams << rows[row];
     return teams;
 }

@@ -4,7 +4,7 @@
 #include "main_window/window1.h"
 
 #include "core/app.h"
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <QScopedValueRollback>
 #include <cmath>
@@ -54,5 +54,5 @@ void Window1::tastoImpostaFuso_Open(int index)
 void Window1::tastoImpostaFuso_Action(int index)
 {
     (void)index;
-    TheApp().ShowTimeZoneDialog();
+    TheApp().SetTimeZoneCommand();
 }

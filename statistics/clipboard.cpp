@@ -5,7 +5,7 @@
 
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "statistics/statistics.h"
 
 namespace {

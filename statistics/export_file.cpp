@@ -1,8 +1,8 @@
 // Saving an export, and the two export buttons' methods.
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "framework/textfile.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "statistics/exports.h"
 #include "statistics/statistics.h"

@@ -1,6 +1,6 @@
 // The HTML document of the statistics table: a captioned table with a
 // coloured header row inside a framing table that carries a credit line.
-#include "framework/text.h"
+#include "logic/text.h"
 #include "statistics/exports.h"
 
 namespace stats {

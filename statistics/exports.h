@@ -1,7 +1,7 @@
 #pragma once
 // The statistics exports: the text file is the table's TAB-separated lines;
 // the HTML document is built here.
-#include "statistics/table.h"
+#include "logic/statistics_table.h"
 
 namespace stats {
 

@@ -2,7 +2,7 @@
 // The statistics worker: one per request. It computes over the copy the
 // request took and hands the figures back to the window that asked.
 #include "framework/thread.h"
-#include "statistics/computation.h"
+#include "logic/statistics_computation.h"
 
 #include <QPointer>
 #include <functional>

@@ -4,17 +4,8 @@
 
 #include "core/app.h"
 #include "framework/window.h"
+#include "logic/database_rows.h"
 #include "main_window/window1.h"
-
-namespace {
-
-// The rows of group g's first two matches' teams: its four teams.
-std::array<int, 4> TeamRows(int g)
-{
-    return {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19};
-}
-
-} // namespace
 
 namespace stats {
 
@@ -57,9 +48,8 @@ Input ReadInput(const App& app, const Window1& window)
     input.teams = TeamColumn(window);
     for (int g = 1; g <= 4; ++g) {
         for (int k = 0; k <= 5; ++k) {
-            const int first = 31 * g - 25 + 5 * k;
-            input.groupMatches[6 * (g - 1) + k] = {app.Riga[first], app.Riga[first + 1], app.Riga[first + 2],
-                                                   app.Riga[first + 3]};
+            input.groupMatches[6 * (g - 1) + k] = {app.Riga[db::HomeTeamRow(g, k)], app.Riga[db::AwayTeamRow(g, k)],
+                                                   app.Riga[db::HomeGoalsRow(g, k)], app.Riga[db::AwayGoalsRow(g, k)]};
         }
     }
     auto& knockout = input.knockoutMatches;
@@ -110,7 +100,7 @@ void App::DisegnaTabellaSquadreStat()
     if (!window)
         return;
     for (int g = 1; g <= 4; ++g) {
-        const std::array<int, 4> rows = TeamRows(g);
+        const std::array<int, 4> rows = db::GroupTeamRows(g);
         for (int i = 0; i < 4; ++i)
             window->TestoSquadraStat(4 * (g - 1) + i)->setText(Riga[rows[i]]);
     }

@@ -3,8 +3,8 @@
 // copied from the rows and the pages, what it gives is written into the
 // statistics page's labels, and the table is read from them. All on the UI
 // thread.
-#include "statistics/computation.h"
-#include "statistics/table.h"
+#include "logic/statistics_computation.h"
+#include "logic/statistics_table.h"
 
 class App;
 class Window1;

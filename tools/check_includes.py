@@ -2,9 +2,10 @@
 """Fails when a source file includes a header its layer may not use.
 
 The layers, lowest first; each may include its own and the lower ones':
-  1. logic      the files cmake/logic.cmake lists (the `logic` library) and
-                the fuzz targets: QtCore and the standard library only, and
-                no header of the program outside this layer, so never App,
+  1. logic      logic/ (the `logic` library, whose list cmake/logic.cmake
+                must name every file of the folder and no other) and the
+                fuzz targets: QtCore and the standard library only, and no
+                header of the program outside logic/, so never App,
                 Window1, a widget, the network or a picture.
   2. framework  framework/ (the `framework` library): the platform layer
                 over Qt; nothing of the program.
@@ -12,9 +13,12 @@ The layers, lowest first; each may include its own and the lower ones':
                 window, which every subsystem works through.
   4. subsystems groups_bracket/, schedule/, statistics/, online/: each one
                 includes no other subsystem's headers, only its own and
-                those of the layers below (a subsystem's logic headers are
-                layer 1 and open to all).
+                those of the layers below.
 Tests, benchmarks and tools may include anything.
+
+A quoted include is resolved as the compiler resolves it: beside the including
+file first, then from the top folder (the include path); so "../online/x.h"
+and a bare "x.h" of a neighbouring file are judged by the file they reach.
 
   python3 tools/check_includes.py [--root DIR] [--qtcore DIR]
   python3 tools/check_includes.py --self-test
@@ -26,9 +30,10 @@ import re
 import sys
 import tempfile
 
+LOGIC = "logic"
 HUB = ("core", "main_window")
 SUBSYSTEMS = ("groups_bracket", "schedule", "statistics", "online")
-FOLDERS = ("framework",) + HUB + SUBSYSTEMS
+FOLDERS = (LOGIC, "framework") + HUB + SUBSYSTEMS
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -50,8 +55,18 @@ def find_qtcore():
     sys.exit("check_includes: no QtCore headers found (qt6-base-dev); name them with --qtcore DIR")
 
 
-def layer_of(path, logic):
-    if path in logic or path.startswith("fuzz/"):
+def sources_in(root, folder):
+    """The C++ files under folder, as paths from root."""
+    found = []
+    for dirpath, _, names in os.walk(os.path.join(root, folder)):
+        for name in sorted(names):
+            if name.endswith((".cpp", ".h")):
+                found.append(os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/"))
+    return found
+
+
+def layer_of(path):
+    if path.startswith((LOGIC + "/", "fuzz/")):
         return "logic"
     folder = path.split("/", 1)[0]
     if folder == "framework":
@@ -61,11 +76,30 @@ def layer_of(path, logic):
     return "subsystem"
 
 
-def refusal(path, kind, name, logic, qtcore_headers):
-    """Why the file may not include this header; None when it may."""
-    layer = layer_of(path, logic)
-    folder = path.split("/", 1)[0]
+def resolve(root, path, kind, name):
+    """The tree path of the header an include reaches, as the compiler finds
+    it; None for a header outside the tree (Qt, the standard library)."""
+    def exists(candidate):
+        return os.path.isfile(os.path.join(root, candidate))
+
+    from_top = os.path.normpath(name).replace(os.sep, "/")
     if kind == "<":
+        return from_top if exists(from_top) else None
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), name)).replace(os.sep, "/")
+    if exists(beside):
+        return beside
+    if exists(from_top):
+        return from_top
+    # Found nowhere (generated, or missing): judged where its spelling points.
+    return beside if name.startswith(("./", "../")) else from_top
+
+
+def refusal(root, path, kind, name, qtcore_headers):
+    """Why the file may not include this header; None when it may."""
+    layer = layer_of(path)
+    folder = path.split("/", 1)[0]
+    header = resolve(root, path, kind, name)
+    if kind == "<" and header is None:
         if layer != "logic":
             return None
         if "/" not in name and not name.startswith("Q") and not name.startswith("q"):
@@ -73,13 +107,13 @@ def refusal(path, kind, name, logic, qtcore_headers):
         if name.startswith("QtCore/") or name in qtcore_headers:
             return None
         return "the logic layer uses QtCore only"
-    if name in logic:
+    target = header.split("/", 1)[0]
+    if target == LOGIC:
         return None  # logic headers are open to every layer
-    target = name.split("/", 1)[0]
-    if target not in FOLDERS:
-        return None  # a header beside the file, in tests/, or generated
     if layer == "logic":
-        return "the logic layer includes only headers listed in cmake/logic.cmake"
+        return "the logic layer includes only headers of logic/"
+    if target not in FOLDERS:
+        return None  # a header of tests/ or support/, or generated
     if layer == "framework":
         return None if target == "framework" else "the framework includes nothing of the program"
     if target in SUBSYSTEMS and target != folder:
@@ -89,49 +123,78 @@ def refusal(path, kind, name, logic, qtcore_headers):
 
 
 def check(root, qtcore):
-    logic = logic_files(root)
+    listed = logic_files(root)
+    in_folder = set(sources_in(root, LOGIC))
+    problems = [f"{path}: in logic/ but not in cmake/logic.cmake's list" for path in in_folder - listed]
+    problems += [f"{path}: in cmake/logic.cmake's list but not in logic/" for path in listed - in_folder]
     qtcore_headers = set(os.listdir(qtcore))
-    problems = []
     for folder in FOLDERS + ("fuzz",):
-        for dirpath, _, names in os.walk(os.path.join(root, folder)):
-            for name in sorted(names):
-                if not name.endswith((".cpp", ".h")):
-                    continue
-                full = os.path.join(dirpath, name)
-                path = os.path.relpath(full, root).replace(os.sep, "/")
-                with open(full, encoding="utf-8") as f:
-                    for number, line in enumerate(f, 1):
-                        match = INCLUDE.match(line)
-                        if not match:
-                            continue
-                        kind, header = match.groups()
-                        why = refusal(path, kind, header, logic, qtcore_headers)
-                        if why:
-                            shown = f"<{header}>" if kind == "<" else f'"{header}"'
-                            problems.append(f"{path}:{number}: #include {shown}: {why}")
+        for path in sources_in(root, folder):
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    kind, header = match.groups()
+                    why = refusal(root, path, kind, header, qtcore_headers)
+                    if why:
+                        shown = f"<{header}>" if kind == "<" else f'"{header}"'
+                        problems.append(f"{path}:{number}: #include {shown}: {why}")
     return sorted(problems)
 
 
 def self_test():
     """A small tree with one include of each kind, allowed and refused."""
     files = {
-        "cmake/logic.cmake": "set(BRISKO_LOGIC_SOURCES\n  core/scores.cpp core/scores.h\n  framework/text.h)\n",
+        "cmake/logic.cmake": (
+            "set(BRISKO_LOGIC_SOURCES\n  logic/scores.cpp logic/scores.h\n  logic/text.h\n"
+            "  logic/table.cpp\n  core/lookups.h)\n"
+        ),
         "qtcore/QString": "",
-        "core/scores.h": '#include "framework/text.h"\n#include <QString>\n#include <cmath>\n',
-        "core/scores.cpp": '#include "core/scores.h"\n#include <QWidget>\n#include "core/app.h"\n',
-        "core/app.cpp": '#include "main_window/window1.h"\n#include "online/fetch.h"\n#include "core/scores.h"\n',
-        "framework/text.h": "#include <QString>\n",
-        "framework/window.cpp": '#include "framework/text.h"\n#include <QWidget>\n#include "core/app.h"\n',
-        "online/fetch.cpp": '#include "online/fetch.h"\n#include "core/app.h"\n#include "schedule/page.h"\n',
-        "fuzz/scores.cpp": '#include "core/scores.h"\n#include <QtNetwork/QTcpSocket>\n',
+        "core/lookups.h": "",
+        "logic/scores.h": '#include "text.h"\n#include <QString>\n#include <cmath>\n',
+        "logic/scores.cpp": (
+            '#include "logic/scores.h"\n#include <QWidget>\n#include "core/app.h"\n#include "scores.h"\n'
+            '#include "../core/app.h"\n'
+        ),
+        "logic/text.h": "#include <QString>\n",
+        "logic/table.cpp": '#include "stat_mt.h"\n#include "../statistics/stat_mt.h"\n#include "text.h"\n',
+        "logic/unlisted.h": "",
+        "core/app.h": "",
+        "core/app.cpp": (
+            '#include "main_window/window1.h"\n#include "online/fetch.h"\n#include "logic/scores.h"\n'
+            '#include "app.h"\n#include "../statistics/stat_mt.h"\n'
+        ),
+        "framework/window.cpp": (
+            '#include "logic/text.h"\n#include <QWidget>\n#include "core/app.h"\n'
+            '#include "../core/app.h"\n#include <core/app.h>\n#include "window.h"\n'
+        ),
+        "groups_bracket/bracket.h": "",
+        "online/fetch.h": "",
+        "online/fetch.cpp": (
+            '#include "online/fetch.h"\n#include "core/app.h"\n#include "schedule/page.h"\n'
+            '#include "../groups_bracket/bracket.h"\n#include "fetch.h"\n#include "../logic/scores.h"\n'
+        ),
+        "statistics/stat_mt.h": "",
+        "statistics/request.cpp": '#include "stat_mt.h"\n#include "logic/text.h"\n',
+        "fuzz/scores.cpp": '#include "logic/scores.h"\n#include <QtNetwork/QTcpSocket>\n',
     }
     expected = [
         'core/app.cpp:2: #include "online/fetch.h": core/ may not include a subsystem\'s header (online/)',
-        'core/scores.cpp:2: #include <QWidget>: the logic layer uses QtCore only',
-        'core/scores.cpp:3: #include "core/app.h": the logic layer includes only headers listed in cmake/logic.cmake',
+        'core/app.cpp:5: #include "../statistics/stat_mt.h": core/ may not include a subsystem\'s header (statistics/)',
+        "core/lookups.h: in cmake/logic.cmake's list but not in logic/",
         'framework/window.cpp:3: #include "core/app.h": the framework includes nothing of the program',
+        'framework/window.cpp:4: #include "../core/app.h": the framework includes nothing of the program',
+        'framework/window.cpp:5: #include <core/app.h>: the framework includes nothing of the program',
         "fuzz/scores.cpp:2: #include <QtNetwork/QTcpSocket>: the logic layer uses QtCore only",
+        'logic/scores.cpp:2: #include <QWidget>: the logic layer uses QtCore only',
+        'logic/scores.cpp:3: #include "core/app.h": the logic layer includes only headers of logic/',
+        'logic/scores.cpp:5: #include "../core/app.h": the logic layer includes only headers of logic/',
+        'logic/table.cpp:1: #include "stat_mt.h": the logic layer includes only headers of logic/',
+        'logic/table.cpp:2: #include "../statistics/stat_mt.h": the logic layer includes only headers of logic/',
+        "logic/unlisted.h: in logic/ but not in cmake/logic.cmake's list",
         'online/fetch.cpp:3: #include "schedule/page.h": online/ may not include another subsystem\'s header (schedule/)',
+        'online/fetch.cpp:4: #include "../groups_bracket/bracket.h": online/ may not include another subsystem\'s header (groups_bracket/)',
     ]
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
@@ -142,7 +205,7 @@ def self_test():
     if found != expected:
         print("check_includes self-test failed; found:", *found, sep="\n  ", file=sys.stderr)
         return 1
-    print(f"check_includes self-test: {len(expected)} refused includes found, no other")
+    print(f"check_includes self-test: {len(expected)} problems found, no other")
     return 0
 
 

@@ -10,7 +10,7 @@ build="${1:-build-test}"
 # The sources of the logic, framework and program libraries; their headers
 # come in through .clang-tidy's header filter. Tests, benchmarks and tools
 # are left out: they would double the time.
-sources="^$(pwd)/(framework|core|main_window|groups_bracket|schedule|statistics|online)/[^/]+\.cpp$"
+sources="^$(pwd)/(logic|framework|core|main_window|groups_bracket|schedule|statistics|online)/[^/]+\.cpp$"
 if ! run-clang-tidy-14 -p "$build" -j"$(nproc)" -quiet "$sources" >"$build/clang-tidy.log" 2>&1; then
   grep -E '(warning|error): ' "$build/clang-tidy.log" | sed 's/\x1b\[[0-9;]*m//g' | sort -u >&2 || true
   echo "check_tidy: clang-tidy finds the above (whole output: $build/clang-tidy.log)" >&2

@@ -1,8 +1,8 @@
 // The lines of a new results database, checked through the row
 // layout of the results database rather than through the built-in table itself.
-#include "core/builtin_data.h"
-#include "core/lookups.h"
-#include "framework/text.h"
+#include "logic/builtin_data.h"
+#include "logic/lookups.h"
+#include "logic/text.h"
 
 #include <QDate>
 #include <QMap>

@@ -1,9 +1,9 @@
 // Flag and month-name lookups, against what the program is built from: the
 // teams of the built-in tournament data in both languages, the flag pictures
 // rendered from tools/flags.tsv, and the month names of the locales.
-#include "core/builtin_data.h"
-#include "core/lookups.h"
 #include "core/picture_table.h"
+#include "logic/builtin_data.h"
+#include "logic/lookups.h"
 
 #include <QFile>
 #include <QLocale>

@@ -3,13 +3,13 @@
 // on the same file, a hand edit while the program runs, bytes that are not
 // UTF-8, and a shared install whose folder takes no new file.
 #include "core/app.h"
-#include "core/builtin_data.h"
 #include "core/credential_store.h"
 #include "core/database_lock.h"
 #include "core/finestra_registra.h"
-#include "framework/base64.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
+#include "logic/base64.h"
+#include "logic/builtin_data.h"
 #include "main_window/window1.h"
 #include "support/filesystem.h"
 #include "support/helper_process.h"

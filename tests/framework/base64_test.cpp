@@ -1,5 +1,5 @@
 // Base64 both ways.
-#include "framework/base64.h"
+#include "logic/base64.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "framework/date.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
+#include "logic/date.h"
 #include "support/filesystem.h"
 #include "support/folder_spy.h"
 #include "support/qt_print.h"

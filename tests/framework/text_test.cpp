@@ -1,4 +1,4 @@
-#include "framework/text.h"
+#include "logic/text.h"
 #include "support/qt_print.h"
 
 #include <QtGlobal>

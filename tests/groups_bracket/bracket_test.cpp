@@ -2,7 +2,7 @@
 // orders, the knockout score rows, the chain of score handlers that passes
 // winners on, and a whole tournament saved and read back at the next start.
 #include "core/app.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "support/started_app.h"
 #include "support/wait.h"

@@ -3,8 +3,8 @@
 // and a write-back leave marked.
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
 #include "groups_bracket/group_score_fields.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "support/started_app.h"
 

@@ -6,7 +6,7 @@
 // left; the dialogs as dialogs and the save prompt as an alert.
 #include "core/app.h"
 #include "core/finestra_registra.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_imposta_fuso.h"

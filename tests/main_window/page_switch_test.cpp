@@ -4,8 +4,8 @@
 // and which change events of the tab panel count as a switch.
 #include "core/app.h"
 #include "framework/menu.h"
+#include "logic/kickoff_time.h"
 #include "main_window/window1.h"
-#include "schedule/kickoff_time.h"
 #include "started_window.h"
 #include "support/wait.h"
 

@@ -5,7 +5,7 @@
 // notice and the refresh of the page shown.
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/online_fetch.h"

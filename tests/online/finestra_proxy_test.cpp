@@ -4,7 +4,7 @@
 // a real tinyproxy before and after a restart.
 #include "core/app.h"
 #include "framework/seams.h"
-#include "framework/text.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/finestra_proxy.h"

@@ -1,8 +1,8 @@
 // Reading a downloaded online database, the version check, the progress
 // share and the proxy taken from the settings: pure functions, by tables.
-#include "core/builtin_data.h"
-#include "framework/text.h"
-#include "online/online_database.h"
+#include "logic/builtin_data.h"
+#include "logic/online_database.h"
+#include "logic/text.h"
 #include "online/online_fetch.h"
 
 #include <QLocale>
@@ -314,10 +314,11 @@ TEST(ProxySettings, SplitHostAndPortAndCarryTheCredentials)
         const char* authorization;
     };
     const Case cases[] = {
-        {"proxy.example", "user", "pw", "proxy.example", 0, "Basic dXNlcjpwdw=="},
+        {"proxy.example", "user", "pw", "proxy.example", 80, "Basic dXNlcjpwdw=="},
         {"proxy.example:81", "user", "pw", "proxy.example", 81, "Basic dXNlcjpwdw=="},
-        {"proxy.example:", "", "", "proxy.example", 0, "Basic Og=="},
-        {"proxy.example:abc", "", "pw", "proxy.example", 0, "Basic OnB3"},
+        {"proxy.example:", "", "", "proxy.example", 80, "Basic Og=="},
+        {"proxy.example:abc", "", "pw", "proxy.example", 80, "Basic OnB3"},
+        {"proxy.example:0", "", "pw", "proxy.example", 80, "Basic OnB3"},
         {"proxy.example:8080:99", "u", "", "proxy.example", 8080, "Basic dTo="},
         {"proxy.example:65535", "u", "p", "proxy.example", 65535, "Basic dTpw"},
         {"proxy.example:65536", "u", "p", "proxy.example", -1, "Basic dTpw"}, // refused, not wrapped

@@ -1,7 +1,7 @@
 // Reading the time-zone conversion page and the zone rows the dialog offers:
 // pure functions, by tables.
-#include "framework/text.h"
-#include "online/time_zone_page.h"
+#include "logic/text.h"
+#include "logic/time_zone_page.h"
 #include "online/time_zone_rows.h"
 #include "time_zone_site.h"
 

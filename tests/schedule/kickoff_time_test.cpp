@@ -1,5 +1,5 @@
 // Reading fixture texts and shifting kick-offs: the rules every display uses.
-#include "schedule/kickoff_time.h"
+#include "logic/kickoff_time.h"
 
 #include <QLocale>
 #include <cmath>

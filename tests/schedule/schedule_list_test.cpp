@@ -4,8 +4,8 @@
 #include "core/app.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
+#include "logic/schedule_list.h"
 #include "main_window/window1.h"
-#include "schedule/schedule_list.h"
 #include "support/started_app.h"
 
 #include <QComboBox>

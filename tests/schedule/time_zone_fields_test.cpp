@@ -1,8 +1,8 @@
 // The time-zone fields of the groups and bracket pages and the conversion of
 // the kick-off labels of the page shown, through the real main window.
 #include "core/app.h"
+#include "logic/kickoff_time.h"
 #include "main_window/window1.h"
-#include "schedule/kickoff_time.h"
 #include "support/started_app.h"
 
 #include <QLineEdit>

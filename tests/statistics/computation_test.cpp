@@ -1,8 +1,8 @@
 // The statistics computation as a pure function of what it reads: a table of
 // fixtures, each computed for the types it matters to.
-#include "statistics/computation.h"
+#include "logic/statistics_computation.h"
 
-#include "framework/text.h"
+#include "logic/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "statistics/table.h"
+#include "statistics_table.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 namespace stats {
 

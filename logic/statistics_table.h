@@ -2,7 +2,7 @@
 // The statistics table: what the text export, the HTML export and the
 // clipboard copy take from the statistics page, with the same columns,
 // header texts and rows; each only marks lines and cells its own way.
-#include "statistics/computation.h"
+#include "statistics_computation.h"
 
 #include <QString>
 #include <QStringList>

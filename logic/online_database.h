@@ -1,7 +1,8 @@
 #pragma once
 // Reading the online database the update downloads: pure functions of the
 // received page, so they can be tested and fuzzed without windows.
-#include "core/builtin_data.h"
+#include "builtin_data.h"
+#include "database_rows.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +14,7 @@ namespace online {
 // Rows 1 to 329 are taken from the online database.
 constexpr int kOnlineRows = 329;
 // A page must hold at least the rows of the results file.
-constexpr int kRequiredRows = 165;
+constexpr int kRequiredRows = db::kFileRows;
 
 // The one line end that splits a downloaded text: CR LF when it holds one
 // anywhere, otherwise LF when it holds one, otherwise CR.

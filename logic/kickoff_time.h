@@ -3,7 +3,7 @@
 // difference. The fixture texts hold venue-local times and are never
 // rewritten: every display parses them by these rules, one each for the
 // whole program.
-#include "framework/date.h"
+#include "date.h"
 
 #include <QString>
 

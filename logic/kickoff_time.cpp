@@ -1,7 +1,7 @@
-#include "schedule/kickoff_time.h"
+#include "kickoff_time.h"
 
-#include "core/lookups.h"
-#include "framework/text.h"
+#include "lookups.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "schedule/schedule_list.h"
+#include "schedule_list.h"
 
-#include "framework/text.h"
-#include "schedule/kickoff_time.h"
+#include "kickoff_time.h"
+#include "text.h"
 
 namespace schedule {
 

@@ -1,6 +1,6 @@
-#include "core/lookups.h"
+#include "lookups.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "core/scores.h"
+#include "scores.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 #include <cmath>
 

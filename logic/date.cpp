@@ -1,4 +1,4 @@
-#include "framework/date.h"
+#include "date.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "statistics/computation.h"
+#include "statistics_computation.h"
 
-#include "core/scores.h"
-#include "framework/text.h"
+#include "scores.h"
+#include "text.h"
 
 #include <cmath>
 #include <limits>

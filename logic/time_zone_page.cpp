@@ -1,7 +1,7 @@
-#include "online/time_zone_page.h"
+#include "time_zone_page.h"
 
-#include "core/lookups.h"
-#include "framework/text.h"
+#include "lookups.h"
+#include "text.h"
 
 #include <QDate>
 #include <QRegularExpression>

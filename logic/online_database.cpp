@@ -1,6 +1,6 @@
-#include "online/online_database.h"
+#include "online_database.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 namespace online {
 

@@ -1,4 +1,4 @@
-#include "framework/base64.h"
+#include "base64.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "core/proxy_address.h"
+#include "proxy_address.h"
 
-#include "framework/text.h"
+#include "text.h"
 
 namespace core {
 

@@ -7,7 +7,7 @@
 // through the 13th character of the reference zone's name; tags and commas
 // go; blanks become ":"; the split marker "converts:to" then divides the two
 // readings, each "hour:minute:second:-:month name:day:year[:...]".
-#include "framework/date.h"
+#include "date.h"
 
 #include <QByteArray>
 #include <QString>
