@@ -65,7 +65,8 @@ OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, con
     if (LineCount(text) < kRequiredRows)
         return page;
     const QStringList rows = FirstLines(text, kOnlineRows);
-    if (!fw::TextEqual(fw::NthField(rows[0], "<->", 3), docType))
+    // rows[0] is row 1.
+    if (!fw::TextEqual(fw::NthField(rows[db::kAddressRow - 1], "<->", 3), docType))
         return page;
     if (core::MisplacedCaption(rows.mid(0, kRequiredRows), captions) || !FitsTheResultsFile(rows))
         return page;

@@ -225,10 +225,21 @@ std::optional<int> ProgressPercent(qint64 received, qint64 total)
     return static_cast<int>(std::min<qint64>(received * 100 / total, 99));
 }
 
+namespace {
+
+// The status line's own texts, in each edition.
+struct Texts {
+    const char* storeWait;
+};
+
+const Texts kItalian = {.storeWait = "In attesa dell'archivio delle credenziali ..."};
+const Texts kEnglish = {.storeWait = "Waiting for the credential store ..."};
+
+} // namespace
+
 QString StoreWaitText()
 {
-    return TheApp().InItalian() ? "In attesa dell'archivio delle credenziali ..."
-                                : "Waiting for the credential store ...";
+    return QString::fromUtf8((TheApp().InItalian() ? kItalian : kEnglish).storeWait);
 }
 
 QString FailureText(int code)
