@@ -1,6 +1,7 @@
 #pragma once
-// The application object: the one shared store of the program; it sends no
-// notifications. Windows and handlers read its properties directly, and
+// The application object: the rows, the settings and the change flags; it
+// sends no notifications. (The knockout teams live only in the bracket
+// page's labels.) Windows and handlers read its properties directly, and
 // write the settings (active group, time-zone difference, proxy) and the
 // rows (Riga; RigaAt/SetRigaAt where the row is computed) in place. What
 // that makes stale or unsaved is marked only through the named transitions
@@ -107,9 +108,10 @@ public:
     bool _OpzioniAggiornaOnline_Action();
     bool _SaveDatabase_Action();
     bool _SetTimezone_Action();
-    // The set-time-zone command, of the menu and of the schedule page's
-    // buttons: the schedule reaches the online dialog through the hub, as
-    // the dialog reaches the schedule (Window1::RefreshKickOffTimes).
+    // The set-time-zone command, of the menu and of the time-zone fields'
+    // buttons on the groups and bracket pages (schedule/): the schedule
+    // reaches the online dialog through the hub, as the dialog reaches the
+    // schedule (Window1::RefreshKickOffTimes).
     void SetTimeZoneCommand();
     bool _SetProxy_Action();
     bool _GotoSite_Action();
