@@ -77,6 +77,74 @@ bool ProcessRunsHere(qint64 pid)
     return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+QByteArray ProcPath(qint64 pid, const char* entry)
+{
+    return "/proc/" + QByteArray::number(pid) + entry;
+}
+
+// The last part of a path.
+QByteArray FileNameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The file name of the program a process runs, as QLockFile writes it into
+// a lock: the program may have been replaced on disk since it started.
+// Sets error and gives nothing when the system does not tell.
+std::optional<QByteArray> ProgramOf(qint64 pid, int* error)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(ProcPath(pid, "/exe").constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size()) {
+        *error = length < 0 ? errno : ENAMETOOLONG;
+        return std::nullopt;
+    }
+    target.resize(length);
+    const QByteArray replaced = " (deleted)";
+    if (target.endsWith(replaced))
+        target.chop(replaced.size());
+    return FileNameOf(target);
+}
+
+// The name the system gives a process to every user: the first 15 bytes of
+// the name of the file it was started by.
+std::optional<QByteArray> ShortNameOf(qint64 pid)
+{
+    QFile comm(QString::fromLatin1(ProcPath(pid, "/comm")));
+    if (!comm.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray name = comm.read(64);
+    if (name.endsWith('\n'))
+        name.chop(1);
+    return name;
+}
+
+// Whether the live process of a lock's number may be the run that wrote it.
+// QLockFile's own test: the process runs the program the lock names, or it
+// is another program that has come by the number since the run ended. A
+// lock that names no program is taken at its word.
+// Where the process is another user's, whose program only they may look
+// at, it is another program only when both its name and its user differ
+// from the lock's: a run started by a link of another name, or on a file
+// system that shows every file as one user's, keeps its lock.
+bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
+{
+    const QByteArray program = FileNameOf(named);
+    int error = 0;
+    if (const std::optional<QByteArray> running = ProgramOf(pid, &error))
+        return program.isEmpty() || *running == program;
+    struct stat process {};
+    const bool seen = ::stat(ProcPath(pid, "").constData(), &process) == 0;
+    // A process without a program has ended (a zombie) or is the system's.
+    if (error == ENOENT)
+        return !seen && ProcessRunsHere(pid);
+    if ((error != EACCES && error != EPERM) || !seen || program.isEmpty())
+        return true;
+    const std::optional<QByteArray> shortName = ShortNameOf(pid);
+    constexpr qsizetype kShortName = 15;
+    return !shortName || *shortName == program.left(kShortName) || process.st_uid == lock.st_uid;
+}
+
 // What stands at a lock's path, as seen once, without waiting on it and
 // without following a symbolic link.
 struct Found {
@@ -169,6 +237,7 @@ Found Look(const QString& lockPath)
 // the program, the host name, the machine id and the boot id.
 struct Owner {
     qint64 pid = 0;
+    QByteArray program;
     QString host;
     QByteArray machineId;
     QByteArray bootId;
@@ -186,6 +255,7 @@ bool ReadOwner(const QByteArray& bytes, Owner* owner)
     };
     bool ok = false;
     owner->pid = line(0).toLongLong(&ok);
+    owner->program = line(1);
     owner->host = QString::fromUtf8(line(2));
     owner->machineId = line(3).trimmed();
     owner->bootId = line(4).trimmed();
@@ -202,14 +272,15 @@ bool OfThisComputer(const Owner& owner)
     return ours.isEmpty() || owner.machineId.isEmpty() || owner.machineId == ours;
 }
 
-// A run of this computer still runs unless its process is gone, or the
-// computer has started again since it wrote its lock.
-bool RunsHere(const Owner& owner)
+// A run of this computer still runs unless its process is gone, the
+// computer has started again since it wrote its lock, or its process
+// number now belongs to another program.
+bool RunsHere(const Owner& owner, const struct stat& lock)
 {
     const QByteArray boot = QSysInfo::bootUniqueId();
     if (!boot.isEmpty() && !owner.bootId.isEmpty() && owner.bootId != boot)
         return false;
-    return ProcessRunsHere(owner.pid);
+    return ProcessRunsHere(owner.pid) && MayBeTheRun(owner.pid, owner.program, lock);
 }
 
 enum class Removal {
@@ -334,7 +405,7 @@ public:
                 tellOpenElsewhere(lockPath, 0);
                 return nullptr;
             }
-            if (named && !another && RunsHere(owner)) {
+            if (named && !another && RunsHere(owner, found.info)) {
                 tellOpenElsewhere(lockPath, owner.pid);
                 return nullptr;
             }
