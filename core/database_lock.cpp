@@ -335,6 +335,14 @@ struct Texts {
     // The lock of another computer stays where the user chose to take it
     // over: %1 the results file's name, %2 its folder, %3 the lock file.
     const char* notRemoved;
+    // Something else stands where the lock goes: %1 to %3 as above, %4 what
+    // stands there, %5 the program's name.
+    const char* notLocked;
+    const char* pipe;
+    const char* socket;
+    const char* device;
+    const char* link;
+    const char* other;
 };
 
 const Texts kItalian = {
@@ -347,6 +355,15 @@ const Texts kItalian = {
                   "modifiche dell'altra. Aprirlo qui comunque?",
     .notRemoved = "Impossibile rimuovere il file di blocco %3 del database dei risultati (%1) nella cartella %2. "
                   "Questa finestra si chiude senza toccare il file.",
+    .notLocked = "Il database dei risultati (%1) nella cartella %2 non è bloccato contro altri utenti o altri "
+                 "computer: dove va il suo file di blocco, %3, c'è %4, che %5 lascia com'è. Un altro utente o un "
+                 "altro computer può aprire il file insieme a questa finestra, e l'una sovrascriverebbe le "
+                 "modifiche dell'altra. Rimosso %3, il prossimo avvio blocca di nuovo il file.",
+    .pipe = "una pipe con nome",
+    .socket = "un socket",
+    .device = "un dispositivo",
+    .link = "un collegamento simbolico",
+    .other = "qualcosa che non è un file",
 };
 
 const Texts kEnglish = {
@@ -359,6 +376,15 @@ const Texts kEnglish = {
                   "changes. Open it here anyway?",
     .notRemoved = "The lock file %3 of the results database (%1) in the folder %2 could not be removed. This window "
                   "closes and leaves the file untouched.",
+    .notLocked = "The results database (%1) in the folder %2 is not locked against other users or other computers: "
+                 "where its lock file belongs, %3, there is %4, which %5 leaves as it is. Another user or another "
+                 "computer may open the file at the same time as this window, and each would overwrite the "
+                 "other's changes. Once %3 is removed, the next start locks the file again.",
+    .pipe = "a named pipe",
+    .socket = "a socket",
+    .device = "a device",
+    .link = "a symbolic link",
+    .other = "something other than a file",
 };
 
 class Locking {
@@ -393,7 +419,7 @@ public:
                 continue;
             }
             case Found::Kind::Changed: continue;
-            case Found::Kind::Foreign:
+            case Found::Kind::Foreign: foreign_ = found.info.st_mode; return nullptr;
             case Found::Kind::Unknown: return nullptr;
             case Found::Kind::File:
             case Found::Kind::Folder: break;
@@ -440,7 +466,30 @@ public:
     // True when the run must end: the user has been told or has declined.
     bool refused() const { return refused_; }
 
+    // The kind of what stood at a path taken in place of a lock: no lock
+    // of ours, and none that another user or computer would find there.
+    std::optional<mode_t> foreign() const { return foreign_; }
+
+    void tellNotLocked(const QString& lockPath, mode_t standing)
+    {
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        fw::ShowMessage(QString::fromUtf8(texts_.notLocked)
+                            .arg(name_, folder_, lockFile, QString::fromUtf8(kindOf(standing)), app_.AppName));
+    }
+
 private:
+    const char* kindOf(mode_t mode) const
+    {
+        switch (mode & S_IFMT) {
+        case S_IFIFO: return texts_.pipe;
+        case S_IFSOCK: return texts_.socket;
+        case S_IFCHR:
+        case S_IFBLK: return texts_.device;
+        case S_IFLNK: return texts_.link;
+        default: return texts_.other;
+        }
+    }
+
     void tellOpenElsewhere(const QString& lockPath, qint64 pid)
     {
         refused_ = true;
@@ -471,6 +520,7 @@ private:
     const QString name_;
     const QString folder_;
     bool refused_ = false;
+    std::optional<mode_t> foreign_;
 };
 
 } // namespace
@@ -488,7 +538,9 @@ bool App::BloccaDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     Locking locking(*this, path);
-    std::unique_ptr<QLockFile> lock = locking.take(path + ".lock");
+    const QString lockPath = path + ".lock";
+    std::unique_ptr<QLockFile> lock = locking.take(lockPath);
+    const std::optional<mode_t> foreign = locking.foreign();
     // A folder that takes no new file, a pipe, a device or a symbolic link
     // at the lock's path, or what is no live lock there and cannot be
     // removed: the runtime folder holds the lock.
@@ -499,6 +551,10 @@ bool App::BloccaDatabase()
     }
     if (locking.refused())
         return false;
+    // The runtime folder's lock keeps off only this user's windows on this
+    // computer: a shared folder is open to every other at once.
+    if (foreign)
+        locking.tellNotLocked(lockPath, *foreign);
     // Without a place for a lock the run goes on unguarded rather than not at all.
     databaseLock_ = std::move(lock);
     return true;

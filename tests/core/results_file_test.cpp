@@ -895,10 +895,24 @@ QString Standing(const QString& path)
     return QString::number(info.st_mode & S_IFMT, 8);
 }
 
+// The message of a start whose lock went to the runtime folder because
+// something else stands at the lock's path, named.
+QString NotLockedMessage(const QString& folder, const QString& lockPath, const QString& standing)
+{
+    return "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder
+           + " is not locked against other users or other computers: where its lock file belongs, " + lockPath
+           + ", there is " + standing
+           + ", which Brisko 2008 leaves as it is. Another user or another computer may open the file at the same "
+             "time as this window, and each would overwrite the other's changes. Once "
+           + lockPath + " is removed, the next start locks the file again.";
+}
+
 // Whatever stands at the lock's path, the start goes on at once: what is
-// no lock of ours (a pipe, a socket, a symbolic link, whatever it points
-// at) is neither opened, nor waited on, nor removed, and the lock goes to
-// the runtime folder.
+// no lock of ours (a pipe, a socket, a device, a symbolic link, whatever it
+// points at) is neither opened, nor waited on, nor removed, and the lock
+// goes to the runtime folder. That lock keeps off only this user's windows
+// on this computer, so the user is told once that the file is not locked
+// against other users or computers, and what stands in the way.
 TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
 {
     QTemporaryDir elsewhere;
@@ -914,17 +928,31 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
     struct Case {
         const char* what;
         std::function<bool(const QString&)> make;
+        const char* standing;
     };
-    const Case cases[] = {
-        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
-        {"a socket", MakeSocket},
-        {"a link to a pipe", link(pipe)},
-        {"a link to an endless device", link("/dev/zero")},
-        {"a link to a device", link("/dev/null")},
-        {"a link to a folder", link(elsewhere.path())},
-        {"a link to a lock naming no owner", link(oldLock)},
-        {"a link to nothing", link(elsewhere.filePath("missing"))},
+    std::vector<Case> cases = {
+        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "a named pipe"},
+        {"a socket", MakeSocket, "a socket"},
+        {"a link to a pipe", link(pipe), "a symbolic link"},
+        {"a link to an endless device", link("/dev/zero"), "a symbolic link"},
+        {"a link to a device", link("/dev/null"), "a symbolic link"},
+        {"a link to a folder", link(elsewhere.path()), "a symbolic link"},
+        {"a link to a lock naming no owner", link(oldLock), "a symbolic link"},
+        {"a link to nothing", link(elsewhere.filePath("missing")), "a symbolic link"},
     };
+    // A device of its own, where the test may make one: the one /dev/null is.
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/null", &null), 0);
+    const QByteArray probe = QFile::encodeName(elsewhere.filePath("device"));
+    if (::mknod(probe.constData(), S_IFCHR | 0600, null.st_rdev) == 0)
+        cases.push_back({"a device",
+                         [&null](const QString& p) {
+                             return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, null.st_rdev) == 0;
+                         },
+                         "a device"});
+    else
+        std::cout << "No device case: " << std::strerror(errno) << std::endl;
     const QString ourProcess = "(process " + QString::number(QCoreApplication::applicationPid()) + ")";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -934,13 +962,16 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
         ASSERT_TRUE(c.make(lockPath));
         const QString before = Standing(lockPath);
         Window1& window = start();
-        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], NotLockedMessage(folder.path(), lockPath, c.standing));
         EXPECT_EQ(window.Risultato(0)->text(), "3");
         EXPECT_EQ(Standing(lockPath), before);
         const QString runtimeLock = RuntimeLockOf(placeDigest(folder.path()));
         EXPECT_TRUE(QFileInfo(runtimeLock).isFile());
 
-        // The runtime folder's lock holds the file.
+        // The runtime folder's lock holds the file: another start of this
+        // user's is refused, and told nothing else.
+        fw::RecordShownMessages(true);
         {
             App second;
             second.open();
@@ -956,6 +987,22 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
         EXPECT_EQ(Standing(lockPath), before);
     }
     EXPECT_TRUE(QFileInfo(oldLock).isFile());
+
+    // The Italian edition says it in Italian.
+    ASSERT_NO_FATAL_FAILURE(startNextCase());
+    writeDatabase({{8, "3"}}, "IT");
+    const QString italianLock = folder.filePath("Brisko 2008 DB (ITA).tdb.lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(italianLock).constData(), 0600), 0);
+    start("IT");
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0],
+              "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella " + folder.path()
+                  + " non è bloccato contro altri utenti o altri computer: dove va il suo file di blocco, "
+                  + italianLock
+                  + ", c'è una pipe con nome, che Brisko 2008 lascia com'è. Un altro utente o un altro computer può "
+                    "aprire il file insieme a questa finestra, e l'una sovrascriverebbe le modifiche dell'altra. "
+                    "Rimosso "
+                  + italianLock + ", il prossimo avvio blocca di nuovo il file.");
 }
 
 // Runs code, once, where a start is about to remove a lock it has found it
