@@ -149,6 +149,10 @@ public:
     // read once at start-up.
     void ScriviRigaImpostazioni();
     void LeggiRigaImpostazioni();
+    // How many bytes the settings row would take in the file with these
+    // proxy settings, the password written into it: the file's reader
+    // refuses a row past core::kLongestRowBytes.
+    qint64 SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const;
 
     // ---- The proxy password in the desktop's credential store (core/).
     // Kept there per proxy and user (core::ProxyPasswordKey), never per

@@ -1161,6 +1161,42 @@ TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
     EXPECT_EQ(ReadBytes(path()).split('\n')[6 - 1], "Switzerland");
 }
 
+// Every save rebuilds the settings row, and a row the file read may come
+// out longer: bytes that were no UTF-8 come back as three bytes each, a
+// password read without its "=" is written with them. A row past the
+// reader's bound would cost the next start the whole file, so the save
+// writes nothing and says why.
+TEST_F(ResultsFile, ASettingsRowTheFileCouldNotReadBackIsNeverSaved)
+{
+    struct Case {
+        const char* what;
+        QByteArray row;
+    };
+    const Case cases[] = {
+        {"bytes that are no UTF-8 in the address", "1<->0<->" + QByteArray(30000, '\xFF') + "<->me<->"},
+        {"a password without its \"=\", at the bound", "1<->0<->" + QByteArray(65514, 'a') + "<->me<->YWJjZA"},
+    };
+    ASSERT_EQ(cases[1].row.size(), 64 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        ASSERT_TRUE(testsupport::WriteBytes(path(), builtInBytes({{3, c.row}})));
+        const QByteArray before = ReadBytes(path());
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0],
+                  "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the folder " + folder.path()
+                      + ": with the proxy settings, its settings row would be longer than the file can hold (over "
+                        "64 KB), and the next start could not read it. Shorten the proxy address, user name or "
+                        "password with Set Proxy... (File menu).");
+        EXPECT_EQ(ReadBytes(path()), before);
+        EXPECT_TRUE(app->DatiModificati);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // A stored group order naming a team outside its group.
 
