@@ -134,7 +134,9 @@ public:
     // another window of the program has it, or the user would not open a
     // file another computer holds; nothing was touched then. A lock left by
     // a run that crashed, or one naming no owner seconds after it was made,
-    // is taken over.
+    // is taken over. Where something other than a lock stands at the lock's
+    // path, the lock goes to the runtime folder and the user is told that
+    // other users and computers are not kept off.
     bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.
@@ -149,6 +151,10 @@ public:
     // read once at start-up.
     void ScriviRigaImpostazioni();
     void LeggiRigaImpostazioni();
+    // How many bytes the settings row would take in the file with these
+    // proxy settings, the password written into it: the file's reader
+    // refuses a row past core::kLongestRowBytes.
+    qint64 SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const;
 
     // ---- The proxy password in the desktop's credential store (core/).
     // Kept there per proxy and user (core::ProxyPasswordKey), never per

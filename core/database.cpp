@@ -50,6 +50,7 @@ struct Texts {
     const char* notRegular;
     const char* tooLarge;
     const char* lineTooLong;
+    const char* settingsTooLong; // why a save writes nothing
     // What is wrong with a file whose captions are not in their rows.
     const char* ofOtherEdition;
     const char* emptyRow;     // %1 the row, %2 the caption
@@ -75,6 +76,9 @@ const Texts kItalian = {
     .notRegular = "non è un file regolare",
     .tooLarge = "è più grande di qualsiasi database dei risultati (oltre 4 MB)",
     .lineTooLong = "una riga è più lunga di qualsiasi database dei risultati (oltre 64 KB)",
+    .settingsTooLong = "con le impostazioni del proxy la sua riga delle impostazioni sarebbe più lunga di quanto il "
+                       "file possa contenere (oltre 64 KB), e il prossimo avvio non potrebbe leggerlo. Accorcia "
+                       "l'indirizzo del proxy, il nome utente o la password con Impostazioni Proxy... (menu File)",
     .ofOtherEdition = "è un database dei risultati dell'edizione inglese",
     .emptyRow = "la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto",
     .misplacedRow = "la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto",
@@ -101,6 +105,9 @@ const Texts kEnglish = {
     .notRegular = "it is not a regular file",
     .tooLarge = "it is larger than any results database (over 4 MB)",
     .lineTooLong = "a row is longer than any results database holds (over 64 KB)",
+    .settingsTooLong = "with the proxy settings, its settings row would be longer than the file can hold (over "
+                       "64 KB), and the next start could not read it. Shorten the proxy address, user name or "
+                       "password with Set Proxy... (File menu)",
     .ofOtherEdition = "it is a results database of the Italian edition",
     .emptyRow = "row %1 is empty where %2 belongs, so its rows are out of place",
     .misplacedRow = "row %1 holds %2 where %3 belongs, so its rows are out of place",
@@ -204,6 +211,14 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
     return file.left(row) + RowWithoutPasswordUnlessKept(settings, kept) + file.mid(row + settings.size());
 }
 
+// Whether a row still holds what was read from bytes that are not UTF-8,
+// and goes back as those bytes.
+bool WrittenAsRead(int i, const QString& row, const std::map<int, QByteArray>& bytesAsRead)
+{
+    const auto asRead = bytesAsRead.find(i);
+    return asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second);
+}
+
 // Writes the rows whole. A row still holding what was read from bytes that
 // are not UTF-8 goes back as those bytes; a row's own line break would shift
 // every later row on the next start, so it is written as a blank. A fixed
@@ -222,6 +237,12 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
                           bool* passwordLeftOut = nullptr)
 {
     QString settingsRow = rows[db::kSettingsRow];
+    // The next start would refuse the whole file for one row past the
+    // reader's bound. Only the settings row is built from what may grow on
+    // the way: bytes that were no UTF-8 come back as three each, a password
+    // read without its "=" is written with them.
+    if (!WrittenAsRead(db::kSettingsRow, settingsRow, bytesAsRead) && settingsRow.toUtf8().size() > kLongestRow)
+        return {.kind = fw::FileProblem::Kind::LineTooLong, .systemReason = {}};
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
     fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path),
@@ -240,9 +261,8 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
             for (const core::RowCaption& caption : captions)
                 if (caption.row == i)
                     row = caption.text;
-        const auto asRead = bytesAsRead.find(i);
-        if (asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second)) {
-            file.writeLineBytes(asRead->second);
+        if (WrittenAsRead(i, row, bytesAsRead)) {
+            file.writeLineBytes(bytesAsRead.at(i));
             continue;
         }
         file.writeLine(row.replace('\r', ' ').replace('\n', ' '));
@@ -273,6 +293,15 @@ bool HoldsNoResults(const std::vector<QString>& rows)
             if (!rows[db::MatchInfoRow(g, k)].isEmpty())
                 return false;
     return true;
+}
+
+// The settings row's five fields, the password's as it is written.
+QString SettingsRow(int group, double seconds, const QString& server, const QString& userName,
+                    const QString& passwordField)
+{
+    const QString separator = "<->";
+    return fw::Str(group) + separator + fw::Str(seconds / 3600) + separator + server + separator + userName + separator
+           + passwordField;
 }
 
 // A row's text as a message quotes it: short, on one line.
@@ -398,6 +427,8 @@ bool App::ScriviDatabase()
             problem.folder.isEmpty() ? core::FolderOf(path) : QDir::toNativeSeparators(problem.folder);
         if (problem.kind == fw::FileProblem::Kind::CopyNotKept)
             fw::ShowMessage(Filled(texts.copyNotKept, NomeDB, core::FolderOf(path), failed, Reason(*this, problem)));
+        else if (problem.kind == fw::FileProblem::Kind::LineTooLong)
+            fw::ShowMessage(Filled(texts.notSaved, NomeDB, failed, QString::fromUtf8(texts.settingsTooLong)));
         else
             fw::ShowMessage(Filled(texts.notSaved, NomeDB, failed, Reason(*this, problem)));
         return false;
@@ -467,11 +498,15 @@ void App::ScriviRigaImpostazioni()
     // A difference no number holds counts as none, here as everywhere else.
     if (!std::isfinite(TimeZoneSecondsDiff))
         TimeZoneSecondsDiff = 0;
-    const QString separator = "<->";
     // The password stays out of the row while the credential store keeps it.
     const QString password = ProxyPasswordInStore() ? QString() : fw::Base64(ProxyPassword);
-    Riga[db::kSettingsRow] = fw::Str(GruppoAttivo) + separator + fw::Str(TimeZoneSecondsDiff / 3600) + separator
-                             + ProxyServer + separator + ProxyUserName + separator + password;
+    Riga[db::kSettingsRow] = SettingsRow(GruppoAttivo, TimeZoneSecondsDiff, ProxyServer, ProxyUserName, password);
+}
+
+qint64 App::SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const
+{
+    const double seconds = std::isfinite(TimeZoneSecondsDiff) ? TimeZoneSecondsDiff : 0;
+    return SettingsRow(GruppoAttivo, seconds, server, userName, fw::Base64(password)).toUtf8().size();
 }
 
 void App::LeggiRigaImpostazioni()

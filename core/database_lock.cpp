@@ -77,6 +77,74 @@ bool ProcessRunsHere(qint64 pid)
     return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+QByteArray ProcPath(qint64 pid, const char* entry)
+{
+    return "/proc/" + QByteArray::number(pid) + entry;
+}
+
+// The last part of a path.
+QByteArray FileNameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The file name of the program a process runs, as QLockFile writes it into
+// a lock: the program may have been replaced on disk since it started.
+// Sets error and gives nothing when the system does not tell.
+std::optional<QByteArray> ProgramOf(qint64 pid, int* error)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(ProcPath(pid, "/exe").constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size()) {
+        *error = length < 0 ? errno : ENAMETOOLONG;
+        return std::nullopt;
+    }
+    target.resize(length);
+    const QByteArray replaced = " (deleted)";
+    if (target.endsWith(replaced))
+        target.chop(replaced.size());
+    return FileNameOf(target);
+}
+
+// The name the system gives a process to every user: the first 15 bytes of
+// the name of the file it was started by.
+std::optional<QByteArray> ShortNameOf(qint64 pid)
+{
+    QFile comm(QString::fromLatin1(ProcPath(pid, "/comm")));
+    if (!comm.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray name = comm.read(64);
+    if (name.endsWith('\n'))
+        name.chop(1);
+    return name;
+}
+
+// Whether the live process of a lock's number may be the run that wrote it.
+// QLockFile's own test: the process runs the program the lock names, or it
+// is another program that has come by the number since the run ended. A
+// lock that names no program is taken at its word.
+// Where the process is another user's, whose program only they may look
+// at, it is another program only when both its name and its user differ
+// from the lock's: a run started by a link of another name, or on a file
+// system that shows every file as one user's, keeps its lock.
+bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
+{
+    const QByteArray program = FileNameOf(named);
+    int error = 0;
+    if (const std::optional<QByteArray> running = ProgramOf(pid, &error))
+        return program.isEmpty() || *running == program;
+    struct stat process {};
+    const bool seen = ::stat(ProcPath(pid, "").constData(), &process) == 0;
+    // A process without a program has ended (a zombie) or is the system's.
+    if (error == ENOENT)
+        return !seen && ProcessRunsHere(pid);
+    if ((error != EACCES && error != EPERM) || !seen || program.isEmpty())
+        return true;
+    const std::optional<QByteArray> shortName = ShortNameOf(pid);
+    constexpr qsizetype kShortName = 15;
+    return !shortName || *shortName == program.left(kShortName) || process.st_uid == lock.st_uid;
+}
+
 // What stands at a lock's path, as seen once, without waiting on it and
 // without following a symbolic link.
 struct Found {
@@ -169,6 +237,7 @@ Found Look(const QString& lockPath)
 // the program, the host name, the machine id and the boot id.
 struct Owner {
     qint64 pid = 0;
+    QByteArray program;
     QString host;
     QByteArray machineId;
     QByteArray bootId;
@@ -186,6 +255,7 @@ bool ReadOwner(const QByteArray& bytes, Owner* owner)
     };
     bool ok = false;
     owner->pid = line(0).toLongLong(&ok);
+    owner->program = line(1);
     owner->host = QString::fromUtf8(line(2));
     owner->machineId = line(3).trimmed();
     owner->bootId = line(4).trimmed();
@@ -202,14 +272,15 @@ bool OfThisComputer(const Owner& owner)
     return ours.isEmpty() || owner.machineId.isEmpty() || owner.machineId == ours;
 }
 
-// A run of this computer still runs unless its process is gone, or the
-// computer has started again since it wrote its lock.
-bool RunsHere(const Owner& owner)
+// A run of this computer still runs unless its process is gone, the
+// computer has started again since it wrote its lock, or its process
+// number now belongs to another program.
+bool RunsHere(const Owner& owner, const struct stat& lock)
 {
     const QByteArray boot = QSysInfo::bootUniqueId();
     if (!boot.isEmpty() && !owner.bootId.isEmpty() && owner.bootId != boot)
         return false;
-    return ProcessRunsHere(owner.pid);
+    return ProcessRunsHere(owner.pid) && MayBeTheRun(owner.pid, owner.program, lock);
 }
 
 enum class Removal {
@@ -264,6 +335,14 @@ struct Texts {
     // The lock of another computer stays where the user chose to take it
     // over: %1 the results file's name, %2 its folder, %3 the lock file.
     const char* notRemoved;
+    // Something else stands where the lock goes: %1 to %3 as above, %4 what
+    // stands there, %5 the program's name.
+    const char* notLocked;
+    const char* pipe;
+    const char* socket;
+    const char* device;
+    const char* link;
+    const char* other;
 };
 
 const Texts kItalian = {
@@ -276,6 +355,15 @@ const Texts kItalian = {
                   "modifiche dell'altra. Aprirlo qui comunque?",
     .notRemoved = "Impossibile rimuovere il file di blocco %3 del database dei risultati (%1) nella cartella %2. "
                   "Questa finestra si chiude senza toccare il file.",
+    .notLocked = "Il database dei risultati (%1) nella cartella %2 non è bloccato contro altri utenti o altri "
+                 "computer: dove va il suo file di blocco, %3, c'è %4, che %5 lascia com'è. Un altro utente o un "
+                 "altro computer può aprire il file insieme a questa finestra, e l'una sovrascriverebbe le "
+                 "modifiche dell'altra. Rimosso %3, il prossimo avvio blocca di nuovo il file.",
+    .pipe = "una pipe con nome",
+    .socket = "un socket",
+    .device = "un dispositivo",
+    .link = "un collegamento simbolico",
+    .other = "qualcosa che non è un file",
 };
 
 const Texts kEnglish = {
@@ -288,6 +376,15 @@ const Texts kEnglish = {
                   "changes. Open it here anyway?",
     .notRemoved = "The lock file %3 of the results database (%1) in the folder %2 could not be removed. This window "
                   "closes and leaves the file untouched.",
+    .notLocked = "The results database (%1) in the folder %2 is not locked against other users or other computers: "
+                 "where its lock file belongs, %3, there is %4, which %5 leaves as it is. Another user or another "
+                 "computer may open the file at the same time as this window, and each would overwrite the "
+                 "other's changes. Once %3 is removed, the next start locks the file again.",
+    .pipe = "a named pipe",
+    .socket = "a socket",
+    .device = "a device",
+    .link = "a symbolic link",
+    .other = "something other than a file",
 };
 
 class Locking {
@@ -322,7 +419,7 @@ public:
                 continue;
             }
             case Found::Kind::Changed: continue;
-            case Found::Kind::Foreign:
+            case Found::Kind::Foreign: foreign_ = found.info.st_mode; return nullptr;
             case Found::Kind::Unknown: return nullptr;
             case Found::Kind::File:
             case Found::Kind::Folder: break;
@@ -334,7 +431,7 @@ public:
                 tellOpenElsewhere(lockPath, 0);
                 return nullptr;
             }
-            if (named && !another && RunsHere(owner)) {
+            if (named && !another && RunsHere(owner, found.info)) {
                 tellOpenElsewhere(lockPath, owner.pid);
                 return nullptr;
             }
@@ -369,7 +466,30 @@ public:
     // True when the run must end: the user has been told or has declined.
     bool refused() const { return refused_; }
 
+    // The kind of what stood at a path taken in place of a lock: no lock
+    // of ours, and none that another user or computer would find there.
+    std::optional<mode_t> foreign() const { return foreign_; }
+
+    void tellNotLocked(const QString& lockPath, mode_t standing)
+    {
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        fw::ShowMessage(QString::fromUtf8(texts_.notLocked)
+                            .arg(name_, folder_, lockFile, QString::fromUtf8(kindOf(standing)), app_.AppName));
+    }
+
 private:
+    const char* kindOf(mode_t mode) const
+    {
+        switch (mode & S_IFMT) {
+        case S_IFIFO: return texts_.pipe;
+        case S_IFSOCK: return texts_.socket;
+        case S_IFCHR:
+        case S_IFBLK: return texts_.device;
+        case S_IFLNK: return texts_.link;
+        default: return texts_.other;
+        }
+    }
+
     void tellOpenElsewhere(const QString& lockPath, qint64 pid)
     {
         refused_ = true;
@@ -400,6 +520,7 @@ private:
     const QString name_;
     const QString folder_;
     bool refused_ = false;
+    std::optional<mode_t> foreign_;
 };
 
 } // namespace
@@ -417,7 +538,9 @@ bool App::BloccaDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     Locking locking(*this, path);
-    std::unique_ptr<QLockFile> lock = locking.take(path + ".lock");
+    const QString lockPath = path + ".lock";
+    std::unique_ptr<QLockFile> lock = locking.take(lockPath);
+    const std::optional<mode_t> foreign = locking.foreign();
     // A folder that takes no new file, a pipe, a device or a symbolic link
     // at the lock's path, or what is no live lock there and cannot be
     // removed: the runtime folder holds the lock.
@@ -428,6 +551,10 @@ bool App::BloccaDatabase()
     }
     if (locking.refused())
         return false;
+    // The runtime folder's lock keeps off only this user's windows on this
+    // computer: a shared folder is open to every other at once.
+    if (foreign)
+        locking.tellNotLocked(lockPath, *foreign);
     // Without a place for a lock the run goes on unguarded rather than not at all.
     databaseLock_ = std::move(lock);
     return true;

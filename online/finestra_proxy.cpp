@@ -5,6 +5,7 @@
 #include "framework/binder.h"
 #include "framework/picture.h"
 #include "framework/seams.h"
+#include "logic/builtin_data.h"
 #include "logic/text.h"
 
 #include <QLineEdit>
@@ -62,15 +63,23 @@ bool fitsTheSettingsRow(const QString& text)
 // What the dialog says, in each edition: English where the dialog is.
 struct Texts {
     const char* refusal;
+    // %1 the settings row's bytes with the fields typed, %2 the most the
+    // file holds in a row.
+    const char* tooLong;
 };
 
 const Texts kItalian = {
     .refusal = "L'indirizzo del proxy e il nome utente non possono contenere \"<->\", "
                "un ritorno a capo o una tabulazione.",
+    .tooLong = "L'indirizzo del proxy, il nome utente e la password sono troppo lunghi insieme: il database dei "
+               "risultati li conserva in una riga, che con essi sarebbe di %1 byte, e non ne può leggere una di "
+               "oltre %2.",
 };
 
 const Texts kEnglish = {
     .refusal = "The proxy address and the user name cannot contain \"<->\", a line break or a tab.",
+    .tooLong = "The proxy address, user name and password are too long together: the results database keeps them "
+               "in one row, which would take %1 bytes with them, and it cannot read a row of more than %2.",
 };
 
 const Texts& TextsFor(const App& app)
@@ -81,6 +90,12 @@ const Texts& TextsFor(const App& app)
 QString refusalText()
 {
     return QString::fromUtf8(TextsFor(TheApp()).refusal);
+}
+
+QString tooLongText(qint64 rowBytes)
+{
+    return QString::fromUtf8(TextsFor(TheApp()).tooLong)
+        .arg(QString::number(rowBytes), QString::number(core::kLongestRowBytes));
 }
 
 } // namespace
@@ -257,14 +272,23 @@ void FinestraProxy::BottoneSi_Action()
 {
     const QString address = ProxyField()->text();
     const QString userName = UsernameField()->text();
+    const QString password = PasswordField()->text();
     if (!fitsTheSettingsRow(address) || !fitsTheSettingsRow(userName)) {
         fw::ShowMessage(refusalText());
         return;
     }
     App& app = TheApp();
+    // Counted with the password in the row, where it goes when no
+    // credential store takes it: a row the file cannot read would cost the
+    // next start the whole file.
+    const qint64 rowBytes = app.SettingsRowBytes(address, userName, password);
+    if (rowBytes > core::kLongestRowBytes) {
+        fw::ShowMessage(tooLongText(rowBytes));
+        return;
+    }
     app.ProxyServer = address;
     app.ProxyUserName = userName;
-    app.ProxyPassword = PasswordField()->text();
+    app.ProxyPassword = password;
     app.SegnaModificato();
     finish();
 }

@@ -29,15 +29,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -559,6 +563,217 @@ TEST_F(ResultsFile, ALockOfThisComputerHoldsTheFileOnlyWhileItsRunRuns)
     }
 }
 
+// LockOf, with the program the lock names replaced.
+QByteArray LockNaming(const QByteArray& pid, const QByteArray& program)
+{
+    QList<QByteArray> lines = LockOf(pid, QSysInfo::machineUniqueId()).split('\n');
+    if (lines.size() > 1)
+        lines[1] = program;
+    return lines.join('\n');
+}
+
+// A process that runs until the test ends: `sleep`, or a copy of it under
+// another name.
+class Sleeper {
+public:
+    explicit Sleeper(const QString& program) { process_.start(program, {"600"}); }
+    ~Sleeper()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    Sleeper(const Sleeper&) = delete;
+    Sleeper& operator=(const Sleeper&) = delete;
+    bool started() { return process_.waitForStarted(); }
+    QByteArray pid() const { return QByteArray::number(process_.processId()); }
+
+private:
+    QProcess process_;
+};
+
+// A child that has ended and that this process has not collected: its
+// number still stands, with no program behind it.
+class EndedChild {
+public:
+    EndedChild() : pid_(::fork())
+    {
+        if (pid_ == 0)
+            ::_exit(0);
+    }
+    ~EndedChild()
+    {
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    EndedChild(const EndedChild&) = delete;
+    EndedChild& operator=(const EndedChild&) = delete;
+    // True once it has ended, still uncollected.
+    bool ended() const
+    {
+        siginfo_t info{};
+        return pid_ > 0 && ::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOWAIT) == 0;
+    }
+    QByteArray pid() const { return QByteArray::number(pid_); }
+
+private:
+    pid_t pid_;
+};
+
+// A copy of a program under another name, executable.
+bool CopyProgram(const QString& from, const QString& to)
+{
+    return QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to)
+           && QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+// Process numbers come round within a boot: after a crash, the number in
+// the lock may belong to another program. Judged as QLockFile judges it,
+// by the name of the program the process runs, such a lock is a dead run's
+// and is taken over; a process running the program the lock names still
+// holds the file, also once its program file has been replaced on disk.
+TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAnotherProgramIsTakenOver)
+{
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    ASSERT_FALSE(sleep.isEmpty());
+    QTemporaryDir programs;
+    ASSERT_TRUE(programs.isValid());
+    const QString program = programs.filePath("brisko2008");
+    const QString replaced = programs.filePath("replaced/brisko2008");
+    ASSERT_TRUE(CopyProgram(sleep, program));
+    ASSERT_TRUE(CopyProgram(sleep, replaced));
+    Sleeper another(sleep);
+    Sleeper ours(program);
+    Sleeper oursReplaced(replaced);
+    ASSERT_TRUE(another.started() && ours.started() && oursReplaced.started());
+    ASSERT_TRUE(QFile::remove(replaced));
+    EndedChild ended;
+    ASSERT_TRUE(ended.ended());
+
+    struct Case {
+        const char* what;
+        QByteArray pid;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"another program", another.pid(), false},
+        {"a run that has ended, not yet collected", ended.pid(), false},
+        {"the program the lock names", ours.pid(), true},
+        {"the program the lock names, its file replaced since", oursReplaced.pid(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        writeDatabase({{8, "3"}});
+        const QString lockPath = path() + ".lock";
+        const QByteArray lock = LockNaming(c.pid, "brisko2008");
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+        if (c.holds) {
+            EXPECT_EQ(startUp(), nullptr);
+            EXPECT_TRUE(app->quitRequested());
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                                  + folder.path() + " is open in another window of Brisko 2008 "
+                                                  + "(process " + QString::fromLatin1(c.pid)
+                                                  + "), which holds the lock file " + lockPath
+                                                  + ". This window closes and leaves the file untouched.");
+            EXPECT_EQ(ReadBytes(lockPath), lock);
+            continue;
+        }
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        qint64 pid = 0;
+        ASSERT_TRUE(QLockFile(lockPath).getLockInfo(&pid, nullptr, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    }
+}
+
+// The helper process of the test below: takes the lock of the results
+// file in a folder (the first argument) as user nobody, who may not look
+// into the program of a process of root's, and prints "taken" or
+// "refused", then each message shown.
+int TakeTheLockAsNobody(const QStringList& arguments)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+        return 3;
+    // LeakSanitizer looks into the process's own threads as it ends.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    fw::SetApplicationFolder(arguments.value(0));
+    fw::SetEditionLanguage("EN");
+    fw::RecordShownMessages(true);
+    bool taken = false;
+    {
+        App app;
+        app.open();
+        taken = app.BloccaDatabase();
+    }
+    std::cout << (taken ? "taken" : "refused") << std::endl;
+    for (const QString& message : fw::ShownMessages())
+        std::cout << message.toStdString() << std::endl;
+    return 0;
+}
+
+const bool kNobodyRegistered = testsupport::RegisterHelper("take-the-lock-as-nobody", TakeTheLockAsNobody);
+
+// Another user's process hides its program; what every user may see of it
+// is its short name and its user. It is another program only when both
+// differ from the lock's: the lock's user may have started the program by a
+// link of another name, and a file system may show every file as one
+// user's.
+TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to take the lock as a user who may not look into root's processes";
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    ASSERT_FALSE(sleep.isEmpty());
+    Sleeper another(sleep);
+    ASSERT_TRUE(another.started());
+    // QLockFile names this process by its program's file name; every user
+    // sees the first 15 bytes of it.
+    const QByteArray ours = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    ASSERT_EQ(ReadBytes("/proc/self/comm"), ours.left(15) + "\n");
+    const QByteArray ourPid = QByteArray::number(QCoreApplication::applicationPid());
+
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(shared.path()).constData(), 65534, 65534), 0);
+    const QString lockPath = shared.filePath("Brisko 2008 DB (EN).tdb.lock");
+    struct Case {
+        const char* what;
+        QByteArray lock;
+        uid_t lockUser;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nobody's lock, root's process of another program", LockNaming(another.pid(), "brisko2008"), 65534, true},
+        {"nobody's lock, root's process of the program's name", LockNaming(ourPid, ours), 65534, false},
+        {"root's lock, root's process of another name", LockNaming(another.pid(), "brisko2008"), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
+        ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), c.lockUser, c.lockUser), 0);
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(QCoreApplication::applicationFilePath(),
+                     testsupport::HelperArguments("take-the-lock-as-nobody", {shared.path()}));
+        ASSERT_TRUE(helper.waitForFinished(60000));
+        ASSERT_EQ(helper.exitCode(), 0);
+        const QList<QByteArray> lines = helper.readAllStandardOutput().split('\n');
+        if (c.taken) {
+            EXPECT_EQ(lines.value(0), "taken");
+            EXPECT_EQ(lines.value(1), "");
+            EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
+            continue;
+        }
+        EXPECT_EQ(lines.value(0), "refused");
+        EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process "
+                                            + (c.lock.left(c.lock.indexOf('\n'))) + ")"))
+            << lines.value(1).toStdString();
+        EXPECT_EQ(ReadBytes(lockPath), c.lock);
+    }
+}
+
 // A lock of another computer (a shared or synchronised folder) may be live:
 // the user is asked, No by default, and the file is opened only on Yes.
 TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
@@ -680,10 +895,24 @@ QString Standing(const QString& path)
     return QString::number(info.st_mode & S_IFMT, 8);
 }
 
+// The message of a start whose lock went to the runtime folder because
+// something else stands at the lock's path, named.
+QString NotLockedMessage(const QString& folder, const QString& lockPath, const QString& standing)
+{
+    return "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder
+           + " is not locked against other users or other computers: where its lock file belongs, " + lockPath
+           + ", there is " + standing
+           + ", which Brisko 2008 leaves as it is. Another user or another computer may open the file at the same "
+             "time as this window, and each would overwrite the other's changes. Once "
+           + lockPath + " is removed, the next start locks the file again.";
+}
+
 // Whatever stands at the lock's path, the start goes on at once: what is
-// no lock of ours (a pipe, a socket, a symbolic link, whatever it points
-// at) is neither opened, nor waited on, nor removed, and the lock goes to
-// the runtime folder.
+// no lock of ours (a pipe, a socket, a device, a symbolic link, whatever it
+// points at) is neither opened, nor waited on, nor removed, and the lock
+// goes to the runtime folder. That lock keeps off only this user's windows
+// on this computer, so the user is told once that the file is not locked
+// against other users or computers, and what stands in the way.
 TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
 {
     QTemporaryDir elsewhere;
@@ -699,17 +928,31 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
     struct Case {
         const char* what;
         std::function<bool(const QString&)> make;
+        const char* standing;
     };
-    const Case cases[] = {
-        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
-        {"a socket", MakeSocket},
-        {"a link to a pipe", link(pipe)},
-        {"a link to an endless device", link("/dev/zero")},
-        {"a link to a device", link("/dev/null")},
-        {"a link to a folder", link(elsewhere.path())},
-        {"a link to a lock naming no owner", link(oldLock)},
-        {"a link to nothing", link(elsewhere.filePath("missing"))},
+    std::vector<Case> cases = {
+        {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "a named pipe"},
+        {"a socket", MakeSocket, "a socket"},
+        {"a link to a pipe", link(pipe), "a symbolic link"},
+        {"a link to an endless device", link("/dev/zero"), "a symbolic link"},
+        {"a link to a device", link("/dev/null"), "a symbolic link"},
+        {"a link to a folder", link(elsewhere.path()), "a symbolic link"},
+        {"a link to a lock naming no owner", link(oldLock), "a symbolic link"},
+        {"a link to nothing", link(elsewhere.filePath("missing")), "a symbolic link"},
     };
+    // A device of its own, where the test may make one: the one /dev/null is.
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/null", &null), 0);
+    const QByteArray probe = QFile::encodeName(elsewhere.filePath("device"));
+    if (::mknod(probe.constData(), S_IFCHR | 0600, null.st_rdev) == 0)
+        cases.push_back({"a device",
+                         [&null](const QString& p) {
+                             return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, null.st_rdev) == 0;
+                         },
+                         "a device"});
+    else
+        std::cout << "No device case: " << std::strerror(errno) << std::endl;
     const QString ourProcess = "(process " + QString::number(QCoreApplication::applicationPid()) + ")";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -719,13 +962,16 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
         ASSERT_TRUE(c.make(lockPath));
         const QString before = Standing(lockPath);
         Window1& window = start();
-        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0], NotLockedMessage(folder.path(), lockPath, c.standing));
         EXPECT_EQ(window.Risultato(0)->text(), "3");
         EXPECT_EQ(Standing(lockPath), before);
         const QString runtimeLock = RuntimeLockOf(placeDigest(folder.path()));
         EXPECT_TRUE(QFileInfo(runtimeLock).isFile());
 
-        // The runtime folder's lock holds the file.
+        // The runtime folder's lock holds the file: another start of this
+        // user's is refused, and told nothing else.
+        fw::RecordShownMessages(true);
         {
             App second;
             second.open();
@@ -741,6 +987,22 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
         EXPECT_EQ(Standing(lockPath), before);
     }
     EXPECT_TRUE(QFileInfo(oldLock).isFile());
+
+    // The Italian edition says it in Italian.
+    ASSERT_NO_FATAL_FAILURE(startNextCase());
+    writeDatabase({{8, "3"}}, "IT");
+    const QString italianLock = folder.filePath("Brisko 2008 DB (ITA).tdb.lock");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(italianLock).constData(), 0600), 0);
+    start("IT");
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0],
+              "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella " + folder.path()
+                  + " non è bloccato contro altri utenti o altri computer: dove va il suo file di blocco, "
+                  + italianLock
+                  + ", c'è una pipe con nome, che Brisko 2008 lascia com'è. Un altro utente o un altro computer può "
+                    "aprire il file insieme a questa finestra, e l'una sovrascriverebbe le modifiche dell'altra. "
+                    "Rimosso "
+                  + italianLock + ", il prossimo avvio blocca di nuovo il file.");
 }
 
 // Runs code, once, where a start is about to remove a lock it has found it
@@ -897,6 +1159,42 @@ TEST_F(ResultsFile, BytesTheUserNeverEditedAreWrittenBackAsRead)
     clickGroupButton(window, 0);
     app->_SaveDatabase_Action();
     EXPECT_EQ(ReadBytes(path()).split('\n')[6 - 1], "Switzerland");
+}
+
+// Every save rebuilds the settings row, and a row the file read may come
+// out longer: bytes that were no UTF-8 come back as three bytes each, a
+// password read without its "=" is written with them. A row past the
+// reader's bound would cost the next start the whole file, so the save
+// writes nothing and says why.
+TEST_F(ResultsFile, ASettingsRowTheFileCouldNotReadBackIsNeverSaved)
+{
+    struct Case {
+        const char* what;
+        QByteArray row;
+    };
+    const Case cases[] = {
+        {"bytes that are no UTF-8 in the address", "1<->0<->" + QByteArray(30000, '\xFF') + "<->me<->"},
+        {"a password without its \"=\", at the bound", "1<->0<->" + QByteArray(65514, 'a') + "<->me<->YWJjZA"},
+    };
+    ASSERT_EQ(cases[1].row.size(), 64 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        ASSERT_TRUE(testsupport::WriteBytes(path(), builtInBytes({{3, c.row}})));
+        const QByteArray before = ReadBytes(path());
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        ASSERT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(fw::ShownMessages()[0],
+                  "The results database (Brisko 2008 DB (EN).tdb) could not be saved in the folder " + folder.path()
+                      + ": with the proxy settings, its settings row would be longer than the file can hold (over "
+                        "64 KB), and the next start could not read it. Shorten the proxy address, user name or "
+                        "password with Set Proxy... (File menu).");
+        EXPECT_EQ(ReadBytes(path()), before);
+        EXPECT_TRUE(app->DatiModificati);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -261,6 +261,84 @@ TEST_F(ProxyDialog, OkRefusesWhatWouldSplitTheSettingsRow)
     EXPECT_TRUE(fw::ShownMessages()[0].startsWith("L'indirizzo del proxy e il nome utente non possono contenere"));
 }
 
+// The results file's reader refuses a row longer than 64 KB of UTF-8, and
+// with it the whole file. OK refuses an address, user name and password
+// that would take the settings row past that, the password counted as the
+// file holds it (Base64 of a byte a letter) where no credential store
+// takes it. A row at the bound is saved and reads back.
+TEST_F(ProxyDialog, OkRefusesWhatWouldMakeTheSettingsRowTooLongToRead)
+{
+    constexpr int kBound = 64 * 1024;
+    const QString euro = QString::fromUtf8("\u20ac");   // three bytes
+    const QString eAcute = QString::fromUtf8("\u00e9"); // two bytes, one in the password's field
+    const QString longest(32767, 'a');                  // the most a field takes
+    struct Case {
+        const char* what;
+        QString address;
+        QString user;
+        QString password;
+        int rowBytes; // "1<->0<->", the fields, two separators, the password's Base64
+    };
+    const Case cases[] = {
+        {"ASCII, at the bound", longest, QString(32755, 'b'), "", kBound},
+        {"ASCII, a byte past it", longest, QString(32756, 'b'), "", kBound + 1},
+        {"three-byte letters, at the bound", "p", euro.repeated(21840) + "a", "", kBound},
+        {"three-byte letters, a byte past it", "p", euro.repeated(21840) + eAcute, "", kBound + 1},
+        {"with a password, at the bound", longest, QString(32751, 'b'), "xyz", kBound},
+        {"with a password, past it", longest, QString(32751, 'b'), "xyzw", kBound + 4},
+        {"with a password of two-byte letters, at the bound", longest, QString(32751, 'b'), eAcute.repeated(3), kBound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        start("EN");
+        setSettings("kept.example", "kept", "pw");
+        FinestraProxy& d = openDialog();
+        d.ProxyField()->setText(c.address);
+        d.UsernameField()->setText(c.user);
+        d.PasswordField()->setText(c.password);
+        ASSERT_EQ(d.ProxyField()->text(), c.address);
+        ASSERT_EQ(d.UsernameField()->text(), c.user);
+        d.BottoneSi()->push();
+        if (c.rowBytes > kBound) {
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_EQ(fw::ShownMessages()[0],
+                      QString("The proxy address, user name and password are too long together: the results "
+                              "database keeps them in one row, which would take %1 bytes with them, and it cannot "
+                              "read a row of more than 65536.")
+                          .arg(c.rowBytes));
+            EXPECT_FALSE(d.isClosed());
+            expectSettings("kept.example", "kept", "pw");
+            EXPECT_FALSE(app->DatiModificati);
+            d.BottoneAnnulla()->push();
+            ASSERT_TRUE(waitClosed());
+            continue;
+        }
+        ASSERT_TRUE(waitClosed());
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        expectSettings(c.address, c.user, c.password);
+        app->ComandoSalva();
+        EXPECT_FALSE(app->DatiModificati);
+        EXPECT_EQ(testsupport::ReadBytes(databasePath()).split('\n').value(2).size(), c.rowBytes);
+        restart();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        expectSettings(c.address, c.user, c.password);
+    }
+
+    // The Italian edition says it in Italian.
+    ASSERT_NO_FATAL_FAILURE(startNextCase());
+    start("IT");
+    FinestraProxy& d = openDialog();
+    d.ProxyField()->setText(longest);
+    d.UsernameField()->setText(longest);
+    d.BottoneSi()->push();
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_EQ(fw::ShownMessages()[0],
+              "L'indirizzo del proxy, il nome utente e la password sono troppo lunghi insieme: il database dei "
+              "risultati li conserva in una riga, che con essi sarebbe di 65548 byte, e non ne può leggere una di "
+              "oltre 65536.");
+}
+
 TEST_F(ProxyDialog, EscapeAndTheWindowManagersCloseDoNothing)
 {
     start("EN");
