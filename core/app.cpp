@@ -50,8 +50,16 @@ void App::SegnaDatabaseLetto()
     SegnaOgniPaginaDaAggiornare();
 }
 
+void App::SegnaRigheDiverseDalFile()
+{
+    DatiModificati = true;
+}
+
 void App::SegnaRigheSostituite()
 {
+    // The new rows are this edition's, and none holds what the file held.
+    rowsAsRead_.clear();
+    databaseLanguage_ = AppLanguage;
     DatiModificati = true;
     DatiGruppoModificati = true;
     SegnaOgniPaginaDaAggiornare();
