@@ -3,6 +3,7 @@
 #include "core/menu.h"
 #include "core/web_addresses.h"
 #include "framework/seams.h"
+#include "logic/builtin_data.h"
 #include "logic/text.h"
 
 #include <QLockFile>
@@ -49,8 +50,16 @@ void App::SegnaDatabaseLetto()
     SegnaOgniPaginaDaAggiornare();
 }
 
+void App::SegnaRigheDiverseDalFile()
+{
+    DatiModificati = true;
+}
+
 void App::SegnaRigheSostituite()
 {
+    // The new rows are this edition's, and none holds what the file held.
+    rowsAsRead_.clear();
+    databaseLanguage_ = AppLanguage;
     DatiModificati = true;
     DatiGruppoModificati = true;
     SegnaOgniPaginaDaAggiornare();
@@ -130,7 +139,7 @@ void App::Event_Open()
     const QString cr = fw::Chr(13);
 
     if (InItalian()) {
-        DaStabilireTxt = "(da stabilire)";
+        DaStabilireTxt = core::PlaceholderText(AppLanguage);
         NomeDB = "Brisko 2008 DB (ITA).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_it.txt";
         MsgConnessioneinCorso = "Connessione al server in corso ...";
@@ -145,7 +154,7 @@ void App::Event_Open()
         DonationURL = donation("IT");
     }
     if (InEnglish()) {
-        DaStabilireTxt = "(not fixed)";
+        DaStabilireTxt = core::PlaceholderText(AppLanguage);
         NomeDB = "Brisko 2008 DB (EN).tdb";
         NomeDBOnLine = web::UpdateBase() + "/brisko2008/onlineupdate/db_brisko2008_en.txt";
         MsgConnessioneinCorso = "Contacting host ...";

@@ -84,6 +84,10 @@ public:
     // page switch consumes the flags (main_window/page_switch.cpp).
     // The file just read at start-up: nothing unsaved, every page to fill.
     void SegnaDatabaseLetto();
+    // The rows read at start-up differ from the file: rows it lacked were
+    // taken from the built-in data, or lines past its last row left out.
+    // Unsaved, so that a save writes the file as it is shown.
+    void SegnaRigheDiverseDalFile();
     // The rows replaced by an online update: unsaved, and every page stale.
     void SegnaRigheSostituite();
     // A group score edited: unsaved, group data changed, statistics stale.
@@ -198,6 +202,20 @@ public:
     // could not read (the rows then hold the built-in data): no save
     // replaces it unless the user answers a question that says so.
     bool DatabaseUnread = false;
+    // A row written back as the bytes that stood in the file while it still
+    // holds the text it was read as: bytes that are not UTF-8, and the
+    // other edition's placeholder, which the rows hold as this edition's.
+    struct RowAsRead {
+        QString text;
+        QByteArray bytes;
+    };
+    // True when the rows start-up read differ from the file (see
+    // SegnaRigheDiverseDalFile).
+    bool DatabaseDiffersFromFile() const { return databaseDiffersFromFile_; }
+    // The edition whose texts the rows hold: AppLanguage, unless the file
+    // read at start-up holds the other edition's. A save writes them back
+    // in it.
+    const QString& DatabaseLanguage() const { return databaseLanguage_; }
     // True once start-up has told the user that the results folder cannot
     // be written: a results file that cannot be created there, for that same
     // reason, is not told again.
@@ -255,9 +273,9 @@ private:
     std::unique_ptr<QLockFile> databaseLock_;
     // The file's content when last read or written, to tell another's edit.
     QByteArray databaseFingerprint_;
-    // Rows read from bytes that are not UTF-8, as they stood in the file: a
-    // row still holding what was read is written back as those bytes.
-    std::map<int, QByteArray> rowBytes_;
+    std::map<int, RowAsRead> rowsAsRead_;
+    bool databaseDiffersFromFile_ = false;
+    QString databaseLanguage_;
     struct {
         quint64 number = 0;       // of the latest lookup: an earlier one's answers are dropped
         quint64 writesBefore = 0; // writes finished when the latest lookup began

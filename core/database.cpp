@@ -32,14 +32,21 @@ void restrictToOwner(const QString& path)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-core::BuiltInContext builtInContext(const App& app)
+core::BuiltInContext builtInContext(const App& app, const QString& language)
 {
-    return {.appLanguage = app.AppLanguage,
-            .daStabilireTxt = app.DaStabilireTxt,
+    return {.appLanguage = language,
+            .daStabilireTxt = language == app.AppLanguage ? app.DaStabilireTxt : core::PlaceholderText(language),
             .webSiteURL = app.WebSiteURL,
             .appVersion = app.AppVersion,
             .docType = app.DocType,
             .timeZoneSecondsDiff = app.TimeZoneSecondsDiff};
+}
+
+// The lines a new file of the language holds: this edition's with the
+// placeholder the rows hold, the other's with that edition's own.
+QStringList BuiltInRows(const App& app, const QString& language)
+{
+    return core::BuiltInDatabaseRows(builtInContext(app, language));
 }
 
 // What the messages about the results file say, in each edition. In the
@@ -52,7 +59,6 @@ struct Texts {
     const char* lineTooLong;
     const char* settingsTooLong; // why a save writes nothing
     // What is wrong with a file whose captions are not in their rows.
-    const char* ofOtherEdition;
     const char* emptyRow;     // %1 the row, %2 the caption
     const char* misplacedRow; // %1 the row, %2 what it holds, %3 the caption
     // Start-up on the built-in data, and the save.
@@ -63,9 +69,14 @@ struct Texts {
     const char* notRead;
     const char* notSaved;
     const char* copyNotKept; // %3 the copy's folder, %4 the reason
-    // A file read as far as it goes: %3 its last line, %4 the first
-    // caption's row past it, %5 that caption.
+    // A file read as far as it goes, the rest taken from the built-in
+    // data: %3 its last whole line; for endsInLine, %3 the line it ends
+    // inside and %4 what that line holds.
+    const char* emptyFile;
     const char* endsEarly;
+    const char* endsInLine;
+    // A file with lines past its last row: %3 the first of them.
+    const char* linesPast;
     // Replacing on save a file this window did not read or write.
     const char* replaceUnread;
     const char* replaceChanged;
@@ -79,7 +90,6 @@ const Texts kItalian = {
     .settingsTooLong = "con le impostazioni del proxy la sua riga delle impostazioni sarebbe più lunga di quanto il "
                        "file possa contenere (oltre 64 KB), e il prossimo avvio non potrebbe leggerlo. Accorcia "
                        "l'indirizzo del proxy, il nome utente o la password con Impostazioni Proxy... (menu File)",
-    .ofOtherEdition = "è un database dei risultati dell'edizione inglese",
     .emptyRow = "la riga %1 è vuota dove va %2, quindi le sue righe sono fuori posto",
     .misplacedRow = "la riga %1 contiene %2 dove va %3, quindi le sue righe sono fuori posto",
     .builtInShown = " Sono mostrati i dati del torneo incorporati nel programma",
@@ -90,8 +100,16 @@ const Texts kItalian = {
     .notSaved = "Impossibile registrare il database dei risultati (%1) nella cartella %2: %3.",
     .copyNotKept = "Impossibile registrare il database dei risultati (%1) nella cartella %2: prima di riscriverlo "
                    "sul posto se ne conserva una copia, che non è stato possibile scrivere nella cartella %3: %4.",
-    .endsEarly = "Il database dei risultati (%1) nella cartella %2 termina dopo la riga %3, prima della riga %4 "
-                 "(%5): le righe successive partono vuote. Registrando, il file viene scritto per intero.",
+    .emptyFile = "Il database dei risultati (%1) nella cartella %2 è vuoto: è letto dai dati del torneo incorporati "
+                 "nel programma, senza risultati. Registrando, il file viene scritto per intero.",
+    .endsEarly = "Il database dei risultati (%1) nella cartella %2 termina dopo la riga %3: il resto è letto dai "
+                 "dati del torneo incorporati nel programma, senza risultati. Registrando, il file viene scritto per "
+                 "intero.",
+    .endsInLine = "Il database dei risultati (%1) nella cartella %2 termina a metà della riga %3 (%4): quella riga e "
+                  "il resto sono letti dai dati del torneo incorporati nel programma, senza risultati. Registrando, "
+                  "il file viene scritto per intero.",
+    .linesPast = "Il database dei risultati (%1) nella cartella %2 ha righe oltre l'ultima (la riga 165), che non "
+                 "vengono lette, a partire da %3: registrando, vengono tralasciate.",
     .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
                      "Registrando, verrà sostituito dai dati mostrati e il suo contenuto andrà perso. "
                      "Sostituire il file non letto?",
@@ -108,7 +126,6 @@ const Texts kEnglish = {
     .settingsTooLong = "with the proxy settings, its settings row would be longer than the file can hold (over "
                        "64 KB), and the next start could not read it. Shorten the proxy address, user name or "
                        "password with Set Proxy... (File menu)",
-    .ofOtherEdition = "it is a results database of the Italian edition",
     .emptyRow = "row %1 is empty where %2 belongs, so its rows are out of place",
     .misplacedRow = "row %1 holds %2 where %3 belongs, so its rows are out of place",
     .builtInShown = " The built-in tournament data is shown instead",
@@ -119,8 +136,14 @@ const Texts kEnglish = {
     .notSaved = "The results database (%1) could not be saved in the folder %2: %3.",
     .copyNotKept = "The results database (%1) could not be saved in the folder %2: a copy of it is kept before "
                    "it is rewritten in place, and that copy could not be written in the folder %3: %4.",
-    .endsEarly = "The results database (%1) in the folder %2 ends after line %3, before row %4 (%5): the rows past "
-                 "it start empty. Saving writes the file whole.",
+    .emptyFile = "The results database (%1) in the folder %2 is empty: it is read from the tournament's built-in "
+                 "data, with no results. Saving writes the file whole.",
+    .endsEarly = "The results database (%1) in the folder %2 ends after line %3: the rest of it is read from the "
+                 "tournament's built-in data, with no results. Saving writes the file whole.",
+    .endsInLine = "The results database (%1) in the folder %2 ends partway through line %3 (%4): that line and the "
+                  "rest are read from the tournament's built-in data, with no results. Saving writes the file whole.",
+    .linesPast = "The results database (%1) in the folder %2 has lines past its last row (line 165), which are not "
+                 "read, starting with %3: saving leaves them out.",
     .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
                      "Saving replaces it with the data shown, and what it holds is lost. Replace the unread file?",
     .replaceChanged = "The results database (%1) in the folder %2 was changed outside this window since it was read "
@@ -211,20 +234,20 @@ QByteArray FileWithoutPasswordUnlessKept(const QByteArray& file, const QByteArra
     return file.left(row) + RowWithoutPasswordUnlessKept(settings, kept) + file.mid(row + settings.size());
 }
 
-// Whether a row still holds what was read from bytes that are not UTF-8,
-// and goes back as those bytes.
-bool WrittenAsRead(int i, const QString& row, const std::map<int, QByteArray>& bytesAsRead)
+// Whether a row still holds the text it was read as, and goes back as the
+// bytes that stood in the file.
+bool WrittenAsRead(int i, const QString& row, const std::map<int, App::RowAsRead>& rowsAsRead)
 {
-    const auto asRead = bytesAsRead.find(i);
-    return asRead != bytesAsRead.end() && row == QString::fromUtf8(asRead->second);
+    const auto asRead = rowsAsRead.find(i);
+    return asRead != rowsAsRead.end() && row == asRead->second.text;
 }
 
-// Writes the rows whole. A row still holding what was read from bytes that
-// are not UTF-8 goes back as those bytes; a row's own line break would shift
-// every later row on the next start, so it is written as a blank. A fixed
-// caption's row left empty (a file that ended before it) gets its caption
-// back: without it the next start would take the file for one whose rows
-// are out of place.
+// Writes the rows whole. A row still holding the text it was read as goes
+// back as the bytes that stood in the file; a row's own line break would
+// shift every later row on the next start, so it is written as a blank. A
+// fixed caption's row left empty gets its caption back (the file's
+// edition's): without it the next start would take the file for one whose
+// rows are out of place.
 //
 // The proxy password in the settings row goes only into a file no one else
 // may read: created owner-only, or, rewritten in place, restricted first.
@@ -233,7 +256,7 @@ bool WrittenAsRead(int i, const QString& row, const std::map<int, QByteArray>& b
 // before an in-place write never keeps a password the file no longer holds.
 // passwordLeftOut says whether a password was left out so.
 fw::FileProblem WriteRows(const QString& path, const QString& name, const std::vector<QString>& rows,
-                          const std::map<int, QByteArray>& bytesAsRead, const QList<core::RowCaption>& captions,
+                          const std::map<int, App::RowAsRead>& rowsAsRead, const QList<core::RowCaption>& captions,
                           bool* passwordLeftOut = nullptr)
 {
     QString settingsRow = rows[db::kSettingsRow];
@@ -241,7 +264,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     // reader's bound. Only the settings row is built from what may grow on
     // the way: bytes that were no UTF-8 come back as three each, a password
     // read without its "=" is written with them.
-    if (!WrittenAsRead(db::kSettingsRow, settingsRow, bytesAsRead) && settingsRow.toUtf8().size() > kLongestRow)
+    if (!WrittenAsRead(db::kSettingsRow, settingsRow, rowsAsRead) && settingsRow.toUtf8().size() > kLongestRow)
         return {.kind = fw::FileProblem::Kind::LineTooLong, .systemReason = {}};
     const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
     QByteArray passwordWritten;
@@ -261,8 +284,8 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
             for (const core::RowCaption& caption : captions)
                 if (caption.row == i)
                     row = caption.text;
-        if (WrittenAsRead(i, row, bytesAsRead)) {
-            file.writeLineBytes(bytesAsRead.at(i));
+        if (WrittenAsRead(i, row, rowsAsRead)) {
+            file.writeLineBytes(rowsAsRead.at(i).bytes);
             continue;
         }
         file.writeLine(row.replace('\r', ' ').replace('\n', ' '));
@@ -279,18 +302,80 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
 fw::FileProblem CreateFromBuiltIn(const App& app)
 {
     std::vector<QString> rows(kFileRows + 1);
-    const QStringList builtIn = core::BuiltInDatabaseRows(builtInContext(app));
+    const QStringList builtIn = BuiltInRows(app, app.AppLanguage);
     for (int i = 1; i <= kFileRows && i - 1 < builtIn.size(); ++i)
         rows[i] = builtIn[i - 1];
     return WriteRows(fw::ApplicationFile(app.NomeDB), app.NomeDB, rows, {}, {});
 }
 
-// No group's fixture in it: no tournament to show, whatever else it holds.
-bool HoldsNoResults(const std::vector<QString>& rows)
+// The file's lines as start-up reads them.
+struct FileLines {
+    std::vector<QString> rows = std::vector<QString>(kFileRows + 1); // 1 to 165, empty past the file's end
+    std::map<int, QByteArray> bytes;                                 // rows whose bytes are not their text's UTF-8
+    int lines = 0;                                                   // how many of the 165 the file holds
+    bool lastLineEnded = true;
+    std::optional<QByteArray> pastLastRow; // the first line after line 165
+    fw::FileProblem problem;
+};
+
+// Reads rows 1 to 165, and the first line after them, if any, to tell the
+// user about it: within the bounds of the file and of a row.
+FileLines ReadLines(const QString& path)
 {
+    FileLines read;
+    fw::TextInput file(path, {.fileBytes = kLargestFile, .lineBytes = kLongestRow});
+    for (int i = 1; i <= kFileRows && !file.problem() && !file.atEnd(); ++i) {
+        const QByteArray bytes = file.readLineBytes();
+        read.rows[i] = QString::fromUtf8(bytes);
+        if (read.rows[i].toUtf8() != bytes)
+            read.bytes[i] = bytes;
+        read.lines = i;
+        read.lastLineEnded = file.lastLineEnded();
+    }
+    read.problem = file.problem();
+    if (!read.problem && !file.atEnd()) {
+        const QByteArray past = file.readLineBytes();
+        read.pastLastRow = file.problem() ? file.overlongLineStart() : past;
+    }
+    return read;
+}
+
+// A file read as one edition's: how many of its rows it holds whole, and
+// the first of that edition's captions not in its row among them.
+struct EditionFit {
+    QString language;
+    int wholeRows = 0;
+    std::optional<core::RowCaption> misplaced;
+};
+
+// A last line that the file ends inside, and that is the start of what a
+// new file of the edition holds in that row, is a row cut short: it is not
+// one of the rows the file holds whole.
+EditionFit FitTo(const App& app, const FileLines& read, const QString& language)
+{
+    EditionFit fit{.language = language, .wholeRows = read.lines, .misplaced = std::nullopt};
+    if (!read.lastLineEnded && read.lines > 0) {
+        const QString& last = read.rows[read.lines];
+        const QString whole = BuiltInRows(app, language).value(read.lines - 1);
+        if (last.size() < whole.size() && whole.startsWith(last, Qt::CaseInsensitive))
+            --fit.wholeRows;
+    }
+    const QStringList held(read.rows.begin() + 1, read.rows.begin() + 1 + fit.wholeRows);
+    fit.misplaced = core::MisplacedCaption(held, core::FixedCaptions(language));
+    if (fit.misplaced && fit.misplaced->row > fit.wholeRows)
+        fit.misplaced.reset();
+    return fit;
+}
+
+// The file reaches the first stage, and no match of it is there: no
+// tournament to show, whatever else it holds.
+bool HoldsNoResults(const std::vector<QString>& rows, int lines)
+{
+    if (lines < db::MatchInfoRow(1, 0))
+        return false;
     for (int g = 1; g <= 4; ++g)
         for (int k = 0; k <= 5; ++k)
-            if (!rows[db::MatchInfoRow(g, k)].isEmpty())
+            if (db::MatchInfoRow(g, k) <= lines && !rows[db::MatchInfoRow(g, k)].isEmpty())
                 return false;
     return true;
 }
@@ -314,37 +399,55 @@ QString Quoted(const QString& text)
     return "\"" + shown + "\"";
 }
 
-// The first of the edition's fixed captions that does not stand in its row
-// among the first `lines` rows, or that comes after them.
-std::optional<core::RowCaption> FirstMisplacedCaption(const std::vector<QString>& rows, int lines,
-                                                      const QString& language)
+// Why rows whose captions are not in their rows are not read, in the
+// edition's language. A line added or lost in the middle, a file whose
+// lines were split other than at its line ends, or a mix of the two
+// editions' captions would otherwise show half a tournament, and the next
+// save would write it back into the wrong rows.
+QString Misread(const App& app, const std::vector<QString>& rows, const core::RowCaption& misplaced)
 {
-    const QStringList read(rows.begin() + 1, rows.begin() + 1 + lines);
-    return core::MisplacedCaption(read, core::FixedCaptions(language));
-}
-
-// What is wrong with rows read from a file of `lines` lines, in the
-// edition's language; empty when every fixed caption among those lines
-// stands in its row. A line added or lost in the middle, a file
-// whose lines were split other than at its line ends, or the other
-// edition's file would otherwise show half a tournament, and the next save
-// would write it back into the wrong rows. A file that merely ends early
-// is not misread: the rows past its end start empty.
-QString Misread(const App& app, const std::vector<QString>& rows, int lines)
-{
-    const std::optional<core::RowCaption> misplaced = FirstMisplacedCaption(rows, lines, app.AppLanguage);
-    if (!misplaced || misplaced->row > lines)
-        return {};
     const Texts& texts = TextsFor(app);
-    const std::optional<core::RowCaption> other = FirstMisplacedCaption(rows, lines, texts.otherEdition);
-    if (!other || other->row > lines)
-        return QString::fromUtf8(texts.ofOtherEdition);
-    const QString caption = Quoted(misplaced->text);
-    const QString row = QString::number(misplaced->row);
-    const QString found = rows[misplaced->row];
+    const QString caption = Quoted(misplaced.text);
+    const QString row = QString::number(misplaced.row);
+    const QString found = rows[misplaced.row];
     if (found.trimmed().isEmpty())
         return Filled(texts.emptyRow, row, caption);
     return Filled(texts.misplacedRow, row, Quoted(found), caption);
+}
+
+// The other edition's placeholder stands in the rows as this edition's,
+// which every page knows; the file gets back what it held.
+void TakeAsOwnPlaceholder(std::vector<QString>& rows, std::map<int, App::RowAsRead>& rowsAsRead,
+                          const QString& otherPlaceholder, const QString& ownPlaceholder)
+{
+    if (ownPlaceholder.isEmpty() || otherPlaceholder.isEmpty() || fw::TextEqual(otherPlaceholder, ownPlaceholder))
+        return;
+    for (int g = 1; g <= 4; ++g)
+        for (int p = 0; p < 4; ++p) {
+            const int row = db::GroupOrderRow(g, p);
+            if (!fw::TextEqual(rows[row], otherPlaceholder))
+                continue;
+            const auto asRead = rowsAsRead.find(row);
+            const QByteArray bytes = asRead != rowsAsRead.end() ? asRead->second.bytes : rows[row].toUtf8();
+            rowsAsRead[row] = {ownPlaceholder, bytes};
+            rows[row] = ownPlaceholder;
+        }
+}
+
+// What start-up tells of rows that differ from the file: where a short file
+// ends, or the first of its lines past the last row (a file that has those
+// is not short).
+QString DifferenceNotice(const App& app, const FileLines& read, const EditionFit& fit, bool completed)
+{
+    const Texts& texts = TextsFor(app);
+    const QString folder = core::FolderOf(fw::ApplicationFile(app.NomeDB));
+    if (!completed)
+        return Filled(texts.linesPast, app.NomeDB, folder, Quoted(QString::fromUtf8(read.pastLastRow.value_or(""))));
+    if (read.lines == 0)
+        return Filled(texts.emptyFile, app.NomeDB, folder);
+    if (fit.wholeRows < read.lines)
+        return Filled(texts.endsInLine, app.NomeDB, folder, QString::number(read.lines), Quoted(read.rows[read.lines]));
+    return Filled(texts.endsEarly, app.NomeDB, folder, QString::number(read.lines));
 }
 
 } // namespace
@@ -353,53 +456,64 @@ void App::LeggiDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     DatabaseUnread = false;
-    rowBytes_.clear();
+    databaseDiffersFromFile_ = false;
+    databaseLanguage_ = AppLanguage;
+    rowsAsRead_.clear();
     // Only an empty place gets a new file: whatever stands there is the user's.
     fw::FileProblem created;
     if (!fw::PathTaken(path))
         created = CreateFromBuiltIn(*this);
 
-    fw::TextInput file(path, {.fileBytes = kLargestFile, .lineBytes = kLongestRow});
-    std::vector<QString> rows(kFileRows + 1);
-    std::map<int, QByteArray> bytesAsRead;
-    // A short file leaves the rows past its end empty.
-    int lines = 0;
-    for (int i = 1; i <= kFileRows && !file.problem() && !file.atEnd(); ++i) {
-        const QByteArray bytes = file.readLineBytes();
-        rows[i] = QString::fromUtf8(bytes);
-        if (rows[i].toUtf8() != bytes)
-            bytesAsRead[i] = bytes;
-        lines = i;
-    }
-    const fw::FileProblem problem = file.problem();
-    const bool noResults = !problem && HoldsNoResults(rows);
-    // Read like the online page is: every fixed caption in its row, as far
-    // as the file goes.
-    const QString misread = problem || noResults ? QString() : Misread(*this, rows, lines);
+    const FileLines read = ReadLines(path);
+    const fw::FileProblem& problem = read.problem;
+    const Texts& texts = TextsFor(*this);
+    // Read like the online page is, as far as the file goes: every fixed
+    // caption in its row, all of this edition or all of the other's.
+    const EditionFit own = FitTo(*this, read, AppLanguage);
+    const EditionFit other = FitTo(*this, read, texts.otherEdition);
+    const EditionFit& fit = !own.misplaced || other.misplaced ? own : other;
+    const bool noResults = !problem && HoldsNoResults(read.rows, fit.wholeRows);
+    QString misread;
+    if (!problem && !noResults && fit.misplaced)
+        // Told by the edition whose captions stand longest in place.
+        misread = Misread(*this, read.rows, *(other.misplaced->row > own.misplaced->row ? other : own).misplaced);
     if (!problem && !noResults && misread.isEmpty()) {
-        for (int i = 1; i <= kFileRows; ++i)
-            Riga[i] = rows[i];
-        rowBytes_ = std::move(bytesAsRead);
+        // The rows past those the file holds whole are those of a new file
+        // of its edition: a short file keeps its tournament, and its next
+        // save gives it back whole.
+        const QStringList builtIn = BuiltInRows(*this, fit.language);
+        bool completed = false;
+        for (int i = 1; i <= kFileRows; ++i) {
+            if (i <= fit.wholeRows) {
+                Riga[i] = read.rows[i];
+                if (const auto bytes = read.bytes.find(i); bytes != read.bytes.end())
+                    rowsAsRead_[i] = {Riga[i], bytes->second};
+                continue;
+            }
+            Riga[i] = builtIn.value(i - 1);
+            completed = completed || !Riga[i].isEmpty();
+        }
+        TakeAsOwnPlaceholder(Riga, rowsAsRead_, core::PlaceholderText(texts.otherEdition), DaStabilireTxt);
+        databaseLanguage_ = fit.language;
         databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
-        // Read as it stands; what it lacks is told once.
-        if (const std::optional<core::RowCaption> next = FirstMisplacedCaption(rows, lines, AppLanguage))
-            fw::ShowMessage(Filled(TextsFor(*this).endsEarly, NomeDB, core::FolderOf(path), QString::number(lines),
-                                   QString::number(next->row), Quoted(next->text)));
+        // What differs from the file is told once: it is a change to save.
+        databaseDiffersFromFile_ = completed || read.pastLastRow;
+        if (databaseDiffersFromFile_)
+            fw::ShowMessage(DifferenceNotice(*this, read, fit, completed));
         return;
     }
 
     // Start on the built-in data in memory, and say why: the user's file
     // stays as it is until they confirm replacing it.
-    const QStringList builtIn = core::BuiltInDatabaseRows(builtInContext(*this));
+    const QStringList builtIn = BuiltInRows(*this, AppLanguage);
     for (int i = 1; i <= kFileRows; ++i)
-        Riga[i] = i - 1 < builtIn.size() ? builtIn[i - 1] : QString();
+        Riga[i] = builtIn.value(i - 1);
     DatabaseUnread = fw::PathTaken(path);
     databaseFingerprint_ = fw::FileFingerprint(path, kLargestFile);
     // No file could be made in a folder start-up has already told about.
     if (problem && !DatabaseUnread && FolderRefused)
         return;
     const QString folder = core::FolderOf(path);
-    const Texts& texts = TextsFor(*this);
     const QString shown = QString::fromUtf8(texts.builtInShown);
     const QString kept = QString::fromUtf8(texts.fileKept);
     QString message;
@@ -417,7 +531,7 @@ bool App::ScriviDatabase()
     const QString path = fw::ApplicationFile(NomeDB);
     bool passwordLeftOut = false;
     const fw::FileProblem problem =
-        WriteRows(path, NomeDB, Riga, rowBytes_, core::FixedCaptions(AppLanguage), &passwordLeftOut);
+        WriteRows(path, NomeDB, Riga, rowsAsRead_, core::FixedCaptions(databaseLanguage_), &passwordLeftOut);
     if (passwordLeftOut)
         proxyPasswordLeftOutOfFile();
     if (problem) {

@@ -132,6 +132,8 @@ void Dialog1::Inizializzazione()
     app.LeggiDatabase();
 
     app.SegnaDatabaseLetto();
+    if (app.DatabaseDiffersFromFile())
+        app.SegnaRigheDiverseDalFile();
     app.DisabilitaSensibilitaMenuQualifiche = false;
     app.SospendiSensibilitaTabellone = false;
 

@@ -29,17 +29,23 @@ const fw::Picture* NamedPicture(const QString& name)
 const fw::Picture* App::AssegnaBandiera(const QString& squadra) const
 {
     // Every flag shown is looked up on every paint: the names found are kept
-    // for the language and draw marker they were found with.
+    // for the languages and draw marker they were found with.
     struct Found {
-        QString language, drawMarker;
+        QString language, rowsLanguage, drawMarker;
         QHash<QString, QString> names;
     };
     static Found found;
-    if (found.language != AppLanguage || found.drawMarker != MsgPareggioImpossibile || found.names.size() > 256)
-        found = {AppLanguage, MsgPareggioImpossibile, {}};
+    if (found.language != AppLanguage || found.rowsLanguage != DatabaseLanguage()
+        || found.drawMarker != MsgPareggioImpossibile || found.names.size() > 256)
+        found = {AppLanguage, DatabaseLanguage(), MsgPareggioImpossibile, {}};
     auto name = found.names.constFind(squadra);
-    if (name == found.names.constEnd())
-        name = found.names.insert(squadra, core::FlagPictureName(squadra, AppLanguage, MsgPareggioImpossibile));
+    if (name == found.names.constEnd()) {
+        QString picture = core::FlagPictureName(squadra, AppLanguage, MsgPareggioImpossibile);
+        // The other edition's file names its teams in that edition's words.
+        if (picture.isEmpty() && !squadra.isEmpty() && DatabaseLanguage() != AppLanguage)
+            picture = core::FlagPictureName(squadra, DatabaseLanguage(), MsgPareggioImpossibile);
+        name = found.names.insert(squadra, picture);
+    }
     return name->isEmpty() ? nullptr : NamedPicture(*name);
 }
 

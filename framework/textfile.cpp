@@ -417,6 +417,7 @@ int TextInput::peek(qsizetype ahead) const
 QByteArray TextInput::readLineBytes()
 {
     QByteArray line;
+    lastLineEnded_ = false;
     while (!atEnd()) {
         qsizetype end = next_;
         while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r')
@@ -424,6 +425,7 @@ QByteArray TextInput::readLineBytes()
         line += buffer_.mid(next_, end - next_);
         next_ = end;
         if (limits_.lineBytes > 0 && line.size() > limits_.lineBytes) {
+            overlongLineStart_ = line;
             fail(Problem(FileProblem::Kind::LineTooLong));
             return {};
         }
@@ -431,9 +433,20 @@ QByteArray TextInput::readLineBytes()
             continue; // the line goes on in the next block
         const qsizetype lineEnd = LineEndLength([this](qsizetype ahead) { return peek(ahead); });
         next_ += lineEnd;
+        lastLineEnded_ = true;
         break;
     }
     return line;
+}
+
+bool TextInput::lastLineEnded() const
+{
+    return lastLineEnded_;
+}
+
+const QByteArray& TextInput::overlongLineStart() const
+{
+    return overlongLineStart_;
 }
 
 QString TextInput::readLine()

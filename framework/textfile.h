@@ -105,6 +105,12 @@ public:
     QString readLine();
     // The same line as the bytes that stand in the file.
     QByteArray readLineBytes();
+    // Whether the line last read ended with a line end: false for a last
+    // line that the file ends inside, and past the end.
+    bool lastLineEnded() const;
+    // The start of a line that went past the bound, as far as it was read
+    // (for a message to quote); empty while no line has.
+    const QByteArray& overlongLineStart() const;
     // Set when the file could not be opened or a read failed or went past a
     // bound.
     const FileProblem& problem() const;
@@ -122,6 +128,8 @@ private:
     mutable qsizetype next_ = 0;
     mutable qint64 consumed_ = 0;
     mutable FileProblem problem_;
+    bool lastLineEnded_ = false;
+    QByteArray overlongLineStart_;
 };
 
 // How TextOutput writes a file.

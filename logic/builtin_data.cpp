@@ -142,6 +142,15 @@ QStringList BuiltInDatabaseRows(const BuiltInContext& context)
     return rows;
 }
 
+QString PlaceholderText(const QString& appLanguage)
+{
+    if (fw::IsItalianEdition(appLanguage))
+        return "(da stabilire)";
+    if (fw::IsEnglishEdition(appLanguage))
+        return "(not fixed)";
+    return {};
+}
+
 QList<RowCaption> FixedCaptions(const QString& appLanguage)
 {
     QList<RowCaption> captions;

@@ -22,6 +22,11 @@ struct BuiltInContext {
 // reads back as 165 empty rows).
 QStringList BuiltInDatabaseRows(const BuiltInContext& context);
 
+// The text of an undecided place of a group order (App.DaStabilireTxt):
+// "(da stabilire)" for "IT", "(not fixed)" for "EN", empty for any other
+// language.
+QString PlaceholderText(const QString& appLanguage);
+
 // Bounds of a results database, in bytes as its file holds them (UTF-8, one
 // line feed after each row): far beyond any real one (some 5 KB, rows of a
 // few dozen bytes). The file's reader refuses what goes past them, and the

@@ -147,15 +147,23 @@ TEST_F(ResultsDatabase, ExistingFilesAreReadRowForRow)
         EXPECT_EQ(app.Riga[i], lines[i - 1]) << i;
     EXPECT_EQ(app.Riga[166], "");                                 // lines past 165 are not read
     EXPECT_EQ(QFileInfo(databasePath()).lastModified(), written); // not rewritten
+    // but told about, once: a save leaves them out.
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+    EXPECT_TRUE(fw::ShownMessages()[0].contains("starting with \"line 166\": saving leaves them out."))
+        << qPrintable(fw::ShownMessages()[0]);
+    EXPECT_TRUE(app.DatabaseDiffersFromFile());
+    fw::RecordShownMessages(true);
 
     // The rows after the last caption (the final's goals) may be missing, as
-    // when an editor drops a file's trailing empty lines.
+    // when an editor drops a file's trailing empty lines: a new file has
+    // them empty too, so nothing differs from the file.
     writeLines(databasePath(), lines.mid(0, 163));
     app.LeggiDatabase();
     EXPECT_EQ(app.Riga[163], "Finals Results:");
     EXPECT_EQ(app.Riga[164], "");
     EXPECT_EQ(app.Riga[165], "");
     EXPECT_FALSE(app.DatabaseUnread);
+    EXPECT_FALSE(app.DatabaseDiffersFromFile());
     EXPECT_TRUE(fw::ShownMessages().isEmpty());
 }
 
@@ -258,10 +266,10 @@ TEST_F(ResultsDatabase, AFileWhoseCaptionsAreOutOfPlaceIsReportedAndKept)
 }
 
 // A file that merely ends early, its captions in their rows as far as it
-// goes, is read as it stands: the rows past its end start empty, the user is
-// told once, and the first save writes it whole without asking, with the
-// captions it lacked, so that the next start reads it without a word.
-TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoes)
+// goes, is read as far as it goes and the rest taken from a new file's
+// rows: the user is told once, and the first save writes it whole without
+// asking, so that the next start reads it without a word.
+TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoesAndCompleted)
 {
     struct Case {
         const char* what;
@@ -269,25 +277,20 @@ TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoes)
         int lines;
         const char* lineEnd; // after every line but the last
         bool lastEnded;
-        const char* message; // %1 the folder
+        QString message; // %1 the folder
     };
+    const QString english = "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line %2: the "
+                            "rest of it is read from the tournament's built-in data, with no results. Saving writes "
+                            "the file whole.";
     const Case cases[] = {
-        {"100 lines", "EN", 100, "\n", true,
-         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 100, before row 128 "
-         "(\"CLASSIFICATION\"): the rows past it start empty. Saving writes the file whole."},
-        {"60 lines, CR LF", "EN", 60, "\r\n", true,
-         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 60, before row 66 "
-         "(\"GroupC:\"): the rows past it start empty. Saving writes the file whole."},
-        {"the first group's first match only", "EN", 5, "\n", true,
-         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 5, before row 35 "
-         "(\"GroupB:\"): the rows past it start empty. Saving writes the file whole."},
+        {"100 lines", "EN", 100, "\n", true, english.arg("%1", "100")},
+        {"60 lines, CR LF", "EN", 60, "\r\n", true, english.arg("%1", "60")},
+        {"the first group's first match only", "EN", 5, "\n", true, english.arg("%1", "5")},
         {"120 lines, Italian", "IT", 120, "\n", true,
-         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina dopo la riga 120, prima "
-         "della riga 128 (\"CLASSIFICHE\"): le righe successive partono vuote. Registrando, il file viene scritto "
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina dopo la riga 120: il resto "
+         "è letto dai dati del torneo incorporati nel programma, senza risultati. Registrando, il file viene scritto "
          "per intero."},
-        {"150 lines, the last one unended", "EN", 150, "\n", false,
-         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 150, before row 158 "
-         "(\"Semifinals Results:\"): the rows past it start empty. Saving writes the file whole."},
+        {"150 lines, the last one unended", "EN", 150, "\n", false, english.arg("%1", "150")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,22 +308,19 @@ TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoes)
         ASSERT_TRUE(testsupport::WriteBytes(databasePath(), bytes));
         app.LeggiDatabase();
         EXPECT_FALSE(app.DatabaseUnread);
+        EXPECT_TRUE(app.DatabaseDiffersFromFile());
+        const QStringList newFile = builtIn(app);
         for (int i = 1; i <= 165; ++i)
-            EXPECT_EQ(app.Riga[i], i <= c.lines ? lines[i - 1] : QString()) << i;
+            EXPECT_EQ(app.Riga[i], i <= c.lines ? lines[i - 1] : newFile[i - 1]) << i;
         ASSERT_EQ(fw::ShownMessages().size(), 1);
-        EXPECT_EQ(fw::ShownMessages()[0], QString::fromUtf8(c.message).arg(folder.path()));
+        EXPECT_EQ(fw::ShownMessages()[0], c.message.arg(folder.path()));
 
-        // Saved without a question: the whole file, the captions it lacked
-        // back in their rows, every other row as it was.
+        // Saved without a question: the whole file, every row as read.
         app.DatiModificati = true;
         app.ComandoSalva();
         EXPECT_FALSE(app.DatiModificati);
         EXPECT_EQ(fw::ShownMessages().size(), 1);
-        QStringList expected;
-        for (int i = 1; i <= 165; ++i)
-            expected << (i <= c.lines || i == 3 ? app.Riga[i] : QString());
-        for (const core::RowCaption& caption : core::FixedCaptions(c.language))
-            expected[caption.row - 1] = caption.text;
+        const QStringList expected(app.Riga.begin() + 1, app.Riga.begin() + 166);
         EXPECT_EQ(QString::fromUtf8(readBytes(databasePath())), expected.join('\n') + '\n');
 
         // The next start reads it as written, without a word.
@@ -333,32 +333,31 @@ TEST_F(ResultsDatabase, AFileThatEndsEarlyIsReadAsFarAsItGoes)
     }
 }
 
-// A results file of the other edition under this edition's name says so,
-// also when it ends early.
-TEST_F(ResultsDatabase, AFileOfTheOtherEditionSaysSo)
+// A results file of the other edition under this edition's name is read in
+// its own words, also when it ends early (then completed in its words).
+TEST_F(ResultsDatabase, AFileOfTheOtherEditionIsReadInItsOwnWords)
 {
     struct Case {
         const char* language;
         const char* other;
         int lines;
-        const char* reason;
     };
-    const Case cases[] = {
-        {"EN", "IT", 165, "could not be read: it is a results database of the Italian edition."},
-        {"IT", "EN", 165, ": è un database dei risultati dell'edizione inglese."},
-        {"EN", "IT", 100, "could not be read: it is a results database of the Italian edition."},
-        {"IT", "EN", 40, ": è un database dei risultati dell'edizione inglese."},
-    };
+    const Case cases[] = {{"EN", "IT", 165}, {"IT", "EN", 165}, {"EN", "IT", 100}, {"IT", "EN", 40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         fw::RecordShownMessages(true);
-        const QStringList otherLines = builtIn(openApp(c.other)).mid(0, c.lines);
+        const QStringList otherLines = builtIn(openApp(c.other));
         App& app = openApp(c.language);
-        writeLines(databasePath(), otherLines);
+        writeLines(databasePath(), otherLines.mid(0, c.lines));
         app.LeggiDatabase();
-        ASSERT_EQ(fw::ShownMessages().size(), 1);
-        EXPECT_TRUE(fw::ShownMessages()[0].contains(QString::fromUtf8(c.reason))) << qPrintable(fw::ShownMessages()[0]);
-        EXPECT_TRUE(app.DatabaseUnread);
+        EXPECT_EQ(fw::ShownMessages().size(), c.lines < 165 ? 1 : 0);
+        EXPECT_FALSE(app.DatabaseUnread);
+        EXPECT_EQ(app.DatabaseLanguage(), c.other);
+        for (int i = 1; i <= 165; ++i)
+            if (otherLines[i - 1] != core::PlaceholderText(c.other))
+                EXPECT_EQ(app.Riga[i], otherLines[i - 1]) << i;
+            else
+                EXPECT_EQ(app.Riga[i], app.DaStabilireTxt) << i;
     }
 }
 

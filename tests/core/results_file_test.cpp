@@ -1,15 +1,20 @@
 // The results file is never lost: a file start-up could not read, anything
-// but a regular file at its path, a file without results, a second window
+// but a regular file at its path, a file without results, a file that ends
+// early, the other edition's file, lines past the last row, a second window
 // on the same file, a hand edit while the program runs, bytes that are not
 // UTF-8, and a shared install whose folder takes no new file.
 #include "core/app.h"
 #include "core/credential_store.h"
 #include "core/database_lock.h"
 #include "core/finestra_registra.h"
+#include "framework/menu.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
 #include "logic/base64.h"
 #include "logic/builtin_data.h"
+#include "logic/database_rows.h"
+#include "logic/kickoff_time.h"
+#include "logic/text.h"
 #include "main_window/window1.h"
 #include "support/filesystem.h"
 #include "support/helper_process.h"
@@ -52,16 +57,22 @@ using testsupport::StartedApp;
 
 class ResultsFile : public StartedApp {
 protected:
+    // The lines of a new results file of the edition.
+    QStringList newFileLines(const QString& language)
+    {
+        App& probe = openApp(language);
+        const QStringList lines = core::BuiltInDatabaseRows({.appLanguage = probe.AppLanguage,
+                                                             .daStabilireTxt = probe.DaStabilireTxt,
+                                                             .webSiteURL = probe.WebSiteURL,
+                                                             .appVersion = probe.AppVersion,
+                                                             .docType = probe.DocType});
+        app.reset();
+        return lines;
+    }
     // The built-in file's lines as bytes, with some lines replaced.
     QByteArray builtInBytes(const std::map<int, QByteArray>& rows)
     {
-        App& probe = openApp("EN");
-        const QStringList builtIn = core::BuiltInDatabaseRows({.appLanguage = probe.AppLanguage,
-                                                               .daStabilireTxt = probe.DaStabilireTxt,
-                                                               .webSiteURL = probe.WebSiteURL,
-                                                               .appVersion = probe.AppVersion,
-                                                               .docType = probe.DocType});
-        app.reset();
+        const QStringList builtIn = newFileLines("EN");
         QByteArray bytes;
         for (int i = 1; i <= builtIn.size(); ++i) {
             const auto row = rows.find(i);
@@ -187,17 +198,22 @@ TEST_F(ResultsFile, AnythingButARegularFileIsReportedAndNeverWritten)
     }
 }
 
+// A file that reaches the first stage without a match in it; one that
+// ends before it is a short file (AShortFileTakesTheRestFromTheBuiltInDataOfItsEdition).
 TEST_F(ResultsFile, AFileWithoutResultsSaysSoAndShowsTheBuiltInData)
 {
-    const QByteArray firstLines = builtInBytes({}).split('\n').mid(0, 3).join('\n') + '\n';
+    QStringList noMatches = newFileLines("EN");
+    for (int g = 1; g <= 4; ++g)
+        for (int k = 0; k <= 5; ++k)
+            noMatches[db::MatchInfoRow(g, k) - 1].clear();
     struct Case {
         const char* what;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"0 bytes", {}},
-        {"a few lines", firstLines},
         {"165 empty lines", QByteArray(165, '\n')},
+        {"no match line, cut inside group B", (noMatches.mid(0, 40).join('\n') + '\n').toUtf8()},
+        {"no match line but the first, and that one empty", QByteArray(4, '\n') + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,12 +247,13 @@ TEST_F(ResultsFile, AFileThatEndsEarlyShowsItsResultsAndIsSavedWhole)
     Window1& window = start();
     ASSERT_EQ(fw::ShownMessages().size(), 1);
     EXPECT_EQ(fw::ShownMessages()[0], "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
-                                          + " ends after line 110, before row 128 (\"CLASSIFICATION\"): the rows "
-                                            "past it start empty. Saving writes the file whole.");
+                                          + " ends after line 110: the rest of it is read from the tournament's "
+                                            "built-in data, with no results. Saving writes the file whole.");
     EXPECT_EQ(window.Risultato(0)->text(), "3");
     EXPECT_EQ(window.Risultato(1)->text(), "1");
     EXPECT_EQ(app->Riga[101], "2");
     EXPECT_EQ(app->Riga[150], "");
+    EXPECT_TRUE(app->DatiModificati);
 
     // Changed outside the window since: asked about, and kept on No.
     fw::RecordShownMessages(true);
@@ -293,6 +310,343 @@ TEST_F(ResultsFile, DoubledLineEndsReadAsOneAndTheFirstSaveKeepsEveryRow)
     for (const auto& [row, text] : scores)
         EXPECT_EQ(lines[row - 1], text) << row;
     EXPECT_EQ(lines[163 - 1], "Finals Results:");
+}
+
+// ---------------------------------------------------------------------------
+// A short file, the other edition's file, and lines past the last row.
+
+// The lines the tables below start from: a group A match played and its
+// winner picked, a group D score and a quarter-final score.
+QStringList WithResults(QStringList lines)
+{
+    lines[8 - 1] = "3";
+    lines[9 - 1] = "1";
+    lines[101 - 1] = "2";
+    lines[130 - 1] = lines[6 - 1];
+    lines[150 - 1] = "1";
+    return lines;
+}
+
+// The lines as a file holds them, each with its line end.
+QByteArray Joined(const QStringList& lines, const char* lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + lineEnd;
+    return bytes;
+}
+
+QString FileName(const QString& language)
+{
+    return language == "IT" ? "Brisko 2008 DB (ITA).tdb" : "Brisko 2008 DB (EN).tdb";
+}
+
+// A file that ends early keeps every row it holds; the rows past them are
+// those a new file of its edition holds (fixtures, captions, placeholders,
+// no results), so every page shows the whole tournament. A last line that
+// the file ends inside and that starts what a new file holds in its row is
+// a row cut short, taken whole from the built-in data. The user is told
+// once: the file is marked changed, the save writes it whole without a
+// question, and the next start reads it without a word.
+TEST_F(ResultsFile, AShortFileTakesTheRestFromTheBuiltInDataOfItsEdition)
+{
+    struct Case {
+        const char* what;
+        const char* language;                          // the edition started
+        const char* fileLanguage;                      // whose lines the file holds
+        std::function<QStringList(QStringList)> lines; // the file's, from that edition's with results
+        bool lastEnded;                                // whether its last line has its line end
+        int whole;                                     // the rows it holds whole
+        int group;                                     // the active group its settings row gives
+        const char* told;                              // %1 the folder
+    };
+    const auto first = [](int count) { return [count](const QStringList& l) { return l.mid(0, count); }; };
+    const auto firstThen = [](int count, const char* last) {
+        return [count, last](const QStringList& l) { return l.mid(0, count) << last; };
+    };
+    const Case cases[] = {
+        {"cut inside group D", "EN", "EN", first(110), true, 110, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 110: the rest of it is "
+         "read from the tournament's built-in data, with no results. Saving writes the file whole."},
+        {"cut inside group D, Italian", "IT", "IT", first(110), true, 110, 1,
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina dopo la riga 110: il resto "
+         "è letto dai dati del torneo incorporati nel programma, senza risultati. Registrando, il file viene scritto "
+         "per intero."},
+        {"cut before the first group: its settings row is read", "EN", "EN",
+         [](const QStringList& l) { return l.mid(0, 2) << "3<->2<->"; }, true, 3, 3,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 3: the rest of it is read "
+         "from the tournament's built-in data, with no results. Saving writes the file whole."},
+        {"0 bytes", "EN", "EN", first(0), false, 0, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 is empty: it is read from the "
+         "tournament's built-in data, with no results. Saving writes the file whole."},
+        {"0 bytes, Italian", "IT", "IT", first(0), false, 0, 1,
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 è vuoto: è letto dai dati del "
+         "torneo incorporati nel programma, senza risultati. Registrando, il file viene scritto per intero."},
+        {"cut inside a caption", "EN", "EN", firstThen(65, "Grou"), false, 65, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends partway through line 66 (\"Grou\"): "
+         "that line and the rest are read from the tournament's built-in data, with no results. Saving writes the "
+         "file whole."},
+        {"cut inside a team name, Italian", "IT", "IT", firstThen(5, "Svi"), false, 5, 1,
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina a metà della riga 6 "
+         "(\"Svi\"): quella riga e il resto sono letti dai dati del torneo incorporati nel programma, senza "
+         "risultati. Registrando, il file viene scritto per intero."},
+        {"cut inside a match line", "EN", "EN", firstThen(97, "Tuesday 10 Ju"), false, 97, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends partway through line 98 (\"Tuesday "
+         "10 Ju\"): that line and the rest are read from the tournament's built-in data, with no results. Saving "
+         "writes the file whole."},
+        {"a team name cut short, then its line end: kept as read", "EN", "EN", firstThen(5, "Swit"), true, 6, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 6: the rest of it is read "
+         "from the tournament's built-in data, with no results. Saving writes the file whole."},
+        {"a whole last line without its line end", "EN", "EN", first(101), false, 101, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 101: the rest of it is "
+         "read from the tournament's built-in data, with no results. Saving writes the file whole."},
+        {"the other edition's file, cut", "EN", "IT", first(100), true, 100, 1,
+         "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 ends after line 100: the rest of it is "
+         "read from the tournament's built-in data, with no results. Saving writes the file whole."},
+        {"the other edition's file, cut inside a caption", "IT", "EN", firstThen(65, "Grou"), false, 65, 1,
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 termina a metà della riga 66 "
+         "(\"Grou\"): quella riga e il resto sono letti dai dati del torneo incorporati nel programma, senza "
+         "risultati. Registrando, il file viene scritto per intero."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        const QStringList fileLines = c.lines(WithResults(newFileLines(c.fileLanguage)));
+        QByteArray bytes = Joined(fileLines);
+        if (!c.lastEnded)
+            bytes.chop(1);
+        const QString file = folder.filePath(FileName(c.language));
+        ASSERT_TRUE(testsupport::WriteBytes(file, bytes));
+        // Every row the file holds whole, then a new file's of its edition.
+        QStringList expected = newFileLines(c.fileLanguage);
+        for (int i = 0; i < c.whole; ++i)
+            expected[i] = fileLines[i];
+        // The rows hold the other edition's placeholder as this edition's.
+        const auto expectRows = [&](const QStringList& rows) {
+            for (int i = 1; i <= 165; ++i) {
+                const bool placeholder = rows[i - 1] == core::PlaceholderText(c.fileLanguage);
+                EXPECT_EQ(app->Riga[i], placeholder ? app->DaStabilireTxt : rows[i - 1]) << i;
+            }
+        };
+
+        Window1& window = start(c.language);
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told).arg(folder.path())});
+        EXPECT_FALSE(app->DatabaseUnread);
+        expectRows(expected);
+        EXPECT_EQ(app->GruppoAttivo, c.group);
+        // A change to save, told once.
+        EXPECT_TRUE(app->DatiModificati);
+        app->enableMenuItems();
+        EXPECT_TRUE(app->Menu()->item("SaveDatabase")->enabled());
+
+        // Group D has its matches, and the bracket its places.
+        window.TastoGruppo_MouseDown(3, 0, 0);
+        EXPECT_EQ(window.Testo(1)->text(), expected[db::HomeTeamRow(4, 0) - 1]);
+        EXPECT_EQ(window.Testo(0)->text(),
+                  kickoff::GroupLabel(expected[db::MatchInfoRow(4, 0) - 1], app->TimeZoneSecondsDiff));
+        EXPECT_FALSE(window.Testo(0)->text().contains("-1"));
+        EXPECT_EQ(window.MenuClassifica(0)->listCount(), 5);
+        window.TabPanel1()->setValue(1);
+        EXPECT_EQ(window.QuartiSquadra(6)->text(), app->DaStabilireTxt); // D1
+        window.TabPanel1()->setValue(0);
+
+        // Saved without a question: the file whole, in its own edition's
+        // words, every row it held as it was but the settings row.
+        fw::RecordShownMessages(true);
+        app->_SaveDatabase_Action();
+        EXPECT_FALSE(app->DatiModificati);
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        QStringList written = expected;
+        written[3 - 1] = "4<->" + fw::Str(app->TimeZoneSecondsDiff / 3600) + "<-><-><->";
+        EXPECT_EQ(QString::fromUtf8(ReadBytes(file)), QString::fromUtf8(Joined(written)));
+
+        // The next start reads it as written, without a word.
+        restart();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_FALSE(app->DatiModificati);
+        expectRows(written);
+    }
+}
+
+// The other edition's file under this edition's name is read as it stands:
+// teams, dates and venues in its words, on every page, with their flags;
+// its placeholder is this edition's wherever the program reads one; nothing
+// is marked changed; a save writes back every row the user left alone as it
+// was. A file whose captions mix the two editions, or whose rows are out of
+// place, is still refused.
+TEST_F(ResultsFile, AnotherEditionsFileIsReadAndSavedInItsOwnWords)
+{
+    for (const auto& [language, fileLanguage] : {std::pair{"EN", "IT"}, std::pair{"IT", "EN"}}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        QStringList lines = WithResults(newFileLines(fileLanguage));
+        lines[151 - 1] = "0"; // A1 beats B2, who is not known yet
+        const QString file = folder.filePath(FileName(language));
+        ASSERT_TRUE(testsupport::WriteBytes(file, Joined(lines)));
+        const QString team = lines[6 - 1];
+
+        Window1& window = start(language);
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_FALSE(app->DatabaseUnread);
+        EXPECT_FALSE(app->DatiModificati);
+        EXPECT_EQ(app->DatabaseLanguage(), fileLanguage);
+        // The groups page.
+        EXPECT_EQ(window.Testo(1)->text(), team);
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        EXPECT_EQ(window.Testo(0)->text(), kickoff::GroupLabel(lines[5 - 1], 0));
+        EXPECT_FALSE(window.Testo(0)->text().contains("-1"));
+        EXPECT_NE(app->AssegnaBandiera(team), nullptr);
+        EXPECT_NE(app->AssegnaBandiera(lines[db::HomeTeamRow(4, 5) - 1]), nullptr);
+        EXPECT_EQ(window.MenuClassifica(0)->text(), team);
+        EXPECT_EQ(window.MenuClassifica(1)->listIndex(), 0);
+        EXPECT_EQ(window.MenuClassifica(1)->text(), app->DaStabilireTxt);
+        // The bracket: an undecided place sends no winner on.
+        window.TabPanel1()->setValue(1);
+        EXPECT_EQ(window.QuartiSquadra(0)->text(), team);
+        EXPECT_EQ(window.QuartiSquadra(1)->text(), app->DaStabilireTxt);
+        EXPECT_EQ(window.SemifinaleSquadra(0)->text(), "");
+        // The schedule reads every date.
+        window.TabPanel1()->setValue(3);
+        const fw::ListBox* list = window.ListBoxCalendario();
+        ASSERT_EQ(list->listCount(), 31);
+        for (int row = 0; row < list->listCount(); ++row)
+            EXPECT_FALSE(list->cell(row, 1).contains("-1")) << row;
+        // The statistics: the first stage, while a quarter-final team is
+        // undecided.
+        window.TabPanel1()->setValue(2);
+        EXPECT_EQ(window.MenuTipoStat()->listIndex(), 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !window.FrecceRotanti()->visible(); }));
+        EXPECT_EQ(window.TestoSquadraStat(0)->text(), team);
+        EXPECT_EQ(window.TestoVittorieStat(0)->text(), "1");
+
+        // A score typed and saved: every other row as it was, the settings
+        // row rebuilt.
+        window.TabPanel1()->setValue(0);
+        window.Risultato(2)->setText("4");
+        clickGroupButton(window);
+        app->_SaveDatabase_Action();
+        EXPECT_FALSE(app->DatiModificati);
+        QStringList written = lines;
+        written[3 - 1] = "2<->0<-><-><->";
+        written[13 - 1] = "4";
+        EXPECT_EQ(QString::fromUtf8(ReadBytes(file)), QString::fromUtf8(Joined(written)));
+
+        restart();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_FALSE(app->DatiModificati);
+        EXPECT_EQ(app->Riga[13], "4");
+        EXPECT_EQ(app->Riga[131], app->DaStabilireTxt);
+    }
+
+    struct Refused {
+        const char* what;
+        std::function<QStringList(QStringList)> lines; // from the Italian file's
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"a caption of each edition",
+         [](QStringList l) {
+             l[35 - 1] = "GroupB:";
+             return l;
+         },
+         "row 35 holds \"GroupB:\" where \"GruppoB:\" belongs, so its rows are out of place"},
+        {"a line lost",
+         [](QStringList l) {
+             l.removeAt(50 - 1);
+             return l;
+         },
+         "row 66 holds \"Lunedi 9 Giugno 2008 - Ore 18,00 - Zurig…\" where \"GruppoC:\" belongs, so its rows are "
+         "out of place"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        const QByteArray bytes = Joined(c.lines(WithResults(newFileLines("IT"))));
+        ASSERT_TRUE(testsupport::WriteBytes(path(), bytes));
+        Window1& window = start();
+        EXPECT_TRUE(app->DatabaseUnread);
+        EXPECT_EQ(window.Testo(1)->text(), "Switzerland");
+        EXPECT_EQ(fw::ShownMessages(),
+                  QStringList{"The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder.path()
+                              + " could not be read: " + c.reason
+                              + ". The built-in tournament data is shown instead; the file stays as it is unless "
+                                "you confirm replacing it."});
+        clickGroupButton(window);
+        fw::SetNextYesNoAnswer(false);
+        app->_SaveDatabase_Action();
+        EXPECT_EQ(ReadBytes(path()), bytes);
+        app->DatiModificati = false;
+    }
+}
+
+// Lines past row 165 are not read. The user is told once, with the first
+// of them quoted (an empty line too: it is one no file the program writes
+// has), the file is marked changed, and the save, here through the quit
+// prompt, writes its 165 rows alone.
+TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
+{
+    struct Case {
+        const char* what;
+        const char* language;
+        std::function<QStringList(QStringList)> lines; // from the edition's with results
+        const char* lineEnd;
+        QString told; // %1 the folder
+    };
+    const QString english = "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 has lines past its last "
+                            "row (line 165), which are not read, starting with %2: saving leaves them out.";
+    const Case cases[] = {
+        {"one line more", "EN", [](QStringList l) { return l << "one more"; }, "\n", english.arg("%1", "\"one more\"")},
+        {"a line inserted after row 163", "EN",
+         [](QStringList l) {
+             l[164 - 1] = "2";
+             l[165 - 1] = "1";
+             l.insert(163, "0");
+             return l;
+         },
+         "\n", english.arg("%1", "\"1\"")},
+        {"an empty line more", "EN", [](QStringList l) { return l << ""; }, "\n", english.arg("%1", "\"\"")},
+        {"a line longer than any row, then more", "EN",
+         [](QStringList l) { return l << QString(70 * 1024, 'x') << "more"; }, "\n",
+         english.arg("%1", "\"" + QString(40, 'x') + QChar(0x2026) + "\"")},
+        {"35 lines more, Italian, CR LF", "IT",
+         [](QStringList l) {
+             for (int i = 166; i <= 200; ++i)
+                 l << QString("riga %1").arg(i);
+             return l;
+         },
+         "\r\n",
+         "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 ha righe oltre l'ultima (la riga "
+         "165), che non vengono lette, a partire da \"riga 166\": registrando, vengono tralasciate."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        const QStringList lines = c.lines(WithResults(newFileLines(c.language)));
+        const QString file = folder.filePath(FileName(c.language));
+        ASSERT_TRUE(testsupport::WriteBytes(file, Joined(lines, c.lineEnd)));
+
+        Window1& window = start(c.language);
+        EXPECT_EQ(fw::ShownMessages(), QStringList{c.told.arg(folder.path())});
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(app->Riga[i], lines[i - 1]) << i;
+        EXPECT_TRUE(app->DatiModificati);
+        app->enableMenuItems();
+        EXPECT_TRUE(app->Menu()->item("SaveDatabase")->enabled());
+
+        answerSavePromptWithSave();
+        window._FileQuit_Action();
+        EXPECT_TRUE(app->quitRequested());
+        QStringList written = lines.mid(0, 165);
+        written[3 - 1] = "1<->0<-><-><->";
+        EXPECT_EQ(QString::fromUtf8(ReadBytes(file)), QString::fromUtf8(Joined(written)));
+
+        fw::RecordShownMessages(true);
+        restart();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_FALSE(app->DatiModificati);
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(app->Riga[i], written[i - 1]) << i;
+    }
 }
 
 // ---------------------------------------------------------------------------

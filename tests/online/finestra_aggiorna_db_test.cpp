@@ -5,6 +5,7 @@
 // notice and the refresh of the page shown.
 #include "core/app.h"
 #include "framework/seams.h"
+#include "logic/builtin_data.h"
 #include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
@@ -14,6 +15,7 @@
 #include "support/tinyproxy.h"
 #include "support/wait.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
@@ -264,6 +266,36 @@ TEST_F(OnlineUpdate, ReplacesTheRowsInMemoryAndTheFileOnlyOnSave)
     EXPECT_EQ(next.Risultato(1)->text(), "1");
     EXPECT_EQ(next.Testo(0)->text(), shownDate);
     EXPECT_EQ(next.RisultatoQuarti(0)->text(), "2");
+}
+
+// The other edition's file read at start, then replaced by this edition's
+// page: the save writes the page's rows, nothing of what the file held (its
+// placeholder included).
+TEST_F(OnlineUpdate, ThePageReplacesAnotherEditionsFileWhole)
+{
+    writeDatabase({}, "IT");
+    ASSERT_TRUE(QFile::rename(folder.filePath("Brisko 2008 DB (ITA).tdb"), folder.filePath("Brisko 2008 DB (EN).tdb")));
+    start("EN");
+    ASSERT_EQ(app->DatabaseLanguage(), "IT");
+    ASSERT_EQ(app->Riga[131], "(not fixed)");
+    QStringList page = core::BuiltInDatabaseRows({.appLanguage = "EN",
+                                                  .daStabilireTxt = app->DaStabilireTxt,
+                                                  .webSiteURL = app->WebSiteURL,
+                                                  .appVersion = app->AppVersion,
+                                                  .docType = app->DocType});
+    page[0] = kUpdatePage + "<->1.0<->brisko2008onlinedb";
+    page[7] = "3";
+    server().setAnswer({.body = testsupport::JoinLines(page, "\n")});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(waitClosed());
+    EXPECT_EQ(app->DatabaseLanguage(), "EN");
+
+    app->chooseMenuItem("SaveDatabase");
+    EXPECT_FALSE(app->DatiModificati);
+    const QStringList saved = QString::fromUtf8(ReadBytes(databasePath())).split('\n');
+    ASSERT_EQ(saved.size(), 166);
+    for (int i = 1; i <= 165; ++i)
+        EXPECT_EQ(saved[i - 1], i == 3 ? app->Riga[3] : page[i - 1]) << "line " << i;
 }
 
 TEST_F(OnlineUpdate, QuittingWithoutSavingKeepsTheFileAsItWas)
