@@ -174,8 +174,8 @@ public:
     // or did not answer the last time (it is then asked again).
     bool ProxyPasswordHoldsRequests() const;
     // Runs then once the request may go: at once when nothing holds it. A
-    // request that goes without a password because the store did not
-    // answer it is told so.
+    // request that waited the whole while and goes without a password is
+    // told why.
     void WhenRequestMayGo(std::function<void()> then);
     // The proxy refused a request sent with the user name and no password:
     // says why, once a run (the store did not answer, or none is set).

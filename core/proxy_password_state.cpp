@@ -254,7 +254,7 @@ void ProxyPasswordState::ended(quint64 lookup, Lookup outcome)
     const std::vector<std::function<void()>> waiters = std::exchange(waiters_, {});
     for (const auto& then : waiters)
         then();
-    letGo(std::exchange(requests_, {}), outcome == Lookup::Unanswered);
+    letGo(std::exchange(requests_, {}), false);
 }
 
 void ProxyPasswordState::whenKnown(std::function<void()> then)
@@ -303,14 +303,14 @@ void ProxyPasswordState::request(std::function<void()> go)
     });
 }
 
-void ProxyPasswordState::letGo(const std::vector<Waiting>& requests, bool unanswered)
+void ProxyPasswordState::letGo(const std::vector<Waiting>& requests, bool overdue)
 {
     // Every request that waited goes now, with or without a password.
     for (const Waiting& request : requests)
         request.go();
-    // One that goes without the password because the store did not answer
-    // it: say why.
-    if (!requests.empty() && unanswered && !owner_.user.isEmpty() && owner_.password.isEmpty())
+    // One that waited the whole period, the dialog saying so, and goes
+    // without the password: say why.
+    if (!requests.empty() && overdue && !owner_.user.isEmpty() && owner_.password.isEmpty())
         tellOnce(Told::StoreSilent);
 }
 

@@ -76,9 +76,10 @@ public:
     bool holdsRequests() const;
     // Runs go once the request may go: at once, or when its lookup has
     // ended, or when it has waited the patience period
-    // (core::kLookupPatienceName) without an answer. A request that then
-    // goes without a password because the store did not answer is told so,
-    // once a run.
+    // (core::kLookupPatienceName) without an answer. A request that waited
+    // that long and goes without a password is told why, once a run; one
+    // whose lookup failed at once (no store on the bus) goes without a word,
+    // as the proxy may need no password (its refusal is told).
     void request(std::function<void()> go);
     // The proxy refused a request sent with the user name and no password:
     // says why, once a run. The store not answering its latest lookup is
@@ -119,11 +120,11 @@ private:
     };
     enum Told { StoreSilent = 1, NoneSet = 2 };
 
-    void ask(const QString& key);
-    void moveFromOldKey(quint64 lookup, const QString& key);
-    void found(quint64 lookup, const QString& key, const QString& password);
+    void ask(const QString& entry);
+    void moveFromOldKey(quint64 lookup, const QString& entry);
+    void found(quint64 lookup, const QString& entry, const QString& password);
     void ended(quint64 lookup, Lookup outcome);
-    void letGo(const std::vector<Waiting>& requests, bool unanswered);
+    void letGo(const std::vector<Waiting>& requests, bool overdue);
     void tellOnce(Told message);
     void tellNotKept(const QString& password);
 

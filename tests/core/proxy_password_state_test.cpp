@@ -89,24 +89,25 @@ protected:
 // ---------------------------------------------------------------------------
 // No store answers: the test programs' session names a bus nobody listens on.
 
-// The store that did not answer is asked again by each later request, which
-// waits for it; the user hears of it once a run, and only where a user
-// name went without its password. Without a proxy nothing is asked, and a
-// refusal means that no password is set.
-TEST_F(PasswordStateTest, WhereNoStoreAnswersEachRequestAsksAgainAndTheUserHearsOnce)
+// The store that did not answer is asked again by each later request,
+// which waits for it. A lookup that fails at once (no store on the bus) is
+// no reason to speak: the proxy may need no password. Its refusal of a
+// request sent with the user name and no password is told once a run, as
+// the store not answering. Without a proxy nothing is asked, and a refusal
+// means that no password is set.
+TEST_F(PasswordStateTest, WhereNoStoreAnswersEachRequestAsksAgainAndOnlyARefusalIsTold)
 {
     struct Case {
         const char* name;
         QString server;
         QString user;
         Lookup afterStart;
-        QStringList toldByRequests;
         QStringList toldAtRefusal;
     };
     const Case cases[] = {
-        {"a proxy user", "proxy.example:3128", "me", Lookup::Unanswered, {kStoreSilent}, {kStoreSilent}},
-        {"no user name", "proxy.example:3128", "", Lookup::Unanswered, {}, {}},
-        {"no proxy", "", "me", Lookup::NotAsked, {}, {kNoneSet}},
+        {"a proxy user", "proxy.example:3128", "me", Lookup::Unanswered, {kStoreSilent}},
+        {"no user name", "proxy.example:3128", "", Lookup::Unanswered, {}},
+        {"no proxy", "", "me", Lookup::NotAsked, {kNoneSet}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +133,7 @@ TEST_F(PasswordStateTest, WhereNoStoreAnswersEachRequestAsksAgainAndTheUserHears
             EXPECT_EQ(sent.back(), "");
             EXPECT_EQ(state->lookup(), c.afterStart);
         }
-        EXPECT_EQ(fw::ShownMessages(), c.toldByRequests);
+        EXPECT_EQ(fw::ShownMessages(), QStringList());
         // The proxy's refusal of a request sent with the user name and no
         // password, which is all the online dialogs pass on.
         if (!user.isEmpty()) {
