@@ -1,6 +1,7 @@
 #include "core/app.h"
 
 #include "core/menu.h"
+#include "core/proxy_password_state.h"
 #include "core/web_addresses.h"
 #include "framework/seams.h"
 #include "logic/builtin_data.h"
@@ -23,6 +24,15 @@ App::App()
     theApp = this;
     menu_ = &Menu::Instance();
     setMenuBar(menu_);
+    proxyPassword_ = std::make_unique<core::ProxyPasswordState>(core::ProxyPasswordState::Owner{
+        .server = ProxyServer,
+        .user = ProxyUserName,
+        .password = ProxyPassword,
+        .language = AppLanguage,
+        .fileName = NomeDB,
+        .shedFromFile = [this](const QString& key, const QString& password) { dropPasswordFromFile(key, password); },
+        .quit = [this] { quit(); },
+    });
 }
 
 App::~App()

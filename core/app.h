@@ -28,6 +28,10 @@ class MenuBar;
 class Picture;
 } // namespace fw
 
+namespace core {
+class ProxyPasswordState;
+} // namespace core
+
 class App : public fw::Application {
 public:
     App();
@@ -160,7 +164,9 @@ public:
     // refuses a row past core::kLongestRowBytes.
     qint64 SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const;
 
-    // ---- The proxy password in the desktop's credential store (core/).
+    // ---- The proxy password in the desktop's credential store (core/):
+    // its state is core::ProxyPasswordState (core/proxy_password_state.h),
+    // which these forward to.
     // Kept there per proxy and user (core::ProxyPasswordKey), never per
     // results file: the key of the current settings, empty without a proxy.
     QString ProxyPasswordKeyNow() const;
@@ -170,34 +176,29 @@ public:
     // True while the store keeps ProxyPassword for the current proxy and
     // user: field 5 of the settings row is then written empty.
     bool ProxyPasswordInStore() const;
-    // Start-up: asks the store for the password, which arrives later. Until
-    // then the window works as usual and the password is empty.
-    void AskStoreForProxyPassword();
-    // True until the start-up lookup has ended.
-    bool ProxyPasswordAwaited() const { return passwordLookup_.awaited; }
-    // Runs then once the start-up lookup has ended, at once when none is
-    // under way.
+    // True while the store is being asked for the password (after start-up,
+    // or for a request); until it answers, the password is empty.
+    bool ProxyPasswordAwaited() const;
+    // Runs then once that lookup has ended, at once when none is under way.
     void WhenProxyPasswordKnown(std::function<void()> then);
-    // A request waits for the start-up lookup a few seconds at most: true
-    // while it does.
-    bool ProxyPasswordHoldsRequests() const { return passwordLookup_.awaited && passwordLookup_.holdsRequests; }
-    // Runs then once the lookup has ended or held requests long enough, at
-    // once when it holds none. A request that goes without a password
-    // because the store did not answer is told so.
+    // True when a request made now first waits for the store, a few seconds
+    // at most: the password is empty and the store is being asked for it,
+    // or did not answer the last time (it is then asked again).
+    bool ProxyPasswordHoldsRequests() const;
+    // Runs then once the request may go: at once when nothing holds it. A
+    // request that waited the whole while and goes without a password is
+    // told why.
     void WhenRequestMayGo(std::function<void()> then);
     // The proxy refused a request sent with the user name and no password:
     // says why, once a run (the store did not answer, or none is set).
     void ProxyAskedForPassword();
-    // Save, and start-up with a password in field 5: hands a password the
-    // store does not keep yet (or the clearing of one it keeps) to the
-    // store, and returns at once. The file holds the password in field 5
-    // meanwhile; once the store has it, the file sheds it, if the file is
-    // still the one this window read or wrote.
-    void KeepProxyPasswordInStore();
     // Ends the run. A password on its way to the store is waited for first,
     // without blocking and for two seconds at most, so that the file sheds
-    // it before the program ends.
+    // it before the program ends; the user is told when one kept nowhere
+    // else has not reached the store by then.
     void QuitOncePasswordKept();
+    // The state itself, for tests.
+    const core::ProxyPasswordState& ProxyPasswordStatus() const { return *proxyPassword_; }
     // True while something stands at the results file's path that start-up
     // could not read (the rows then hold the built-in data): no save
     // replaces it unless the user answers a question that says so.
@@ -250,18 +251,8 @@ private:
     // Every page stale: each fills again on its next visit, as on its first.
     void SegnaOgniPaginaDaAggiornare();
 
-    void proxyPasswordFound(quint64 lookup, const QString& key, const QString& password);
-    void moveProxyPasswordFromOldKey(quint64 lookup, const QString& key);
-    void proxyPasswordLookupEnded(quint64 lookup);
-    void releaseRequests();
-    void forgetKeptProxyPassword() { passwordKept_ = {}; }
     // The store keeps password for key: the file's settings row sheds it.
     void dropPasswordFromFile(const QString& key, const QString& password);
-    void tellStoreSilent();
-    // A save left ProxyPassword out of a file others may read: unless the
-    // store takes it, the user is told it is kept nowhere.
-    void proxyPasswordLeftOutOfFile();
-    void tellPasswordNotKept(const QString& password);
 
     // Whether a save may write over what is now at the file's path; asks the
     // user when that is a file not read, or changed since read or saved.
@@ -276,29 +267,8 @@ private:
     std::map<int, RowAsRead> rowsAsRead_;
     bool databaseDiffersFromFile_ = false;
     QString databaseLanguage_;
-    struct {
-        quint64 number = 0;       // of the latest lookup: an earlier one's answers are dropped
-        quint64 writesBefore = 0; // writes finished when the latest lookup began
-        bool awaited = false;
-        std::vector<std::function<void()>> waiters;
-        bool holdsRequests = false;
-        std::vector<std::function<void()>> requests; // waiting until the lookup ends or holds them no longer
-        bool unanswered = false;                     // the store did not answer the latest lookup (yet)
-        bool silenceTold = false;
-        bool noneSetTold = false;
-    } passwordLookup_;
-    struct {
-        QString key; // empty: nothing known
-        QString password;
-    } passwordKept_; // what the store is known to keep (empty: nothing), and for which proxy and user
-    struct {
-        bool underWay = false;
-        bool again = false;                         // a save came while the store was busy
-        quint64 finished = 0;                       // writes the store has done
-        std::vector<std::function<void()>> settled; // run once no write is under way
-        std::optional<QString> leftOut;             // saved out of a file others may read, store to answer
-        QString notKeptTold;                        // the password last told kept nowhere
-    } passwordWrite_;
+    // Last: it refers to the settings above, and goes before them.
+    std::unique_ptr<core::ProxyPasswordState> proxyPassword_;
 };
 
 // The application object, reached from anywhere.

@@ -1,6 +1,7 @@
 #include "core/credential_store.h"
 
 #include "core/session_bus.h"
+#include "framework/seams.h"
 #include "logic/proxy_address.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,12 @@ namespace {
 const char* const kService = "Brisko 2008 proxy password";
 
 // A store that has not answered by then counts as none: long enough for the
-// user to unlock a locked keyring at its prompt.
-constexpr int kAnswerTimeoutMs = 60000;
+// user to unlock a locked keyring at its prompt. A store that is frozen
+// fails sooner on its own, each call on the bus giving up after 25 s (a job
+// that needs two calls, the first contact with the store, after 50 s);
+// but jobs run one after another, so one queued behind another's wait
+// reaches this limit first.
+constexpr int kAnswerLimitMs = 60000;
 
 struct Outcome {
     QKeychain::Error error = QKeychain::OtherError;
@@ -56,7 +61,8 @@ void run(QKeychain::Job* job, Answer answer)
             outcome.text = read->textData();
         finish(outcome);
     });
-    QTimer::singleShot(kAnswerTimeoutMs, QCoreApplication::instance(), [finish] { finish(std::nullopt); });
+    QTimer::singleShot(fw::Period(kAnswerLimitName, kAnswerLimitMs), QCoreApplication::instance(),
+                       [finish] { finish(std::nullopt); });
     job->start();
 }
 

@@ -11,8 +11,12 @@
 namespace core {
 
 // The name under which a test may change how long a request waits for the
-// start-up lookup of the password (fw::SetPeriod).
+// store's answer to a lookup of the password (fw::SetPeriod).
 inline constexpr const char* kLookupPatienceName = "proxy password lookup patience";
+
+// The name under which a test may change how long the store has to answer
+// a call, a minute, before it counts as no answer (fw::SetPeriod).
+inline constexpr const char* kAnswerLimitName = "credential store answer limit";
 
 // The key of a proxy password: what it belongs to, the proxy the requests
 // go to (host and port, as a request finds them in the proxy setting) and
@@ -23,7 +27,7 @@ inline constexpr const char* kLookupPatienceName = "proxy password lookup patien
 QString ProxyPasswordKey(const QString& proxyServer, const QString& userName);
 
 // The password kept under key: empty when none is kept, nothing when no
-// store answered in time.
+// store answered in time (kAnswerLimitName).
 void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer);
 
 // Keeps password under key, or forgets the entry when password is empty.

@@ -2,6 +2,7 @@
 #include "core/app.h"
 
 #include "core/credential_store.h"
+#include "core/proxy_password_state.h"
 #include "core/results_place.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
@@ -533,7 +534,7 @@ bool App::ScriviDatabase()
     const fw::FileProblem problem =
         WriteRows(path, NomeDB, Riga, rowsAsRead_, core::FixedCaptions(databaseLanguage_), &passwordLeftOut);
     if (passwordLeftOut)
-        proxyPasswordLeftOutOfFile();
+        proxyPassword_->leftOutOfFile();
     if (problem) {
         // The folder that refused: a symbolic link's target's, or the copy's.
         const Texts& texts = TextsFor(*this);
@@ -635,19 +636,12 @@ void App::LeggiRigaImpostazioni()
         TimeZoneSecondsDiff = 0;
     ProxyServer = fw::NthField(row, "<->", 3);
     ProxyUserName = fw::NthField(row, "<->", 4);
-    // A password in the row was written where no store answered, or before
-    // the store took it: it holds, and goes to the store now; the file
-    // sheds it once the store has it.
-    const QString stored = fw::NthField(row, "<->", kPasswordField);
-    forgetKeptProxyPassword();
-    ProxyPassword = fw::DecodeBase64(stored);
-    if (!stored.isEmpty())
-        KeepProxyPasswordInStore();
-    // Without a proxy there is no password to ask for: a locked keyring
-    // would otherwise prompt every user at every start. The answer comes
+    // A password in the row goes to the store, and the file sheds it once
+    // the store has it; else the store is asked for one, whose answer comes
     // after start-up, which does not wait for it.
-    else if (!ProxyServer.isEmpty())
-        AskStoreForProxyPassword();
+    const QString stored = fw::NthField(row, "<->", kPasswordField);
+    ProxyPassword = fw::DecodeBase64(stored);
+    proxyPassword_->lookUp(!stored.isEmpty());
 }
 
 bool App::SalvaDatabase()
@@ -658,7 +652,7 @@ bool App::SalvaDatabase()
     // The password goes to the credential store without waiting for it;
     // until the store has taken it, the settings row keeps it in an
     // owner-only file, so a store that fails or never answers loses nothing.
-    KeepProxyPasswordInStore();
+    proxyPassword_->save();
     ScriviRigaImpostazioni();
     AggiornaDatiGruppo(GruppoAttivo);
     AggiornaRisultatiTabellone();

@@ -306,12 +306,18 @@ QByteArray BytesFingerprint(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) + QByteArray::number(bytes.size());
 }
 
-FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes)
+namespace {
+
+// ReadFileBytes with the open's own flags. A symbolic link that O_NOFOLLOW
+// refuses is no regular file.
+FileProblem ReadBytesOpenedWith(const QString& path, int flags, qint64 maxBytes, QByteArray* bytes)
 {
     bytes->clear();
-    const int handle = OpenNoWait(path, O_RDONLY);
+    const int handle = OpenNoWait(path, flags);
     if (handle < 0) {
         const int error = errno;
+        if (error == ELOOP && (flags & O_NOFOLLOW) != 0)
+            return Problem(FileProblem::Kind::NotRegular);
         return error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error)) : SystemProblem(error);
     }
     struct stat info;
@@ -326,6 +332,40 @@ FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* byte
     if (problem)
         bytes->clear();
     return problem;
+}
+
+} // namespace
+
+FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    return ReadBytesOpenedWith(path, O_RDONLY, maxBytes, bytes);
+}
+
+FileProblem ReadOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    return ReadBytesOpenedWith(path, O_RDONLY | O_NOFOLLOW, maxBytes, bytes);
+}
+
+FileProblem ReplaceOwnFile(const QString& path, const QByteArray& bytes)
+{
+    // mkstemp makes the new file owner-only, and never through a link.
+    QByteArray replacement = Native(path + ".XXXXXX");
+    const int handle = ::mkostemp(replacement.data(), O_CLOEXEC);
+    if (handle < 0)
+        return SystemProblem(errno);
+    int error = ::fchmod(handle, kOwnerOnly) == 0 ? WriteAll(handle, bytes) : errno;
+    if (!error && ::fsync(handle) != 0)
+        error = errno;
+    if (::close(handle) != 0 && !error)
+        error = errno;
+    // rename replaces the name at the path, whatever it is, never its target.
+    if (!error && ::rename(replacement.constData(), Native(path).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(replacement.constData());
+        return SystemProblem(error);
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- TextInput

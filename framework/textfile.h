@@ -84,6 +84,16 @@ bool WouldWriteInPlace(const QString& path, const QString& inPlaceBackup);
 // or when the read fails, says why and leaves the bytes empty.
 FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
+// The program's own files, which no user names (the list of the credential
+// store's entries in the data folder): never reached through a symbolic
+// link. Reading one that is a link reads nothing and says NotRegular.
+FileProblem ReadOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+// Replaces one whole: a new file, readable by its owner only from its
+// creation, is written beside it and renamed over the path, so a link there
+// is itself replaced and what it points to (or would point to, dangling)
+// is never touched, nor created. A crash leaves the old file or the new.
+FileProblem ReplaceOwnFile(const QString& path, const QByteArray& bytes);
+
 // Bounds of a read that no real file of the caller reaches; 0 is no bound.
 struct ReadLimits {
     qint64 fileBytes = 0;

@@ -9,6 +9,7 @@
 // waits for it briefly, and nothing is lost once it answers.
 #include "core/credential_store.h"
 #include "core/finestra_registra.h"
+#include "core/proxy_password_state.h"
 #include "core/session_bus.h"
 #include "framework/textfile.h"
 #include "logic/base64.h"
@@ -18,6 +19,8 @@
 #include "support/filesystem.h"
 #include "support/folder_spy.h"
 #include "support/http_test_server.h"
+#include "support/message_boxes.h"
+#include "support/private_keyring.h"
 #include "support/started_app.h"
 #include "support/wait.h"
 
@@ -37,13 +40,12 @@
 #include <memory>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+using testsupport::kStoreAnswerMs;
 using testsupport::waitUntil;
-
-// Longer than the store's own deadline for an answer.
-constexpr int kStoreAnswerMs = 70000;
 
 unsigned fileMode(const QString& path)
 {
@@ -61,22 +63,15 @@ QString settingsRowOnDisk(const QString& path)
     return in.readLine();
 }
 
-// The store's answers, waited for. A late answer lands in the shared slot,
-// never in a finished test's stack.
+// The store's answers, waited for.
 std::optional<QString> kept(const QString& key)
 {
-    auto answer = std::make_shared<std::optional<std::optional<QString>>>();
-    core::ReadProxyPassword(key, [answer](std::optional<QString> text) { *answer = text; });
-    EXPECT_TRUE(waitUntil([&] { return answer->has_value(); }, kStoreAnswerMs)) << key.toStdString();
-    return answer->value_or(std::nullopt);
+    return testsupport::StoreKept(key);
 }
 
 bool keep(const QString& key, const QString& password)
 {
-    auto answer = std::make_shared<std::optional<bool>>();
-    core::WriteProxyPassword(key, password, [answer](bool done) { *answer = done; });
-    EXPECT_TRUE(waitUntil([&] { return answer->has_value(); }, kStoreAnswerMs)) << key.toStdString();
-    return answer->value_or(false);
+    return testsupport::StoreKeep(key, password);
 }
 
 // Environment variables set for one scope, then restored.
@@ -763,6 +758,85 @@ TEST_F(PrivateKeyring, AnEntryThatIsGoneIsToldOnceAndOneNeverKeptNever)
     }
 }
 
+// The message that an entry is gone, read for longer than a request waits
+// for the store: the store has answered all the same. The next request
+// goes at once, and the proxy's refusal says that no password is set,
+// never that the store did not answer.
+TEST_F(PrivateKeyring, AStartUpMessageReadSlowlyIsNoSilenceOfTheStore)
+{
+    testsupport::HttpTestServer proxy;
+    proxy.setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
+    const QString server = QString("127.0.0.1:%1").arg(proxy.port());
+    fw::SetPeriod(online::kRequestDelayName, 1);
+    fw::SetPeriod(core::kLookupPatienceName, 50);
+    startAndLookUp("EN");
+    saveProxy(server, "me", "pw");
+    ASSERT_TRUE(storeTookThePassword("1<->0<->" + server + "<->me<->"));
+    ASSERT_TRUE(keep(key(), "")); // removed in a keyring manager
+
+    testsupport::SlowReader reader(4 * 50);
+    restartAndLookUp();
+    ASSERT_TRUE(waitUntil([&] { return reader.read == 1; }));
+    EXPECT_EQ(app->ProxyPasswordStatus().lookup(), core::ProxyPasswordState::Lookup::Answered);
+    EXPECT_FALSE(app->ProxyPasswordHoldsRequests());
+
+    app->chooseMenuItem("OpzioniAggiornaOnline");
+    QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
+    ASSERT_TRUE(update);
+    update->BottoneOK()->push();
+    ASSERT_TRUE(proxy.waitForRequests(1));
+    EXPECT_EQ(proxy.requests()[0].header("Proxy-Authorization"), "Basic " + QByteArray("me:").toBase64());
+    ASSERT_TRUE(waitUntil([&] { return reader.read == 2; }));
+    EXPECT_EQ(fw::ShownMessages(),
+              (QStringList{"The proxy password of the proxy user \"me\" is no longer in the credential store, where it "
+                           "was kept: if your proxy needs one, enter it again with Set Proxy... (File menu).",
+                           "The proxy asks for a password for the proxy user \"me\", and none is set: enter it with "
+                           "Set Proxy... (File menu)."}));
+    update->close();
+}
+
+// The list of the entries kept is the program's own file: a symbolic link
+// at its path (left there by whoever could write the data folder) is
+// replaced, never written through; the file it points to keeps its bytes
+// and mode, and a dangling link's target is never created.
+TEST_F(PrivateKeyring, TheListOfEntriesIsNeverWrittenThroughALink)
+{
+    QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(dataHome.isValid() && elsewhere.isValid());
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const QString list = keptEntriesPath();
+    ASSERT_TRUE(list.startsWith(dataHome.path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(list).path()));
+    const QString target = elsewhere.filePath("someone's file");
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a dangling link" : "a link to another file");
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        QFile::remove(list);
+        QFile::remove(target);
+        if (!dangling) {
+            ASSERT_TRUE(testsupport::WriteBytes(target, "mine\n"));
+            ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::Permissions(0x6644)));
+        }
+        ASSERT_TRUE(QFile::link(target, list));
+
+        startAndLookUp("EN");
+        saveProxy("proxy.example:3128", "me", "pw");
+        ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
+        EXPECT_FALSE(QFileInfo(list).isSymLink());
+        EXPECT_EQ(testsupport::ReadBytes(list), (key() + "\n").toUtf8());
+        EXPECT_EQ(fileMode(list), 0600u);
+        if (dangling) {
+            EXPECT_FALSE(QFileInfo::exists(target)) << "the link's target was created";
+        } else {
+            EXPECT_EQ(testsupport::ReadBytes(target), "mine\n");
+            EXPECT_EQ(fileMode(target), 0644u);
+        }
+        ASSERT_TRUE(keep(key(), ""));
+    }
+}
+
 // Quitting right after a save, by either way, waits for the store's answer
 // (the event loop runs on meanwhile): the password ends in the store and
 // out of the file.
@@ -1066,4 +1140,116 @@ TEST_F(PrivateKeyringSilent, AStoreThatDoesNotAnswerHoldsUpQuittingOnlyBriefly)
     startAndLookUp("EN");
     ASSERT_TRUE(storeTookThePassword("1<->0<->proxy.example:3128<->me<->"));
     EXPECT_EQ(kept(entry), QString("pw"));
+}
+
+// After the store's limit for an answer, the lookup counts as unanswered,
+// yet the store is asked again for a later request: while it stays silent
+// the request waits briefly and goes without the password (said once);
+// once it answers again, the request carries the password it keeps.
+TEST_F(PrivateKeyringSilent, AfterTheStoresAnswerLimitALaterRequestAsksItAgain)
+{
+    testsupport::HttpTestServer proxy;
+    proxy.setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
+    const QString server = QString("127.0.0.1:%1").arg(proxy.port());
+    fw::SetPeriod(online::kRequestDelayName, 1);
+    fw::SetPeriod(core::kAnswerLimitName, 300);
+    fw::SetPeriod(core::kLookupPatienceName, 100);
+    writeDatabase({{3, "1<->0<->" + server + "<->me<->"}});
+    keepFor(keyOf(server, "me"), "pw");
+
+    silenceTheStore();
+    startAndLookUp("EN");
+    EXPECT_EQ(app->ProxyPasswordStatus().lookup(), core::ProxyPasswordState::Lookup::Unanswered);
+    EXPECT_TRUE(fw::ShownMessages().isEmpty());
+
+    const auto update = [&](int requests) {
+        app->chooseMenuItem("OpzioniAggiornaOnline");
+        QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
+        ASSERT_TRUE(dialog);
+        dialog->BottoneOK()->push();
+        ASSERT_TRUE(waitUntil([&] { return dialog->Timer1()->mode() == 0; }));
+        EXPECT_EQ(dialog->TestoProgressione()->text(), "Waiting for the credential store ...");
+        ASSERT_TRUE(proxy.waitForRequests(requests, kStoreAnswerMs));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->DownloadIniziato; }));
+        dialog->close();
+    };
+    ASSERT_NO_FATAL_FAILURE(update(1));
+    EXPECT_EQ(proxy.requests()[0].header("Proxy-Authorization"), "Basic " + QByteArray("me:").toBase64());
+    EXPECT_EQ(fw::ShownMessages(),
+              QStringList{"The credential store did not answer, so the proxy password of the proxy user \"me\" could "
+                          "not be read: requests go to the proxy without it. Try again later, or enter the password "
+                          "with Set Proxy... (File menu)."});
+
+    // The lookup that request asked for has reached the limit too.
+    ASSERT_TRUE(waitUntil([&] { return !app->ProxyPasswordAwaited(); }, kStoreAnswerMs));
+    EXPECT_EQ(app->ProxyPasswordStatus().lookup(), core::ProxyPasswordState::Lookup::Unanswered);
+    letTheStoreGoOn();
+    fw::SetPeriod(core::kAnswerLimitName, kStoreAnswerMs);
+    fw::SetPeriod(core::kLookupPatienceName, kStoreAnswerMs);
+    ASSERT_NO_FATAL_FAILURE(update(2));
+    EXPECT_EQ(proxy.requests()[1].header("Proxy-Authorization"), "Basic " + QByteArray("me:pw").toBase64());
+    EXPECT_EQ(app->ProxyPassword, "pw");
+    EXPECT_EQ(fw::ShownMessages().size(), 1);
+}
+
+// A password saved out of a results file that others may read (the
+// install's own, which the user may write but not restrict) is on its way
+// to a store that does not answer when the user quits: it is kept nowhere
+// else, and the user is told before the run ends, not left to find it gone.
+TEST_F(PrivateKeyringSilent, QuittingBeforeTheStoreTakesAPasswordKeptNowhereElseSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to write as a user the install's file does not belong to";
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"EN", "Brisko 2008 DB (EN).tdb",
+         "The proxy password may be lost: the credential store has not taken it yet, and the results database "
+         "(Brisko 2008 DB (EN).tdb) can be read by other users, so it is not written there. If Set Proxy... (File "
+         "menu) shows no password at the next start, enter it again."},
+        {"IT", "Brisko 2008 DB (ITA).tdb",
+         "La password del proxy potrebbe andare persa: l'archivio delle credenziali non l'ha ancora presa, e il "
+         "database dei risultati (Brisko 2008 DB (ITA).tdb) è leggibile da altri utenti, quindi non vi viene "
+         "scritta. Se al prossimo avvio Impostazioni Proxy... (menu File) non mostra alcuna password, inseriscila "
+         "di nuovo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        fw::SetPeriod(core::kQuitPatienceName, 100);
+        // The copy kept before a write in place goes to a data folder the
+        // user may write.
+        QTemporaryDir dataHome;
+        ASSERT_TRUE(dataHome.isValid());
+        QFile::setPermissions(dataHome.path(), QFileDevice::Permissions(0x7777));
+        ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        writeDatabase({}, c.language);
+        const QString file = folder.filePath(c.file);
+        QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7555));
+        keyOf("proxy.example:3128", "me");
+        kept("the bus reached before the user changes"); // the connection is made as root
+
+        silenceTheStore();
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& main = start(c.language);
+            saveProxy("proxy.example:3128", "me", "pw");
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            main._FileQuit_Action();
+            EXPECT_FALSE(app->quitRequested());
+            ASSERT_TRUE(waitUntil([&] { return app->quitRequested(); }));
+            EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+            // The run ends here.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            app.reset();
+        });
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
+        EXPECT_EQ(settingsRowOnDisk(file), "1<->0<->proxy.example:3128<->me<->");
+        letTheStoreGoOn();
+        kept("drained");
+    }
 }

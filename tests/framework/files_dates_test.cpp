@@ -348,6 +348,78 @@ TEST(TextFiles, AFileReadWholeIsARegularFileWithinItsBound)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
+// The program's own file is never reached through a symbolic link: a read
+// of a link reads nothing, and a replacement takes the link's own place,
+// owner-only, leaving what the link points to as it was, or uncreated.
+TEST(TextFiles, AnOwnFileIsNeverReachedThroughALink)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("target");
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make; // what stands at the path before
+        bool targetStands;
+    };
+    const auto linkTo = [](const QString& where) {
+        return [where](const QString& p) { return QFile::link(where, p); };
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString&) { return true; }, false},
+        {"an earlier list, readable by others",
+         [](const QString& p) {
+             return testsupport::WriteBytes(p, "old\n") && QFile::setPermissions(p, QFileDevice::Permissions(0x6644));
+         },
+         false},
+        {"a link to another file", linkTo(target), true},
+        {"a dangling link", linkTo(target), false},
+        {"a link to a link to another file", linkTo(elsewhere.filePath("hop")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        QFile::remove(target);
+        if (c.targetStands) {
+            ASSERT_TRUE(testsupport::WriteBytes(target, "someone else's\n"));
+            ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::Permissions(0x6644)));
+        }
+        QFile::remove(elsewhere.filePath("hop"));
+        ASSERT_TRUE(QFile::link(target, elsewhere.filePath("hop")));
+        ASSERT_TRUE(c.make(path));
+
+        QByteArray bytes = "left";
+        const FileProblem read = ReadOwnFile(path, 1024, &bytes);
+        if (QFileInfo(path).isSymLink()) {
+            EXPECT_EQ(read.kind, FileProblem::Kind::NotRegular);
+            EXPECT_TRUE(bytes.isEmpty());
+        }
+
+        EXPECT_FALSE(ReplaceOwnFile(path, "key\n"));
+        const QFileInfo after(path);
+        EXPECT_FALSE(after.isSymLink());
+        EXPECT_TRUE(after.isFile());
+        EXPECT_EQ(testsupport::FileMode(path), 0600u);
+        EXPECT_EQ(ReadBytes(path), "key\n");
+        EXPECT_FALSE(ReadOwnFile(path, 1024, &bytes));
+        EXPECT_EQ(bytes, "key\n");
+        if (c.targetStands) {
+            EXPECT_EQ(ReadBytes(target), "someone else's\n");
+            EXPECT_EQ(testsupport::FileMode(target), 0644u);
+        } else {
+            EXPECT_FALSE(PathTaken(target)) << "the link's target was created";
+        }
+    }
+    // Only the file itself: nothing else is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), int(std::size(cases)));
+
+    // What is not a file is not replaced, and nothing is left behind.
+    const QString folder = dir.filePath("a folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(ReplaceOwnFile(folder, "key\n").kind, FileProblem::Kind::System);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), int(std::size(cases)));
+}
+
 TEST(TextFiles, FingerprintsFollowTheContent)
 {
     QTemporaryDir dir;

@@ -3,9 +3,13 @@
 // has opened (shown for real, fw::ShowMessageBoxesOffscreen), notes which
 // button has the focus, moves the focus with Tab onto the button asked for,
 // if any, and presses the key there. A box the key leaves open is closed
-// afterwards, so that the test goes on to report it.
+// afterwards, so that the test goes on to report it. Or reads each box
+// slowly, then closes it.
+#include "framework/seams.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -63,6 +67,38 @@ private:
     QTimer watch_;
     Qt::Key key_ = Qt::Key_Return;
     QMessageBox::StandardButton focusOn_ = QMessageBox::NoButton;
+};
+
+// A user who reads slowly: has message boxes shown for real and closes
+// each once it has been open longer than readingMs. Made while waiting for
+// a box that opens later, from an event.
+class SlowReader {
+public:
+    explicit SlowReader(int readingMs)
+    {
+        watch_.setInterval(10);
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, readingMs] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                open_.invalidate();
+                return;
+            }
+            if (!open_.isValid())
+                open_.start();
+            if (open_.elapsed() > readingMs) {
+                open_.invalidate();
+                ++read;
+                box->accept();
+            }
+        });
+        watch_.start();
+        fw::ShowMessageBoxesOffscreen(true);
+    }
+    int read = 0;
+
+private:
+    QTimer watch_;
+    QElapsedTimer open_;
 };
 
 } // namespace testsupport
