@@ -285,7 +285,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (const int column = sortKeyColumn(*event); column >= 0) {
-            if (!event->isAutoRepeat())
+            if (!repeats_.repeats(*event))
                 pressTableColumnHeading(column);
             event->accept();
             return;
@@ -295,6 +295,11 @@ protected:
             return;
         }
         event->ignore();
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        repeats_.released(*event);
+        QTableView::keyReleaseEvent(event);
     }
 
 private:
@@ -354,6 +359,7 @@ private:
     }
 
     ListBox* list_;
+    KeyRepeats repeats_;
 };
 
 namespace {

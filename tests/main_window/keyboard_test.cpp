@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -369,6 +370,68 @@ TEST_F(KeyboardOnly, CtrlAndAColumnsNumberSortTheScheduleAsAClickOnItsHeading)
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(calls("ListBoxCalendario_CompareRows"), 0);
     EXPECT_FALSE(view->selectionModel()->hasSelection());
+}
+
+// Holding Ctrl and a column's number sorts the schedule once. The presses
+// that only repeat the held key sort nothing, however they arrive: flagged
+// as repeats; as the window system sends them, a release and a press at one
+// time stamp, which Qt does not always flag; or as the accessibility bridge
+// hands them on while a reader listens, untimed, the press right after the
+// release. A press after a real release sorts again, the other way round.
+TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
+{
+    Window1& window = startActive();
+    for (int turns = 0; turns < 3; ++turns)
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
+    fw::ListBox* list = window.ListBoxCalendario();
+    QWidget* view = QApplication::focusWidget();
+    struct Key {
+        QEvent::Type type;
+        int key;
+        bool repeat;
+        quint64 timestamp; // 0: untimed
+    };
+    auto send = [&](const Key& k) {
+        QKeyEvent event(k.type, k.key, Qt::ControlModifier, QString(), k.repeat);
+        event.setTimestamp(k.timestamp);
+        QApplication::sendEvent(view, &event);
+    };
+    constexpr auto kPress = QEvent::KeyPress;
+    constexpr auto kRelease = QEvent::KeyRelease;
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        int sortedColumn;
+        int sorts; // how many times the column was sorted: each time reverses it
+    } steps[] = {
+        {"first press", {{kPress, Qt::Key_3, false, 1000}}, 3, 1},
+        {"flagged repeat", {{kPress, Qt::Key_3, true, 1660}}, 3, 1},
+        {"window system's repeat", {{kRelease, Qt::Key_3, false, 1700}, {kPress, Qt::Key_3, false, 1700}}, 3, 1},
+        {"again", {{kRelease, Qt::Key_3, false, 1740}, {kPress, Qt::Key_3, false, 1740}}, 3, 1},
+        {"released, pressed anew", {{kRelease, Qt::Key_3, false, 1780}, {kPress, Qt::Key_3, false, 1900}}, 3, 2},
+        {"bridge's repeat", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_3, false, 0}}, 3, 2},
+        {"bridge's flagged repeat", {{kRelease, Qt::Key_3, true, 0}, {kPress, Qt::Key_3, true, 0}}, 3, 2},
+        {"bridge, another key", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
+        {"bridge, its repeat", {{kRelease, Qt::Key_4, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
+    };
+    std::map<int, int> sorts;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int direction = list->columnSortDirection(step.sortedColumn);
+        const bool same = list->sortedColumn() == step.sortedColumn;
+        trace.clear();
+        for (const Key& k : step.keys)
+            send(k);
+        const int sorted = calls("ListBoxCalendario_CompareRows") > 0 ? 1 : 0;
+        sorts[step.sortedColumn] += sorted;
+        EXPECT_EQ(list->sortedColumn(), step.sortedColumn);
+        EXPECT_EQ(sorts[step.sortedColumn], step.sorts);
+        // Only a sort of the column already sorted by reverses it.
+        EXPECT_EQ(list->columnSortDirection(step.sortedColumn), sorted && same ? -direction : direction);
+    }
+    EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
 }
 
 // Alt+F, Alt+E and F10 open the menus from a score field, which types none
