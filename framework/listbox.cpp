@@ -220,8 +220,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QTableView::focusInEvent(event);
-        if (list_->currentRow() < 0 && list_->listCount() > 0)
+        if (list_->currentRow() < 0 && list_->listCount() > 0) {
             list_->currentRow_ = qMax(0, rowAt(0));
+            list_->rowChosen_ = false;
+        }
+        // Reached by the keyboard or by the reader, the row it shows framed
+        // and tells is the keyboard's; reached by a click, it only shows
+        // where the keys would start.
+        const Qt::FocusReason reason = event->reason();
+        if (list_->currentRow() >= 0
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
+                || reason == Qt::OtherFocusReason))
+            list_->rowChosen_ = true;
         viewport()->update();
         if (Window::accessibilityListening())
             QTimer::singleShot(0, this, [this] { TellCurrentCell(this); });
@@ -543,6 +553,7 @@ void ListBox::deleteAllRows()
 void ListBox::rowsReplaced()
 {
     currentRow_ = -1;
+    rowChosen_ = false;
     ++rowsGeneration_;
 }
 
@@ -587,8 +598,10 @@ bool ListBox::keyMoved(int key)
     case Qt::Key_End: row = rows - 1; break;
     default: return false;
     }
-    if (rows > 0)
+    if (rows > 0) {
+        rowChosen_ = true;
         setCurrentRow(qBound(0, row, rows - 1));
+    }
     return true;
 }
 
@@ -662,13 +675,18 @@ void ListBox::sort()
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     mergeSort(order, [&](int a, int b) { return compare(a, b, column) < 0; });
-    // The keyboard's row stays on its match, and in sight: where it stood,
-    // when it was in sight.
+    // The keyboard's own row stays on its match, and in sight: where it
+    // stood, when it was in sight. Without one the new order shows from its
+    // top, where the row the keys start from is the first.
     const int current = currentRow_;
+    const bool chosen = currentRowChosen();
     const int shownAt = shownAtInView(current);
     rowsReplaced();
-    if (current >= 0)
+    if (chosen)
         currentRow_ = int(std::find(order.begin(), order.end(), current) - order.begin());
+    else if (current >= 0)
+        currentRow_ = 0;
+    rowChosen_ = chosen;
     model_->reset([&] {
         std::vector<QStringList> sorted;
         sorted.reserve(order.size());
@@ -676,8 +694,11 @@ void ListBox::sort()
             sorted.push_back(model_->rows[i]);
         model_->rows = std::move(sorted);
     });
-    if (currentRow_ >= 0) {
+    if (chosen)
         keepInSight(currentRow_, shownAt);
+    else if (view_->model() == model_)
+        view_->scrollToTop();
+    if (currentRow_ >= 0) {
         // Its cells are new ones: the reader hears the row it is on again.
         TableSource::TellCurrentCell(view_);
     }

@@ -52,10 +52,15 @@ public:
     // move it, and it shows while the list has the focus; -1 for none. It
     // selects nothing and raises no handler: the program's handlers paint
     // the cells as ever, the list draws the focus over them. Assistive
-    // technology hears the row it moves to. A sort keeps it on its row and
-    // in sight. Rows replaced, it is none again until the list has the
-    // focus or a key moves it.
+    // technology hears the row it moves to. Rows replaced, it is none again
+    // until the list has the focus or a key moves it.
+    // The row is the keyboard's once a key has moved it, or once Tab,
+    // Shift+Tab or the reader has brought the focus to the list (the row is
+    // then framed and told): a sort keeps it on its row and in sight. A row
+    // that only the focus of a click gave, or none, a sort does not keep:
+    // the new order shows from its top, and the row is its first one.
     int currentRow() const { return currentRow_; }
+    bool currentRowChosen() const { return currentRow_ >= 0 && rowChosen_; }
     // What assistive technology reads for a column's heading, where the
     // heading itself says too little; empty: the heading. Columns 0 pixels
     // wide are not told at all.
@@ -128,6 +133,7 @@ private:
     int sortedColumn_ = -1;
     int rowHeight_ = 0; // 0: from the text size
     int currentRow_ = -1;
+    bool rowChosen_ = false;
     int rowsGeneration_ = 0;
     QStringList accessibleHeadings_;
     // A cell text as laid out in one font: measured and shaped once, so that

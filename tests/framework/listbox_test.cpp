@@ -278,6 +278,81 @@ TEST_F(ListBoxTest, HeadingClicksSortAndASecondClickReverses)
     EXPECT_EQ(column(1), (QStringList{"greece", "Italy", "Spain"}));
 }
 
+// A sort keeps the keyboard's row on its row, in sight, only when the
+// keyboard has it: a key moved it, or the focus came by Tab (it was framed
+// and told). Otherwise, with the focus a click on a heading gave, or with
+// no row at all, the new order shows from its top, the row (if any) the
+// first one.
+TEST_F(ListBoxTest, ASortKeepsTheRowInSightOnlyWhereTheKeyboardHasOne)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back({"k", QString("name %1").arg(i, 2, 10, QChar('0')), QString("%1").arg(i % 7)});
+    window->setTabOrder({list});
+    activate();
+    QTableView* view = list->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QHeaderView* header = view->horizontalHeader();
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto inSight = [&](int row) {
+        const QRect at = view->visualRect(view->model()->index(row, 1));
+        return !at.isEmpty() && view->viewport()->rect().contains(at);
+    };
+    auto rebuild = [&] {
+        list->deleteAllRows();
+        addRows(rows);
+        list->setSortedColumn(1);
+        list->sort();
+        view->doItemsLayout();
+        bar->setValue(bar->maximum() / 2);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> reach;
+        bool kept;
+        int rowAfter; // where no row is kept
+    } cases[] = {
+        {"the click's own focus", [] {}, false, 0},
+        {"focus by Tab", [&] { view->setFocus(Qt::TabFocusReason); }, true, 0},
+        {"moved by a key",
+         [&] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+             QTest::keyClick(view, Qt::Key_Down);
+         },
+         true, 0},
+        {"moved by a key, the rows replaced since",
+         [&] {
+             view->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(view, Qt::Key_Down);
+             rebuild();
+         },
+         false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        view->clearFocus();
+        rebuild();
+        ASSERT_GT(bar->value(), 0);
+        c.reach();
+        const int before = list->currentRow();
+        const QString name = list->cell(before, 1);
+        clickHeading(2);
+        ASSERT_EQ(list->sortedColumn(), 2);
+        EXPECT_EQ(list->currentRowChosen(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(list->cell(list->currentRow(), 1), name);
+            EXPECT_TRUE(inSight(list->currentRow()));
+            EXPECT_GT(bar->value(), 0);
+        } else {
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_EQ(list->currentRow(), c.rowAfter);
+        }
+    }
+}
+
 TEST_F(ListBoxTest, ItsHandlersCannotThrowIntoTheEventLoop)
 {
     QStringList reported;

@@ -434,6 +434,70 @@ TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
     EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
 }
 
+// A mouse click on a schedule heading shows the top of the new order while
+// no row is the keyboard's: the focus the click gives the list only shows
+// where the keys would start, on the first row. A row the keys moved to,
+// or the one the list showed when Tab reached it, stays on its match and
+// in sight.
+TEST_F(KeyboardOnly, AClickOnAScheduleHeadingShowsTheTopUnlessTheKeyboardHasARow)
+{
+    Window1& window = startActive();
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QTableView* view = list->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QHeaderView* header = view->horizontalHeader();
+    ASSERT_NE(focusedControl(window), "ListBoxCalendario");
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto match = [&](int row) { return list->cell(row, 0) + " " + list->cell(row, 2) + " - " + list->cell(row, 5); };
+    auto inSight = [&](int row) {
+        const QRect at = view->visualRect(view->model()->index(row, 1));
+        return !at.isEmpty() && view->viewport()->rect().contains(at);
+    };
+
+    // Scrolled to the end as a wheel does, then clicked: by venue, then the
+    // other way round, each from its first row.
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        bar->setValue(bar->maximum());
+        ASSERT_GT(bar->value(), 0);
+        clickHeading(6);
+        EXPECT_EQ(list->sortedColumn(), 6);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(view->rowAt(0), 0);
+        EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_FALSE(list->currentRowChosen());
+    }
+
+    // The keys choose a row: a click keeps it on its match, in sight.
+    for (int presses = 0; presses < 20; ++presses)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(list->currentRowChosen());
+    const QString chosen = match(list->currentRow());
+    clickHeading(2);
+    EXPECT_EQ(list->sortedColumn(), 2);
+    EXPECT_EQ(match(list->currentRow()), chosen);
+    EXPECT_TRUE(inSight(list->currentRow()));
+
+    // Rows rebuilt, the list has no row; Tab brings it the first one in
+    // sight, framed and told: the keyboard's.
+    key(Qt::Key_Tab);
+    window.PopupMenuFiltroCalendario()->setListIndex(0);
+    EXPECT_EQ(list->currentRow(), -1);
+    bar->setValue(bar->maximum() / 2);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
+    ASSERT_TRUE(list->currentRowChosen());
+    const QString told = match(list->currentRow());
+    clickHeading(5);
+    EXPECT_EQ(match(list->currentRow()), told);
+    EXPECT_TRUE(inSight(list->currentRow()));
+}
+
 // Alt+F, Alt+E and F10 open the menus from a score field, which types none
 // of it; the captions read as they were built.
 TEST_F(KeyboardOnly, MenusOpenFromTheKeyboard)
