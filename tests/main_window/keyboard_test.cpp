@@ -498,6 +498,59 @@ TEST_F(KeyboardOnly, AClickOnAScheduleHeadingShowsTheTopUnlessTheKeyboardHasARow
     EXPECT_TRUE(inSight(list->currentRow()));
 }
 
+// The heading the schedule is sorted by shows it, the arrow up or down as
+// the desktop's lists draw it: the kick-off heading from the start, then
+// whichever heading a key or a click sorted by, also after the rows are
+// rebuilt; no other heading shows an arrow.
+TEST_F(KeyboardOnly, TheHeadingTheScheduleIsSortedByShowsItAndWhichWay)
+{
+    Window1& window = startActive();
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QHeaderView* header = list->view()->horizontalHeader();
+    auto indicator = [&] {
+        return std::pair(header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1,
+                         header->sortIndicatorOrder());
+    };
+    auto drawn = [&](int column) {
+        return header
+            ->grab(QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()))
+            .toImage();
+    };
+    std::vector<QImage> plain;
+    for (int column = 0; column <= 6; ++column)
+        plain.push_back(drawn(column));
+    EXPECT_EQ(indicator(), std::pair(1, Qt::AscendingOrder));
+    const QImage kickOffUp = drawn(1);
+
+    list->view()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(indicator(), std::pair(6, Qt::AscendingOrder));
+    const QImage venueUp = drawn(6);
+    EXPECT_NE(venueUp, plain[6]);
+    plain[1] = drawn(1);
+    EXPECT_NE(plain[1], kickOffUp);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(indicator(), std::pair(6, Qt::DescendingOrder));
+    EXPECT_NE(drawn(6), venueUp);
+    EXPECT_NE(drawn(6), plain[6]);
+
+    for (int column = 2; column <= 5; ++column) {
+        SCOPED_TRACE(column);
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        EXPECT_EQ(indicator(), std::pair(column, Qt::AscendingOrder));
+        EXPECT_NE(drawn(column), plain[column]);
+        for (int other = 1; other <= 6; ++other)
+            if (other != column) {
+                EXPECT_EQ(drawn(other), plain[other]) << other;
+            }
+    }
+    window.PopupMenuFiltroCalendario()->setListIndex(3);
+    EXPECT_EQ(list->listCount(), 6);
+    EXPECT_EQ(indicator(), std::pair(5, Qt::AscendingOrder));
+}
+
 // Alt+F, Alt+E and F10 open the menus from a score field, which types none
 // of it; the captions read as they were built.
 TEST_F(KeyboardOnly, MenusOpenFromTheKeyboard)
