@@ -51,6 +51,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const TableSource* source = SourceOf(widget());
+        if (t == QAccessible::Description && isValid()) {
+            if (row_ < 0)
+                return source->tableColumnHeadingDescription(column_);
+            return column_ < 0 ? QString() : source->tableCellDescription(row_, column_);
+        }
         if (t != QAccessible::Name || !isValid())
             return {};
         if (row_ < 0)

@@ -21,6 +21,19 @@ public:
     // A table without headings of a kind has no heading cells of it.
     virtual bool tableHasColumnHeadings() const = 0;
     virtual QString tableColumnHeading(int column) const = 0;
+    // What a column heading tells beyond its name (its tooltip); empty for
+    // nothing.
+    virtual QString tableColumnHeadingDescription(int column) const
+    {
+        (void)column;
+        return {};
+    }
+    // What a cell tells beyond its text; empty for nothing.
+    virtual QString tableCellDescription(int row, int column) const
+    {
+        (void)row, (void)column;
+        return {};
+    }
     virtual bool tableHasRowHeadings() const { return false; }
     virtual QString tableRowHeading(int row) const
     {

@@ -45,4 +45,26 @@ bool ReturnPressesDefault(const QWidget& focused)
     return frame && frame->owner_ && frame->owner_->defaultButton();
 }
 
+void KeyRepeats::released(const QKeyEvent& release)
+{
+    key_ = release.key();
+    timestamp_ = release.timestamp();
+    since_.start();
+}
+
+bool KeyRepeats::repeats(const QKeyEvent& press) const
+{
+    if (press.isAutoRepeat())
+        return true;
+    if (press.key() != key_ || !since_.isValid())
+        return false;
+    // The window system's own events: a repeat shares the release's time.
+    if (press.timestamp() != 0)
+        return press.timestamp() == timestamp_;
+    // Handed on by the accessibility bridge (posted, untimed): a repeat
+    // comes right after its release, sooner than any hand presses a key again.
+    constexpr qint64 kPairMilliseconds = 25;
+    return !press.spontaneous() && timestamp_ == 0 && since_.elapsed() < kPairMilliseconds;
+}
+
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 // Keys as the program sees them: the character a key stands for, and which
 // presses are commands rather than typing.
+#include <QElapsedTimer>
 #include <QString>
 
 class QKeyEvent;
@@ -25,5 +26,24 @@ bool IsPressKey(const QKeyEvent& key);
 // widget has one (Window::defaultButton). Only in a window without a default
 // button does Return press the button with the focus; Space always does.
 bool ReturnPressesDefault(const QWidget& focused);
+
+// Tells the presses of a held key from new ones. Qt flags a held key's
+// repeats only where it can: the window system sends each repeat as a
+// release and a press at one time stamp, and Qt looks for the press while it
+// handles the release, which it may not have received yet. While a reader
+// listens, the accessibility bridge hands both on once more, without their
+// time stamps, one right after the other.
+class KeyRepeats {
+public:
+    // Every release of a key the widget takes.
+    void released(const QKeyEvent& release);
+    // True when the press only repeats a held key.
+    bool repeats(const QKeyEvent& press) const;
+
+private:
+    int key_ = 0;
+    quint64 timestamp_ = 0;
+    QElapsedTimer since_;
+};
 
 } // namespace fw

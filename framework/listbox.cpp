@@ -42,9 +42,13 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        if (orientation != Qt::Horizontal)
             return {};
-        return section < headings.size() ? headings[section] : QString();
+        if (role == Qt::DisplayRole)
+            return section < headings.size() ? headings[section] : QString();
+        if (role == Qt::ToolTipRole && section < toolTips.size() && !toolTips[section].isEmpty())
+            return toolTips[section];
+        return {};
     }
     void append(const QStringList& cells)
     {
@@ -62,6 +66,7 @@ public:
 
     std::vector<QStringList> rows;
     QStringList headings;
+    QStringList toolTips;
     int columns = 1;
 };
 
@@ -168,7 +173,23 @@ public:
     int tableColumns() const override { return int(list_->shownColumns().size()); }
     QString tableCell(int row, int column) const override { return list_->cell(row, modelColumn(column)); }
     bool tableHasColumnHeadings() const override { return !horizontalHeader()->isHidden(); }
-    QString tableColumnHeading(int column) const override { return list_->accessibleHeading(modelColumn(column)); }
+    QString tableColumnHeading(int column) const override
+    {
+        return list_->accessibleHeadingWithSort(modelColumn(column));
+    }
+    // The keyboard's cell, told again after a sort, tells the sort too
+    // (readers speak a focused object's description after it), until the
+    // row moves.
+    QString tableCellDescription(int row, int column) const override
+    {
+        if (!list_->sortTold_ || row != list_->currentRow() || column != tableCurrentColumn())
+            return {};
+        return list_->accessibleHeadingWithSort(horizontalHeader()->sortIndicatorSection());
+    }
+    QString tableColumnHeadingDescription(int column) const override
+    {
+        return list_->headingToolTip(modelColumn(column));
+    }
     QRect tableCellRect(int row, int column) const override
     {
         list_->attachModel();
@@ -197,7 +218,7 @@ public:
     }
     QString tableColumnHeadingKey(int column) const override
     {
-        return column < kSortKeys ? QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)).toString() : QString();
+        return column < kSortKeys ? sortKey(column).toString() : QString();
     }
 
 protected:
@@ -220,8 +241,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QTableView::focusInEvent(event);
-        if (list_->currentRow() < 0 && list_->listCount() > 0)
+        if (list_->currentRow() < 0 && list_->listCount() > 0) {
             list_->currentRow_ = qMax(0, rowAt(0));
+            list_->rowChosen_ = false;
+        }
+        // Reached by the keyboard or by the reader, the row it shows framed
+        // and tells is the keyboard's; reached by a click, it only shows
+        // where the keys would start.
+        const Qt::FocusReason reason = event->reason();
+        if (list_->currentRow() >= 0
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
+                || reason == Qt::OtherFocusReason))
+            list_->rowChosen_ = true;
         viewport()->update();
         if (Window::accessibilityListening())
             QTimer::singleShot(0, this, [this] { TellCurrentCell(this); });
@@ -285,7 +316,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (const int column = sortKeyColumn(*event); column >= 0) {
-            if (!event->isAutoRepeat())
+            if (!repeats_.repeats(*event))
                 pressTableColumnHeading(column);
             event->accept();
             return;
@@ -296,11 +327,18 @@ protected:
         }
         event->ignore();
     }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        repeats_.released(*event);
+        QTableView::keyReleaseEvent(event);
+    }
 
 private:
     friend class ListBox;
 
     static constexpr int kSortKeys = 9;
+
+    static QKeySequence sortKey(int shown) { return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + shown)); }
 
     // The shown column whose heading the key presses; -1 for none.
     int sortKeyColumn(const QKeyEvent& event) const
@@ -315,6 +353,12 @@ private:
     {
         const std::vector<int> columns = list_->shownColumns();
         return shown >= 0 && shown < int(columns.size()) ? columns[shown] : -1;
+    }
+    int shownColumn(int column) const
+    {
+        const std::vector<int> columns = list_->shownColumns();
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        return at == columns.end() ? -1 : int(at - columns.begin());
     }
 
     // The rows below the last one get their cell backgrounds too.
@@ -354,6 +398,7 @@ private:
     }
 
     ListBox* list_;
+    KeyRepeats repeats_;
 };
 
 namespace {
@@ -537,6 +582,8 @@ void ListBox::deleteAllRows()
 void ListBox::rowsReplaced()
 {
     currentRow_ = -1;
+    rowChosen_ = false;
+    sortTold_ = false;
     ++rowsGeneration_;
 }
 
@@ -562,6 +609,46 @@ QString ListBox::accessibleHeading(int column) const
     return own.isEmpty() ? heading(column) : own;
 }
 
+QString ListBox::accessibleHeadingWithSort(int column) const
+{
+    const QString name = accessibleHeading(column);
+    const QHeaderView* header = view_->horizontalHeader();
+    if (column < 0 || !header->isSortIndicatorShown() || header->sortIndicatorSection() != column)
+        return name;
+    const QString& direction =
+        header->sortIndicatorOrder() == Qt::AscendingOrder ? sortedAscending_ : sortedDescending_;
+    return direction.isEmpty() ? name : name + ", " + direction;
+}
+
+void ListBox::setAccessibleSortNames(const QString& ascending, const QString& descending)
+{
+    sortedAscending_ = ascending;
+    sortedDescending_ = descending;
+}
+
+void ListBox::setHeadingToolTip(int column, const QString& text)
+{
+    if (column < 0)
+        return;
+    while (model_->toolTips.size() <= column)
+        model_->toolTips.append(QString());
+    model_->toolTips[column] = text;
+    emit model_->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString ListBox::headingToolTip(int column) const
+{
+    return column >= 0 && column < model_->toolTips.size() ? model_->toolTips[column] : QString();
+}
+
+QString ListBox::headingKey(int column) const
+{
+    const int shown = view_->shownColumn(column);
+    if (shown < 0 || shown >= ListBoxView::kSortKeys)
+        return {};
+    return ListBoxView::sortKey(shown).toString(QKeySequence::NativeText);
+}
+
 bool ListBox::keyMoved(int key)
 {
     const int rows = listCount();
@@ -581,8 +668,10 @@ bool ListBox::keyMoved(int key)
     case Qt::Key_End: row = rows - 1; break;
     default: return false;
     }
-    if (rows > 0)
+    if (rows > 0) {
+        rowChosen_ = true;
         setCurrentRow(qBound(0, row, rows - 1));
+    }
     return true;
 }
 
@@ -591,6 +680,7 @@ void ListBox::setCurrentRow(int row)
     const int before = currentRow_;
     const std::vector<int> shown = shownColumns();
     currentRow_ = row;
+    sortTold_ = false;
     if (row >= 0)
         view()->scrollTo(model_->index(row, shown.empty() ? 0 : shown.front()));
     // The old row's pixels moved with the scroll: both are drawn where they are now.
@@ -656,13 +746,21 @@ void ListBox::sort()
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     mergeSort(order, [&](int a, int b) { return compare(a, b, column) < 0; });
-    // The keyboard's row stays on its match, and in sight: where it stood,
-    // when it was in sight.
+    QHeaderView* header = view_->horizontalHeader();
+    header->setSortIndicator(column, columnSortDirection(column) < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    // The keyboard's own row stays on its match, and in sight: where it
+    // stood, when it was in sight. Without one the new order shows from its
+    // top, where the row the keys start from is the first.
     const int current = currentRow_;
+    const bool chosen = currentRowChosen();
     const int shownAt = shownAtInView(current);
     rowsReplaced();
-    if (current >= 0)
+    if (chosen)
         currentRow_ = int(std::find(order.begin(), order.end(), current) - order.begin());
+    else if (current >= 0)
+        currentRow_ = 0;
+    rowChosen_ = chosen;
     model_->reset([&] {
         std::vector<QStringList> sorted;
         sorted.reserve(order.size());
@@ -670,9 +768,14 @@ void ListBox::sort()
             sorted.push_back(model_->rows[i]);
         model_->rows = std::move(sorted);
     });
-    if (currentRow_ >= 0) {
+    if (chosen)
         keepInSight(currentRow_, shownAt);
-        // Its cells are new ones: the reader hears the row it is on again.
+    else if (view_->model() == model_)
+        view_->scrollToTop();
+    if (currentRow_ >= 0) {
+        // Its cells are new ones: the reader hears the row it is on again,
+        // and the sort.
+        sortTold_ = true;
         TableSource::TellCurrentCell(view_);
     }
 }

@@ -52,10 +52,15 @@ public:
     // move it, and it shows while the list has the focus; -1 for none. It
     // selects nothing and raises no handler: the program's handlers paint
     // the cells as ever, the list draws the focus over them. Assistive
-    // technology hears the row it moves to. A sort keeps it on its row and
-    // in sight. Rows replaced, it is none again until the list has the
-    // focus or a key moves it.
+    // technology hears the row it moves to. Rows replaced, it is none again
+    // until the list has the focus or a key moves it.
+    // The row is the keyboard's once a key has moved it, or once Tab,
+    // Shift+Tab or the reader has brought the focus to the list (the row is
+    // then framed and told): a sort keeps it on its row and in sight. A row
+    // that only the focus of a click gave, or none, a sort does not keep:
+    // the new order shows from its top, and the row is its first one.
     int currentRow() const { return currentRow_; }
+    bool currentRowChosen() const { return currentRow_ >= 0 && rowChosen_; }
     // What assistive technology reads for a column's heading, where the
     // heading itself says too little; empty: the heading. Columns 0 pixels
     // wide are not told at all.
@@ -65,14 +70,29 @@ public:
     // -1 when no column sorts; direction 1 ascending, -1 descending. A click
     // on a heading sorts by its column; a second click reverses it. Ctrl+1
     // to Ctrl+9 in the list, and assistive technology's press of a heading,
-    // do what a click on that heading does (the columns shown, in order).
-    // The choice stays for later sorts, also across rebuilds of the rows.
+    // do what a click on that heading does (the columns shown, in order);
+    // holding the key sorts once. The choice stays for later sorts, also
+    // across rebuilds of the rows. After a sort the heading of its column
+    // shows the sort indicator, up or down as desktop lists draw it;
+    // assistive technology reads the direction after the heading's name, and
+    // hears column and direction after the keyboard's row the sort tells.
     int sortedColumn() const { return sortedColumn_; }
     void setSortedColumn(int column) { sortedColumn_ = column; }
     int columnSortDirection(int column) const;
     void setColumnSortDirection(int column, int direction);
     // Stable: rows the comparison does not order keep their order.
     void sort();
+    // What assistive technology reads after the name of the heading the
+    // rows are sorted by, for either direction ("sorted ascending"); empty:
+    // the name alone.
+    void setAccessibleSortNames(const QString& ascending, const QString& descending);
+    // The tooltip of a column's heading, which assistive technology reads as
+    // its description; empty for none.
+    void setHeadingToolTip(int column, const QString& text);
+    QString headingToolTip(int column) const;
+    // The key that presses the column's heading in the list, as the desktop
+    // writes it ("Ctrl+1"); empty for a column without one.
+    QString headingKey(int column) const;
 
     void apply(const ControlSpec& record) override;
     QTableView* view() const;
@@ -104,6 +124,9 @@ private:
     // technology was told of the cells go.
     void rowsReplaced();
     void headingClicked(int column);
+    // The heading's name for assistive technology, with the sort's direction
+    // when the rows are sorted by its column.
+    QString accessibleHeadingWithSort(int column) const;
     // Where the row stands from the top of the view while wholly in sight;
     // -1 when it is not.
     int shownAtInView(int row) const;
@@ -128,8 +151,13 @@ private:
     int sortedColumn_ = -1;
     int rowHeight_ = 0; // 0: from the text size
     int currentRow_ = -1;
+    bool rowChosen_ = false;
+    // The keyboard's row was told after a sort and has not moved since.
+    bool sortTold_ = false;
     int rowsGeneration_ = 0;
     QStringList accessibleHeadings_;
+    QString sortedAscending_;
+    QString sortedDescending_;
     // A cell text as laid out in one font: measured and shaped once, so that
     // a repaint of the rows measures and shapes none again.
     struct LaidOutText {

@@ -1,7 +1,8 @@
 // Keyboard access to the main window, from its table: every stop in the Tab
 // order of its page, named for assistive technology, and the focus starting
-// at the first score; the group buttons telling the group shown, and the
-// schedule's columns named where their headings say too little.
+// at the first score; the group buttons telling the group shown; the
+// schedule's columns named where their headings say too little, their
+// headings telling the keys that sort by them and how the rows are sorted.
 #include "main_window/window1.h"
 
 #include "core/app.h"
@@ -9,15 +10,28 @@
 
 namespace {
 
-// A team not known yet, told by its row, in each edition: the English texts
-// where the window is in English, as its names are.
+// In each edition (the English texts where the window is in English, as its
+// names are): a team not known yet, told by its row; a schedule heading's
+// tooltip, "{key}" standing for the key that sorts by its column; how the
+// sorted column is sorted, read after its heading's name.
 struct Texts {
     const char* firstTeam;
     const char* secondTeam;
+    const char* sortTip;
+    const char* sortedAscending;
+    const char* sortedDescending;
 };
 
-const Texts kItalian = {.firstTeam = "prima squadra", .secondTeam = "seconda squadra"};
-const Texts kEnglish = {.firstTeam = "first team", .secondTeam = "second team"};
+const Texts kItalian = {.firstTeam = "prima squadra",
+                        .secondTeam = "seconda squadra",
+                        .sortTip = "Clic o {key}: ordina per questa colonna; di nuovo: in senso inverso",
+                        .sortedAscending = "ordine crescente",
+                        .sortedDescending = "ordine decrescente"};
+const Texts kEnglish = {.firstTeam = "first team",
+                        .secondTeam = "second team",
+                        .sortTip = "Click or {key}: sort by this column; again: the other way round",
+                        .sortedAscending = "sorted ascending",
+                        .sortedDescending = "sorted descending"};
 
 const Texts& TextsFor(const App& app)
 {
@@ -43,9 +57,17 @@ void Window1::SetUpKeyboard()
     // The group buttons tell which group is shown.
     for (int i = 0; i < 4; ++i)
         TastoGruppo(i)->setAccessibleChecked([i] { return TheApp().GruppoAttivo == i + 1; });
+    fw::ListBox* schedule = ListBoxCalendario();
     for (const mainwindow::ColumnName& column : mainwindow::ScheduleColumnNames())
-        ListBoxCalendario()->setAccessibleHeading(column.column,
-                                                  QString::fromUtf8(InEnglish() ? column.english : column.italian));
+        schedule->setAccessibleHeading(column.column, QString::fromUtf8(InEnglish() ? column.english : column.italian));
+    const Texts& texts = TextsFor(TheApp());
+    schedule->setAccessibleSortNames(QString::fromUtf8(texts.sortedAscending),
+                                     QString::fromUtf8(texts.sortedDescending));
+    for (int column = 0; column < schedule->columnCount(); ++column) {
+        const QString key = schedule->headingKey(column);
+        if (!key.isEmpty())
+            schedule->setHeadingToolTip(column, fw::ReplaceAll(QString::fromUtf8(texts.sortTip), "{key}", key));
+    }
 }
 
 QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const

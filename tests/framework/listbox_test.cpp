@@ -7,9 +7,11 @@
 #include "support/qt_print.h"
 #include "support/wait.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -276,6 +278,158 @@ TEST_F(ListBoxTest, HeadingClicksSortAndASecondClickReverses)
     clickHeading(1); // another heading: its own direction
     EXPECT_EQ(list->sortedColumn(), 1);
     EXPECT_EQ(column(1), (QStringList{"greece", "Italy", "Spain"}));
+}
+
+// The heading of the column sorted by shows the sort indicator, which way
+// the last sort went; assistive technology reads the direction after that
+// heading's name, with the program's words, and the other headings by their
+// names alone. A heading's tooltip shows on it and is its description; the
+// key that presses a heading is that of its place among the columns shown.
+TEST_F(ListBoxTest, TheHeadingSortedByShowsItAndTellsItsDirection)
+{
+    addRows({{"k", "Italy", "3"}, {"k", "Spain", "1"}, {"k", "Greece", "0"}});
+    list->setAccessibleSortNames("up", "down");
+    list->setHeadingToolTip(2, "By score");
+    QAccessible::setActive(true);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list->view());
+    ASSERT_NE(table, nullptr);
+    auto headings = [&] {
+        QStringList told;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (table->child(i)->role() == QAccessible::ColumnHeader)
+                told << table->child(i)->text(QAccessible::Name);
+        return told;
+    };
+    QHeaderView* header = list->view()->horizontalHeader();
+    auto indicator = [&] {
+        return std::pair(header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1,
+                         header->sortIndicatorOrder());
+    };
+    EXPECT_EQ(indicator().first, -1);
+    EXPECT_EQ(headings(), (QStringList{"Name", "Score"}));
+
+    list->setColumnSortDirection(2, -1);
+    list->setSortedColumn(2);
+    list->sort();
+    EXPECT_EQ(indicator(), std::pair(2, Qt::DescendingOrder));
+    EXPECT_EQ(headings(), (QStringList{"Name", "Score, down"}));
+    // A choice not sorted by yet shows nothing until the sort.
+    list->setSortedColumn(1);
+    EXPECT_EQ(indicator(), std::pair(2, Qt::DescendingOrder));
+    list->sort();
+    EXPECT_EQ(indicator(), std::pair(1, Qt::AscendingOrder));
+    EXPECT_EQ(headings(), (QStringList{"Name, up", "Score"}));
+    const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    EXPECT_EQ(indicator(), std::pair(1, Qt::DescendingOrder));
+    EXPECT_EQ(headings(), (QStringList{"Name, down", "Score"}));
+
+    EXPECT_EQ(list->headingToolTip(2), "By score");
+    EXPECT_EQ(list->headingToolTip(1), "");
+    EXPECT_EQ(header->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "By score");
+    EXPECT_FALSE(header->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(
+                  QAccessible::Description),
+              "By score");
+    EXPECT_EQ(list->headingKey(1), QKeySequence(Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText));
+    EXPECT_EQ(list->headingKey(2), QKeySequence(Qt::CTRL | Qt::Key_2).toString(QKeySequence::NativeText));
+    EXPECT_EQ(list->headingKey(0), ""); // the hidden key column
+    QAccessible::setActive(false);
+}
+
+// A sort keeps the keyboard's row on its row, in sight, only when the
+// keyboard has it: a key moved it, or the focus came by Tab (it was framed
+// and told). Otherwise, with the focus a click on a heading gave, or with
+// no row at all, the new order shows from its top, the row (if any) the
+// first one. The row told right after the sort tells the sort too, until it
+// moves.
+TEST_F(ListBoxTest, ASortKeepsTheRowInSightOnlyWhereTheKeyboardHasOne)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back({"k", QString("name %1").arg(i, 2, 10, QChar('0')), QString("%1").arg(i % 7)});
+    list->setAccessibleSortNames("up", "down");
+    window->setTabOrder({list});
+    activate();
+    QTableView* view = list->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QHeaderView* header = view->horizontalHeader();
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto inSight = [&](int row) {
+        const QRect at = view->visualRect(view->model()->index(row, 1));
+        return !at.isEmpty() && view->viewport()->rect().contains(at);
+    };
+    auto rebuild = [&] {
+        list->deleteAllRows();
+        addRows(rows);
+        list->setSortedColumn(1);
+        list->sort();
+        view->doItemsLayout();
+        bar->setValue(bar->maximum() / 2);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> reach;
+        bool kept;
+        int rowAfter; // where no row is kept
+    } cases[] = {
+        {"the click's own focus", [] {}, false, 0},
+        {"focus by Tab", [&] { view->setFocus(Qt::TabFocusReason); }, true, 0},
+        {"moved by a key",
+         [&] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+             QTest::keyClick(view, Qt::Key_Down);
+         },
+         true, 0},
+        {"moved by a key, the rows replaced since",
+         [&] {
+             view->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(view, Qt::Key_Down);
+             rebuild();
+         },
+         false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        view->clearFocus();
+        rebuild();
+        ASSERT_GT(bar->value(), 0);
+        c.reach();
+        const int before = list->currentRow();
+        const QString name = list->cell(before, 1);
+        clickHeading(2);
+        ASSERT_EQ(list->sortedColumn(), 2);
+        EXPECT_EQ(list->currentRowChosen(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(list->cell(list->currentRow(), 1), name);
+            EXPECT_TRUE(inSight(list->currentRow()));
+            EXPECT_GT(bar->value(), 0);
+        } else {
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_EQ(list->currentRow(), c.rowAfter);
+        }
+    }
+
+    // The sort is told with the row after it, not with the rows the keys
+    // move to next.
+    QAccessible::setActive(true);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    auto description = [&] {
+        return table->tableInterface()->cellAt(list->currentRow(), 0)->text(QAccessible::Description);
+    };
+    QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_GE(list->currentRow(), 0);
+    EXPECT_EQ(description(), "");
+    for (const char* told : {"Score, down", "Score, up"}) {
+        QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(description(), told);
+    }
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(description(), "");
+    QAccessible::setActive(false);
 }
 
 TEST_F(ListBoxTest, ItsHandlersCannotThrowIntoTheEventLoop)

@@ -169,6 +169,11 @@ protected:
     {
         return property(object, "org.a11y.atspi.Accessible", "Name", required).toString();
     }
+    // Read after the object's name, as a reader reads a focused object.
+    QString description(const BusObject& object)
+    {
+        return property(object, "org.a11y.atspi.Accessible", "Description").toString();
+    }
     QString role(const BusObject& object, bool required = true)
     {
         return call(object, "org.a11y.atspi.Accessible", "GetRoleName", {}, required).toString();
@@ -316,8 +321,9 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 
 // The schedule list: each key moves the row and the reader hears it, cell
 // by cell with the headings the list names (the hidden sort key is not
-// there; the goals are "Home goals" and "Away goals", not "-"); the cell
-// that had the focus gives it up. The statistics: the reader hears the cell
+// there; the goals are "Home goals" and "Away goals", not "-"; the kick-off
+// heading tells that the rows are sorted by it); the cell that had the
+// focus gives it up. The statistics: the reader hears the cell
 // with its team and what its column counts.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
@@ -332,7 +338,8 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
     ASSERT_FALSE(table.isNull());
     EXPECT_EQ(role(table), "table");
     ASSERT_EQ(columns(table), 6);
-    const QStringList headings = {"Date - Time", "Home team", "Home goals", "Away goals", "Away team", "Location"};
+    const QStringList headings = {
+        "Date - Time, sorted ascending", "Home team", "Home goals", "Away goals", "Away team", "Location"};
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(columnHeading(table, column), headings[column]);
     BusObject previous = heardCell(heard);
@@ -376,10 +383,11 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
 }
 
 // The reader finds one action on each of the schedule's headings, a press
-// bound to the key that does the same; pressing it over the bus sorts the
-// list by that column as a click does, a second press the other way round,
-// and the heading answers on; the focused list's row, now in another place,
-// is heard again.
+// bound to the key that does the same, which the heading's description
+// names too; pressing it over the bus sorts the list by that column as a
+// click does, a second press the other way round, and the heading answers
+// on, its name telling which way; the focused list's row, now in another
+// place, is heard again, and the sort after it.
 TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
 {
     Window1* listening = startListening();
@@ -397,25 +405,79 @@ TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
         SCOPED_TRACE(column);
         const BusObject heading = reference(call(table, "org.a11y.atspi.Table", "GetColumnHeader", {column}));
         ASSERT_FALSE(heading.isNull());
-        const QString headingName = name(heading);
+        const QString headingName = name(heading).section(", sorted ", 0, 0);
         EXPECT_EQ(property(heading, action, "NActions").toInt(), 1);
         EXPECT_FALSE(call(heading, action, "GetName", {0}).toString().isEmpty());
-        EXPECT_TRUE(call(heading, action, "GetKeyBinding", {0}).toString().contains(QString::number(column + 1)));
+        const QString key = call(heading, action, "GetKeyBinding", {0}).toString();
+        EXPECT_TRUE(key.contains(QString::number(column + 1)));
+        EXPECT_EQ(description(heading), "Click or " + key + ": sort by this column; again: the other way round");
 
         const QString match = list->cell(list->currentRow(), 0) + list->cell(list->currentRow(), 2);
         EXPECT_TRUE(call(heading, action, "DoAction", {0}).toBool());
         ASSERT_TRUE(testsupport::waitUntil([&] { return list->sortedColumn() == column + 1; }));
         const int direction = list->columnSortDirection(column + 1);
         EXPECT_EQ(list->cell(list->currentRow(), 0) + list->cell(list->currentRow(), 2), match);
+        const QString sorted = headingName + (direction > 0 ? ", sorted ascending" : ", sorted descending");
         const BusObject cell = heardCell(heard);
         ASSERT_FALSE(cell.isNull());
         EXPECT_EQ(rowOf(cell), list->currentRow());
         EXPECT_TRUE(has(cell, kFocused));
+        EXPECT_EQ(description(cell), sorted);
+        EXPECT_EQ(name(heading), sorted);
 
         EXPECT_TRUE(call(heading, action, "DoAction", {0}).toBool());
         ASSERT_TRUE(testsupport::waitUntil([&] { return list->columnSortDirection(column + 1) == -direction; }));
-        ASSERT_FALSE(heardCell(heard).isNull());
-        EXPECT_EQ(name(heading), headingName);
+        const BusObject again = heardCell(heard);
+        ASSERT_FALSE(again.isNull());
+        const QString reversed = headingName + (direction > 0 ? ", sorted descending" : ", sorted ascending");
+        EXPECT_EQ(description(again), reversed);
+        EXPECT_EQ(name(heading), reversed);
+    }
+}
+
+// Ctrl and a column's number, pressed in the focused schedule, sort it; the
+// reader hears the row again, then which column the rows are sorted by and
+// which way; the next row is heard without it.
+TEST_F(AccessibilityBus, AScreenReaderHearsTheSortThatCtrlAndANumberMakes)
+{
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
+    window.TabPanel1()->setValue(3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    size_t heard = listener.focused.size();
+    list->view()->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(heardFocus(heard, "Schedule").isNull());
+    const BusObject first = heardCell(heard);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(description(first), "");
+
+    const struct {
+        Qt::Key key;
+        int column;
+        int direction;
+        const char* told;
+    } presses[] = {
+        {Qt::Key_6, 6, 1, "Location, sorted ascending"},
+        {Qt::Key_1, 1, 1, "Date - Time, sorted ascending"},
+        {Qt::Key_1, 1, -1, "Date - Time, sorted descending"},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.told);
+        QTest::keyClick(list->view(), press.key, Qt::ControlModifier);
+        // On a display the key arrives through the window system.
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return list->sortedColumn() == press.column && list->columnSortDirection(press.column) == press.direction;
+        }));
+        const BusObject cell = heardCell(heard);
+        ASSERT_FALSE(cell.isNull());
+        EXPECT_EQ(rowOf(cell), list->currentRow());
+        EXPECT_EQ(description(cell), press.told);
+        key(Qt::Key_Down);
+        const BusObject next = heardCell(heard);
+        ASSERT_FALSE(next.isNull());
+        EXPECT_EQ(rowOf(next), list->currentRow());
+        EXPECT_EQ(description(next), "");
     }
 }
 

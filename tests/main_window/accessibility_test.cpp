@@ -180,7 +180,8 @@ QStringList Focused(QAccessibleInterface* table)
 }
 
 // The schedule reads as a table of its six shown columns, named so that the
-// goals are not "-", without the hidden sort key; the keys move its row and
+// goals are not "-", without the hidden sort key, the kick-off heading
+// telling that the rows are sorted by it; the keys move its row and
 // the focus goes with it, and leaves with the list's. The statistics read as
 // a table of a row per team and a column per counter, named as the legend
 // says; the keys move its cell.
@@ -200,9 +201,10 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     EXPECT_EQ(schedule->tableInterface()->columnCount(), 6);
     EXPECT_EQ(schedule->tableInterface()->rowCount(), 31);
     EXPECT_EQ(Named(schedule, QAccessible::ColumnHeader),
-              english() ? QStringList({"Date - Time", "Home team", "Home goals", "Away goals", "Away team", "Location"})
-                        : QStringList({"Data - Ora", "Squadra di casa", "Gol squadra di casa", "Gol squadra ospite",
-                                       "Squadra ospite", QString::fromUtf8("Località")}));
+              english() ? QStringList(
+                  {"Date - Time, sorted ascending", "Home team", "Home goals", "Away goals", "Away team", "Location"})
+                        : QStringList({"Data - Ora, ordine crescente", "Squadra di casa", "Gol squadra di casa",
+                                       "Gol squadra ospite", "Squadra ospite", QString::fromUtf8("Località")}));
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(schedule->tableInterface()->cellAt(4, column)->text(QAccessible::Name), list->cell(4, column + 1));
 
@@ -249,9 +251,11 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
 }
 
 // Each of the schedule's six headings offers one action, a press, with the
-// key that does the same; the press sorts as a click on the heading does
-// (a click and a press share the direction), through the program's row
-// comparison, and the heading stays for the reader. The statistics' headings
+// key that does the same, which its tooltip and description name too; the
+// press sorts as a click on the heading does (a click and a press share the
+// direction), through the program's row comparison, and the heading stays
+// for the reader, telling after its name which way the rows are sorted by
+// it, while the others tell their names alone. The statistics' headings
 // sort nothing and offer nothing.
 TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
 {
@@ -278,14 +282,36 @@ TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
         if (schedule->child(i)->role() == QAccessible::ColumnHeader)
             headings.push_back(schedule->child(i));
     ASSERT_EQ(headings.size(), 6u);
+    const QStringList names =
+        english() ? QStringList({"Date - Time", "Home team", "Home goals", "Away goals", "Away team", "Location"})
+                  : QStringList({"Data - Ora", "Squadra di casa", "Gol squadra di casa", "Gol squadra ospite",
+                                 "Squadra ospite", QString::fromUtf8("Località")});
+    // What each heading tells: its name, and which way for the one sorted by.
+    auto told = [&] {
+        QStringList all;
+        for (QAccessibleInterface* heading : headings)
+            all << heading->text(QAccessible::Name);
+        return all;
+    };
+    auto sortedBy = [&](int shown, int direction) {
+        QStringList all = names;
+        all[shown] += english() ? (direction > 0 ? ", sorted ascending" : ", sorted descending")
+                                : (direction > 0 ? ", ordine crescente" : ", ordine decrescente");
+        return all;
+    };
+    EXPECT_EQ(told(), sortedBy(0, 1));
     for (int shown = 0; shown < 6; ++shown) {
         SCOPED_TRACE(shown);
         QAccessibleInterface* heading = headings[shown];
-        const QString name = heading->text(QAccessible::Name);
         QAccessibleActionInterface* actions = heading->actionInterface();
         ASSERT_NE(actions, nullptr);
+        const QString key = "Ctrl+" + QString::number(shown + 1);
         EXPECT_EQ(actions->actionNames(), QStringList{press});
-        EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{"Ctrl+" + QString::number(shown + 1)});
+        EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{key});
+        const QString tip = english() ? "Click or " + key + ": sort by this column; again: the other way round"
+                                      : "Clic o " + key + ": ordina per questa colonna; di nuovo: in senso inverso";
+        EXPECT_EQ(heading->text(QAccessible::Description), tip);
+        EXPECT_EQ(list->view()->model()->headerData(shown + 1, Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
 
         const int column = shown + 1; // the hidden sort key is not told
         trace.clear();
@@ -294,17 +320,21 @@ TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
         EXPECT_FALSE(callsOf("_CompareRows").empty());
         EXPECT_TRUE(callsOf("_Change").empty());
         const int direction = list->columnSortDirection(column);
+        EXPECT_EQ(told(), sortedBy(shown, direction));
         const QStringList pressed = rows();
         clickHeading(column);
         EXPECT_EQ(list->columnSortDirection(column), -direction);
         // The heading outlives the rows the sort replaced.
         EXPECT_TRUE(heading->isValid());
-        EXPECT_EQ(heading->text(QAccessible::Name), name);
+        EXPECT_EQ(told(), sortedBy(shown, -direction));
         EXPECT_EQ(schedule->indexOfChild(heading), schedule->indexOfChild(headings[shown]));
         actions->doAction(press);
         EXPECT_EQ(list->columnSortDirection(column), direction);
         EXPECT_EQ(rows(), pressed);
     }
+    // The hidden sort key has neither key nor tooltip.
+    EXPECT_EQ(list->headingKey(0), QString());
+    EXPECT_EQ(list->view()->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole), QVariant());
     EXPECT_EQ(list->listCount(), 31);
 
     clickTab(window, 2);

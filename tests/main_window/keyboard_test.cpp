@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -369,6 +370,185 @@ TEST_F(KeyboardOnly, CtrlAndAColumnsNumberSortTheScheduleAsAClickOnItsHeading)
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(calls("ListBoxCalendario_CompareRows"), 0);
     EXPECT_FALSE(view->selectionModel()->hasSelection());
+}
+
+// Holding Ctrl and a column's number sorts the schedule once. The presses
+// that only repeat the held key sort nothing, however they arrive: flagged
+// as repeats; as the window system sends them, a release and a press at one
+// time stamp, which Qt does not always flag; or as the accessibility bridge
+// hands them on while a reader listens, untimed, the press right after the
+// release. A press after a real release sorts again, the other way round.
+TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
+{
+    Window1& window = startActive();
+    for (int turns = 0; turns < 3; ++turns)
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
+    fw::ListBox* list = window.ListBoxCalendario();
+    QWidget* view = QApplication::focusWidget();
+    struct Key {
+        QEvent::Type type;
+        int key;
+        bool repeat;
+        quint64 timestamp; // 0: untimed
+    };
+    auto send = [&](const Key& k) {
+        QKeyEvent event(k.type, k.key, Qt::ControlModifier, QString(), k.repeat);
+        event.setTimestamp(k.timestamp);
+        QApplication::sendEvent(view, &event);
+    };
+    constexpr auto kPress = QEvent::KeyPress;
+    constexpr auto kRelease = QEvent::KeyRelease;
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        int sortedColumn;
+        int sorts; // how many times the column was sorted: each time reverses it
+    } steps[] = {
+        {"first press", {{kPress, Qt::Key_3, false, 1000}}, 3, 1},
+        {"flagged repeat", {{kPress, Qt::Key_3, true, 1660}}, 3, 1},
+        {"window system's repeat", {{kRelease, Qt::Key_3, false, 1700}, {kPress, Qt::Key_3, false, 1700}}, 3, 1},
+        {"again", {{kRelease, Qt::Key_3, false, 1740}, {kPress, Qt::Key_3, false, 1740}}, 3, 1},
+        {"released, pressed anew", {{kRelease, Qt::Key_3, false, 1780}, {kPress, Qt::Key_3, false, 1900}}, 3, 2},
+        {"bridge's repeat", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_3, false, 0}}, 3, 2},
+        {"bridge's flagged repeat", {{kRelease, Qt::Key_3, true, 0}, {kPress, Qt::Key_3, true, 0}}, 3, 2},
+        {"bridge, another key", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
+        {"bridge, its repeat", {{kRelease, Qt::Key_4, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
+    };
+    std::map<int, int> sorts;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int direction = list->columnSortDirection(step.sortedColumn);
+        const bool same = list->sortedColumn() == step.sortedColumn;
+        trace.clear();
+        for (const Key& k : step.keys)
+            send(k);
+        const int sorted = calls("ListBoxCalendario_CompareRows") > 0 ? 1 : 0;
+        sorts[step.sortedColumn] += sorted;
+        EXPECT_EQ(list->sortedColumn(), step.sortedColumn);
+        EXPECT_EQ(sorts[step.sortedColumn], step.sorts);
+        // Only a sort of the column already sorted by reverses it.
+        EXPECT_EQ(list->columnSortDirection(step.sortedColumn), sorted && same ? -direction : direction);
+    }
+    EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
+}
+
+// A mouse click on a schedule heading shows the top of the new order while
+// no row is the keyboard's: the focus the click gives the list only shows
+// where the keys would start, on the first row. A row the keys moved to,
+// or the one the list showed when Tab reached it, stays on its match and
+// in sight.
+TEST_F(KeyboardOnly, AClickOnAScheduleHeadingShowsTheTopUnlessTheKeyboardHasARow)
+{
+    Window1& window = startActive();
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QTableView* view = list->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QHeaderView* header = view->horizontalHeader();
+    ASSERT_NE(focusedControl(window), "ListBoxCalendario");
+    auto clickHeading = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    };
+    auto match = [&](int row) { return list->cell(row, 0) + " " + list->cell(row, 2) + " - " + list->cell(row, 5); };
+    auto inSight = [&](int row) {
+        const QRect at = view->visualRect(view->model()->index(row, 1));
+        return !at.isEmpty() && view->viewport()->rect().contains(at);
+    };
+
+    // Scrolled to the end as a wheel does, then clicked: by venue, then the
+    // other way round, each from its first row.
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        bar->setValue(bar->maximum());
+        ASSERT_GT(bar->value(), 0);
+        clickHeading(6);
+        EXPECT_EQ(list->sortedColumn(), 6);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(view->rowAt(0), 0);
+        EXPECT_EQ(focusedControl(window), "ListBoxCalendario");
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_FALSE(list->currentRowChosen());
+    }
+
+    // The keys choose a row: a click keeps it on its match, in sight.
+    for (int presses = 0; presses < 20; ++presses)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(list->currentRowChosen());
+    const QString chosen = match(list->currentRow());
+    clickHeading(2);
+    EXPECT_EQ(list->sortedColumn(), 2);
+    EXPECT_EQ(match(list->currentRow()), chosen);
+    EXPECT_TRUE(inSight(list->currentRow()));
+
+    // Rows rebuilt, the list has no row; Tab brings it the first one in
+    // sight, framed and told: the keyboard's.
+    key(Qt::Key_Tab);
+    window.PopupMenuFiltroCalendario()->setListIndex(0);
+    EXPECT_EQ(list->currentRow(), -1);
+    bar->setValue(bar->maximum() / 2);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
+    ASSERT_TRUE(list->currentRowChosen());
+    const QString told = match(list->currentRow());
+    clickHeading(5);
+    EXPECT_EQ(match(list->currentRow()), told);
+    EXPECT_TRUE(inSight(list->currentRow()));
+}
+
+// The heading the schedule is sorted by shows it, the arrow up or down as
+// the desktop's lists draw it: the kick-off heading from the start, then
+// whichever heading a key or a click sorted by, also after the rows are
+// rebuilt; no other heading shows an arrow.
+TEST_F(KeyboardOnly, TheHeadingTheScheduleIsSortedByShowsItAndWhichWay)
+{
+    Window1& window = startActive();
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QHeaderView* header = list->view()->horizontalHeader();
+    auto indicator = [&] {
+        return std::pair(header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1,
+                         header->sortIndicatorOrder());
+    };
+    auto drawn = [&](int column) {
+        return header
+            ->grab(QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height()))
+            .toImage();
+    };
+    std::vector<QImage> plain;
+    for (int column = 0; column <= 6; ++column)
+        plain.push_back(drawn(column));
+    EXPECT_EQ(indicator(), std::pair(1, Qt::AscendingOrder));
+    const QImage kickOffUp = drawn(1);
+
+    list->view()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(indicator(), std::pair(6, Qt::AscendingOrder));
+    const QImage venueUp = drawn(6);
+    EXPECT_NE(venueUp, plain[6]);
+    plain[1] = drawn(1);
+    EXPECT_NE(plain[1], kickOffUp);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(indicator(), std::pair(6, Qt::DescendingOrder));
+    EXPECT_NE(drawn(6), venueUp);
+    EXPECT_NE(drawn(6), plain[6]);
+
+    for (int column = 2; column <= 5; ++column) {
+        SCOPED_TRACE(column);
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        EXPECT_EQ(indicator(), std::pair(column, Qt::AscendingOrder));
+        EXPECT_NE(drawn(column), plain[column]);
+        for (int other = 1; other <= 6; ++other)
+            if (other != column) {
+                EXPECT_EQ(drawn(other), plain[other]) << other;
+            }
+    }
+    window.PopupMenuFiltroCalendario()->setListIndex(3);
+    EXPECT_EQ(list->listCount(), 6);
+    EXPECT_EQ(indicator(), std::pair(5, Qt::AscendingOrder));
 }
 
 // Alt+F, Alt+E and F10 open the menus from a score field, which types none
