@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fw;
@@ -284,9 +285,9 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 }
 
 // A popup's value is its selected row whether the rows were ever shown or
-// not; a row reports the focus only while the open list has it. The page
-// tabs: the shown page's is selected, none has the focus, and pressing one
-// shows its page.
+// not; the row reports the focus with the popup's, and none while the popup
+// has none. The page tabs: the shown page's is selected, none has the focus,
+// and pressing one shows its page.
 TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 {
     // clang-format off
@@ -317,12 +318,16 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
         }
         return std::pair(selected, focused);
     };
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+    // The popup, the window's one stop, has the focus: its row has it too.
+    ASSERT_TRUE(popup->comboBox()->hasFocus());
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
     popup->setListIndex(2);
+    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{"Oslo"}));
+    popup->comboBox()->clearFocus();
     EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{}));
 
-    // Picked from the open list, the row is selected; the list closed, no
-    // row keeps the focus.
+    // Picked from the open list, the row is selected; the list closed, the
+    // focus is the popup's, and the row it keeps is the one picked.
     popup->comboBox()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(popup->comboBox(), Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = popup->comboBox()->view();
@@ -331,7 +336,7 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible(); }));
     EXPECT_EQ(popup->listIndex(), 1);
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
 
     auto* panel = window->get<TabPanel>("Tabs");
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(panel->tabWidget()->tabBar());
@@ -351,9 +356,87 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
     EXPECT_TRUE(tabs->child(2)->state().selected);
 }
 
-// A canvas button showing one of several choices says whether its choice
-// is on. A group box without a caption is named by the check box on its
-// frame.
+// A popup tells its value as its text too, read only, where a reader looks
+// for what a closed combo box shows, whatever changed it: the program, an
+// arrow, a letter, a pick from the open list. The selected row says so;
+// while the popup has the focus, the list closed, it is the popup's current
+// item, which reports the focus with it, as a table's current cell does.
+// (What a reader is told as the value changes is heard on the accessibility
+// bus.)
+TEST_F(Accessible, APopupTellsItsValueAsItsText)
+{
+    // clang-format off
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {
+             {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 20},
+             {.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 100, .height = 20,
+              .rows = "Rome\rVienna\rOslo", .listIndex = 1},
+         },
+         {}});
+    // clang-format on
+    auto* popup = window->get<PopupMenu>("Choice");
+    window->setTabOrder({window->control("Field"), popup});
+    QAccessible::setActive(true);
+    activate(*window);
+    QAccessibleInterface* combo = told(*popup);
+    QAccessibleTextInterface* text = combo->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(combo->text(QAccessible::Value), "Vienna");
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EXPECT_EQ(text->text(1, 3), "ie");
+    EXPECT_EQ(text->text(4, 99), "na");
+
+    QComboBox* box = popup->comboBox();
+    QAccessibleInterface* rows = combo->child(0);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* value;
+    } steps[] = {
+        {"set while the focus is elsewhere", [&] { popup->setListIndex(0); }, "Rome"},
+        {"Down on the closed popup",
+         [&] {
+             box->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         "Vienna"},
+        {"a letter", [&] { QTest::keyClicks(box, "o"); }, "Oslo"},
+        {"set by the program", [&] { popup->setListIndex(0); }, "Rome"},
+        {"picked from the open list",
+         [&] {
+             QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+             ASSERT_TRUE(testsupport::waitUntil([&] { return box->view()->isVisible(); }));
+             QTest::keyClick(box->view(), Qt::Key_Down);
+             QTest::keyClick(box->view(), Qt::Key_Return);
+             ASSERT_TRUE(testsupport::waitUntil([&] { return !box->view()->isVisible(); }));
+         },
+         "Vienna"},
+        {"no row", [&] { popup->setListIndex(-1); }, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(text->text(0, text->characterCount()), step.value);
+        EXPECT_EQ(combo->text(QAccessible::Value), step.value);
+        for (int row = 0; row < rows->childCount(); ++row) {
+            QAccessibleInterface* item = rows->child(row);
+            const bool current = item->text(QAccessible::Name) == step.value;
+            EXPECT_EQ(item->state().selected, current) << row;
+            EXPECT_EQ(item->state().focused, current && box->hasFocus()) << row;
+        }
+        EXPECT_EQ(rows->focusChild(),
+                  box->hasFocus() && box->currentIndex() >= 0 ? rows->child(box->currentIndex()) : nullptr);
+    }
+    EXPECT_TRUE(combo->state().focused);
+}
+
+// A canvas button showing one of several choices is a check box, checked
+// while its choice is on, pressed as a button is (what a reader is told when
+// it changes is heard on the accessibility bus); one that shows no choice is
+// a push button. A group box without a caption is named by the check box on
+// its frame.
 TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
 {
     static bool on;

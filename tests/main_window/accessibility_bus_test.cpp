@@ -9,6 +9,7 @@
 #include "started_window.h"
 #include "support/wait.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -179,6 +180,11 @@ protected:
         QList<uint> words;
         argument >> words;
         return words.size() == 2 && (words[state / 32] >> (state % 32)) & 1;
+    }
+    // The whole text of an object with the text interface.
+    QString textOf(const BusObject& object)
+    {
+        return call(object, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
     }
     int childCount(const BusObject& object)
     {
@@ -448,6 +454,7 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
             EXPECT_FALSE(has(item, kFocused)) << name(item).toStdString();
         }
         EXPECT_EQ(selected, QStringList{p.popup->currentText()});
+        EXPECT_EQ(textOf(combo), p.popup->currentText());
     }
     EXPECT_EQ(window.MenuClassifica(0)->comboBox()->currentText(), app->DaStabilireTxt);
     QComboBox* first = window.MenuClassifica(0)->comboBox();
@@ -490,6 +497,77 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
         EXPECT_EQ(has(tab, kSelected), page == 0) << page;
         EXPECT_FALSE(has(tab, kFocused)) << page;
     }
+}
+
+// A popup's value, as a reader hears it: its text when the focus comes, and
+// at every change while it has the focus and its list is closed (an arrow,
+// the program), the row now selected told as the focus, as a reader follows
+// a closed combo box, the row saying it is focused with the popup. A row
+// picked from the open list is heard with the popup, which has the focus
+// back; a value set while the focus is elsewhere moves no reader's focus.
+TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
+{
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
+    fw::PopupMenu* place = window.MenuClassifica(2);
+    QComboBox* box = place->comboBox();
+    const BusObject combo = objectOf(box);
+    const BusObject rows = child(combo, 0);
+    const auto rowNamed = [&](const QString& value) {
+        for (int row = 0; row < childCount(rows); ++row)
+            if (name(child(rows, row)) == value)
+                return child(rows, row);
+        return BusObject{};
+    };
+    // The focus events heard until the focus reaches the control, and the
+    // rows among them.
+    const auto rowsHeardUntil = [&](size_t& heard, QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        const QString expected = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        const size_t from = heard;
+        heardFocus(heard, expected);
+        QStringList items;
+        for (size_t i = from; i < heard; ++i)
+            if (role(listener.focused[i], false) == "list item")
+                items << name(listener.focused[i], false);
+        return items;
+    };
+
+    size_t heard = listener.focused.size();
+    place->setListIndex(1);
+    EXPECT_EQ(rowsHeardUntil(heard, box), QStringList{}) << "set while the focus was elsewhere";
+    EXPECT_EQ(textOf(combo), place->list(1));
+    EXPECT_TRUE(has(rowNamed(place->list(1)), kFocused));
+
+    for (auto [press, row] : {std::pair{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}}) {
+        key(press);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return place->listIndex() == row; })) << row;
+        const BusObject told = heardFocus(heard, place->list(row));
+        ASSERT_FALSE(told.isNull()) << row;
+        EXPECT_EQ(role(told), "list item");
+        EXPECT_EQ(parent(parent(told)).path, combo.path);
+        EXPECT_TRUE(has(told, kSelected));
+        EXPECT_TRUE(has(told, kFocused));
+        EXPECT_EQ(textOf(combo), place->list(row));
+    }
+    place->setListIndex(4);
+    EXPECT_FALSE(heardFocus(heard, place->list(4)).isNull()) << "set by the program";
+
+    // Picked from the open list: the popup, focused again, is what the
+    // reader hears last before the focus moves on.
+    key(Qt::Key_Space);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible() && list->hasFocus(); }));
+    heardFocus(heard, place->list(4));
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 3; }));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible() && box->hasFocus(); }));
+    EXPECT_EQ(place->listIndex(), 3);
+    ASSERT_FALSE(heardFocus(heard, box->accessibleName()).isNull());
+    EXPECT_EQ(rowsHeardUntil(heard, window.MenuClassifica(3)->comboBox()), QStringList{});
+    EXPECT_EQ(textOf(combo), place->list(3));
 }
 
 } // namespace

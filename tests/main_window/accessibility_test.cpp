@@ -145,9 +145,11 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
               english() ? "2nd place, group B" : "2° classificato, gruppo B");
     EXPECT_EQ(told[window.Risultato(0)->widget()].name, english() ? window.Testo(1)->text() + " goals, match 1"
                                                                   : "Gol " + window.Testo(1)->text() + ", incontro 1");
-    // A popup's value is its row, its list of rows a child.
+    // A popup's value is its row, also its text; its list of rows a child.
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window.MenuClassifica(1)->widget());
     EXPECT_EQ(popup->text(QAccessible::Value), window.MenuClassifica(1)->text());
+    ASSERT_NE(popup->textInterface(), nullptr);
+    EXPECT_EQ(popup->textInterface()->text(0, -1), window.MenuClassifica(1)->text());
     ASSERT_EQ(popup->childCount(), 1);
     EXPECT_EQ(popup->child(0)->role(), QAccessible::List);
     // A group button says it can be pressed, and pressing it shows its group.
