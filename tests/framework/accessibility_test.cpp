@@ -460,12 +460,16 @@ TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
     window->setTabOrder({choice});
     QAccessible::setActive(true);
     QAccessibleInterface* button = told(*choice);
-    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->role(), QAccessible::CheckBox);
     EXPECT_TRUE(button->state().checkable);
     EXPECT_FALSE(button->state().checked);
     on = true;
     EXPECT_TRUE(button->state().checked);
-    EXPECT_TRUE(button->state().pressed);
+    EXPECT_FALSE(button->state().pressed); // only a button held down is
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    choice->setAccessibleChecked({});
+    EXPECT_EQ(button->role(), QAccessible::Button);
 
     window->refreshAccessibleNames();
     EXPECT_EQ(told(*window->control("Box"))->text(QAccessible::Name), "Use Proxy");

@@ -279,7 +279,7 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
     ASSERT_NE(listening, nullptr);
     Window1& window = *listening;
     window.Risultato(0)->widget()->setFocus(Qt::TabFocusReason);
-    const std::set<QString> roles = {"text", "push button", "toggle button", "combo box", "table"};
+    const std::set<QString> roles = {"text", "push button", "check box", "combo box", "table"};
     int stops = 0;
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
@@ -426,11 +426,11 @@ TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
 }
 
 // Without a popup ever opened, the reader finds its value as the selected
-// row of its list, and no row says it has the focus; a row picked with the
-// arrows on the closed popup is told as selected; the group buttons say
-// which group is shown, and tell the reader when it changes; the shown
-// page's tab is selected, and no tab has the focus, which the tabs never
-// take.
+// row of its list and as its text, and no row says it has the focus; a row
+// picked with the arrows on the closed popup is told as selected; the group
+// buttons, check boxes, say which group is shown, checked, and tell the
+// reader when it changes; the shown page's tab is selected, and no tab has
+// the focus, which the tabs never take.
 TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything)
 {
     Window1* listening = startListening();
@@ -472,8 +472,9 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
 
     for (int group = 0; group < 4; ++group) {
         const BusObject button = objectOf(window.TastoGruppo(group)->widget());
+        EXPECT_EQ(role(button), "check box") << group;
         EXPECT_EQ(has(button, kChecked), group == 0) << group;
-        EXPECT_EQ(has(button, kPressed), group == 0) << group;
+        EXPECT_FALSE(has(button, kPressed)) << group;
     }
     QWidget* groupB = window.TastoGruppo(1)->widget();
     QTest::mouseClick(groupB, Qt::LeftButton, {}, groupB->rect().center());

@@ -70,8 +70,9 @@ struct Expected {
 
 // One control of each kind, and the names built from teams and places.
 const Expected kExpected[] = {
-    {"TastoGruppo", 0, QAccessible::Button, "Group A", "Gruppo A"},
-    {"TastoGruppo", 3, QAccessible::Button, "Group D", "Gruppo D"},
+    // The group buttons are check boxes: one is checked, the group shown.
+    {"TastoGruppo", 0, QAccessible::CheckBox, "Group A", "Gruppo A"},
+    {"TastoGruppo", 3, QAccessible::CheckBox, "Group D", "Gruppo D"},
     {"Risultato", 0, QAccessible::EditableText, "{1} goals, match 1", "Gol {1}, incontro 1", "Testo", 1},
     {"Risultato", 11, QAccessible::EditableText, "{1} goals, match 6", "Gol {1}, incontro 6", "Testo", 17},
     {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "1° classificato, gruppo A"},
@@ -321,8 +322,9 @@ TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
 
 // Read without ever being opened, each popup tells its value as its
 // selected row; no row keeps the focus once a list has been opened and
-// closed. The shown page's tab is selected, and none has the focus; the
-// group buttons say which group is shown.
+// closed and the focus has left the popup. The shown page's tab is
+// selected, and none has the focus; the group buttons, check boxes, say
+// which group is shown.
 TEST_P(Accessibility, PopupsTabsAndGroupButtonsTellTheirStatesAsTheyStand)
 {
     Window1& window = start(GetParam());
@@ -367,6 +369,7 @@ TEST_P(Accessibility, PopupsTabsAndGroupButtonsTellTheirStatesAsTheyStand)
     }
     for (int group = 0; group < 4; ++group) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.TastoGruppo(group)->widget());
+        EXPECT_EQ(button->role(), QAccessible::CheckBox) << group;
         EXPECT_TRUE(button->state().checkable) << group;
         EXPECT_EQ(button->state().checked, group == 2) << group;
     }
