@@ -190,7 +190,9 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
 // A list reads as a table of the columns shown, headed as the program names
 // them; each key tells the cell of the keyboard's row, which alone reports
 // the focus, and only while the list has it. Labels made a table read the
-// same way, each cell with its row's and column's headings.
+// same way, each cell with its row's and column's headings; the row headings
+// are the table's first column, under their own heading, so that a reader
+// going through a row reads its heading first.
 TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 {
     // clang-format off
@@ -200,6 +202,8 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
              {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 175, .width = 40, .height = 20},
              {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 280, .height = 90,
               .rows = "Key\rName\rScore", .columnCount = 3, .columnWidths = "0,150", .hasHeading = true},
+             {.name = "Teams", .kind = Kind::StaticText, .left = 10, .top = 110, .width = 40, .height = 16,
+              .text = "Team"},
              {.name = "Pt", .kind = Kind::StaticText, .left = 60, .top = 110, .width = 20, .height = 16, .text = "Pt"},
              {.name = "W", .kind = Kind::StaticText, .left = 90, .top = 110, .width = 20, .height = 16, .text = "W"},
              {.name = "Team", .index = 0, .kind = Kind::StaticText, .left = 10, .top = 130, .width = 40, .height = 16,
@@ -224,9 +228,10 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
     auto* grid = window->addView<LabelTable>("Grid", OnWindow);
     grid->setBounds(10, 110, 110, 60);
     const auto label = [window](const char* name, int index) { return window->get<StaticText>(name, index); };
-    grid->setCells({{label("Points", 0), label("Points", 1)}, {label("Wins", 0), label("Wins", 1)}},
-                   {label("Team", 0), label("Team", 1)}, {label("Pt", fw::NoIndex), label("W", fw::NoIndex)},
-                   [](int column) { return column == 0 ? QString("points") : QString("wins"); });
+    grid->setCells(
+        {{label("Points", 0), label("Points", 1)}, {label("Wins", 0), label("Wins", 1)}},
+        {label("Team", 0), label("Team", 1)}, {label("Pt", fw::NoIndex), label("W", fw::NoIndex)},
+        [](int column) { return column == 0 ? QString("points") : QString("wins"); }, label("Teams", fw::NoIndex));
     window->setTabOrder({window->control("Field"), list, grid});
     QAccessible::setActive(true);
     activate(*window);
@@ -265,18 +270,41 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
     EXPECT_EQ(focused(), QStringList{});
     QAccessibleInterface* labels = told(*grid);
     ASSERT_EQ(labels->role(), QAccessible::Table);
-    EXPECT_EQ(names(labels, QAccessible::ColumnHeader), (QStringList{"points", "wins"}));
+    QAccessibleTableInterface* grid3 = labels->tableInterface();
+    ASSERT_EQ(grid3->columnCount(), 3);
+    EXPECT_EQ(grid3->rowCount(), 2);
+    EXPECT_EQ(names(labels, QAccessible::ColumnHeader), (QStringList{"Team", "points", "wins"}));
     EXPECT_EQ(names(labels, QAccessible::RowHeader), (QStringList{"Italy", "Spain"}));
     EXPECT_EQ(names(labels, QAccessible::Cell), (QStringList{"7", "2", "4", "1"}));
     EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "7");
     QTest::keyClick(grid->widget(), Qt::Key_Right);
     QTest::keyClick(grid->widget(), Qt::Key_Down);
     EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "1");
-    QAccessibleInterface* cell = labels->tableInterface()->cellAt(1, 1);
+    // Row by row as a reader reads one: the heading, then the cells.
+    QStringList secondRow;
+    for (int column = 0; column < grid3->columnCount(); ++column)
+        secondRow << grid3->cellAt(1, column)->text(QAccessible::Name);
+    EXPECT_EQ(secondRow, (QStringList{"Spain", "4", "1"}));
+    QAccessibleInterface* heading = grid3->cellAt(1, 0);
+    EXPECT_EQ(heading->role(), QAccessible::RowHeader);
+    ASSERT_NE(heading->tableCellInterface(), nullptr);
+    EXPECT_EQ(heading->tableCellInterface()->columnIndex(), 0);
+    EXPECT_EQ(heading->tableCellInterface()->rowHeaderCells().value(0), heading);
+    EXPECT_EQ(heading->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "Team");
+    EXPECT_EQ(grid3->columnDescription(0), "Team");
+    EXPECT_EQ(grid3->columnDescription(2), "wins");
+    QAccessibleInterface* cell = grid3->cellAt(1, 2);
     EXPECT_TRUE(cell->state().focused);
-    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), "Spain");
+    EXPECT_EQ(labels->focusChild(), cell);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0), heading);
     EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "wins");
     EXPECT_EQ(cell->rect().size(), QSize(20, 16));
+    // Each child where the table says it is.
+    for (int i = 0; i < labels->childCount(); ++i)
+        EXPECT_EQ(labels->indexOfChild(labels->child(i)), i) << i;
+    EXPECT_EQ(labels->child(labels->indexOfChild(cell)), cell);
 
     // Rows replaced: the cells told before are let go, the new ones read.
     list->deleteAllRows();

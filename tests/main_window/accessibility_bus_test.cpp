@@ -308,10 +308,11 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
             const QString kind = role(told);
             EXPECT_TRUE(roles.count(kind)) << expected.toStdString() << " is a " << kind.toStdString();
             if (kind == "table") {
+                // The first cell, past the row's heading where rows have one.
                 const BusObject cell = heardCell(heard);
                 ASSERT_FALSE(cell.isNull()) << expected.toStdString();
                 EXPECT_EQ(rowOf(cell), 0);
-                EXPECT_EQ(columnOf(cell), 0);
+                EXPECT_EQ(columnOf(cell), role(cellAt(told, 0, 0)) == "row header" ? 1 : 0);
                 EXPECT_TRUE(has(cell, kFocused));
             }
             ++stops;
@@ -324,7 +325,8 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 // by cell with the headings the list names (the hidden sort key is not
 // there; the goals are "Home goals" and "Away goals", not "-"); the cell
 // that had the focus gives it up. The statistics: the reader hears the cell
-// with its team and what its column counts.
+// with what its column counts, and finds its row's team as the row's
+// heading and first cell, which a reader reading the row says first.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
     Window1* listening = startListening();
@@ -358,27 +360,36 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
         previous = cell;
     }
 
-    // The statistics table: row headings the teams, columns the counters.
+    // The statistics table: the teams head the rows and are its first
+    // column, under the team heading; then a column per counter. A key
+    // that moves the row is heard with the row's team.
     window.TabPanel1()->setValue(2);
     ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     fw::LabelTable* statistics = window.TabellaStatistiche();
     statistics->widget()->setFocus(Qt::TabFocusReason);
     const BusObject figures = heardFocus(heard, "Statistics table");
     ASSERT_FALSE(figures.isNull());
-    EXPECT_EQ(columns(figures), 7);
+    EXPECT_EQ(columns(figures), 8);
     heardCell(heard);
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     ASSERT_TRUE(testsupport::waitUntil([&] { return statistics->currentColumn() == 1; }));
     BusObject cell;
-    for (int events = 0; events < 3 && (cell.isNull() || rowOf(cell) != 1 || columnOf(cell) != 1); ++events)
+    for (int events = 0; events < 3 && (cell.isNull() || rowOf(cell) != 1 || columnOf(cell) != 2); ++events)
         cell = heardCell(heard);
     ASSERT_FALSE(cell.isNull());
     EXPECT_EQ(name(cell), window.TestoGiocateStat(1)->text());
     EXPECT_FALSE(name(cell).isEmpty());
-    EXPECT_EQ(rowHeading(figures, 1), window.TestoSquadraStat(1)->text());
-    EXPECT_EQ(columnHeading(figures, 1), "matches");
-    EXPECT_EQ(columnHeading(figures, 6), "goals against");
+    const QString team = window.TestoSquadraStat(1)->text();
+    EXPECT_FALSE(team.isEmpty());
+    EXPECT_EQ(rowHeading(figures, 1), team);
+    const BusObject first = cellAt(figures, 1, 0);
+    EXPECT_EQ(name(first), team);
+    EXPECT_EQ(role(first), "row header");
+    EXPECT_EQ(reference(call(figures, "org.a11y.atspi.Table", "GetRowHeader", {1})).path, first.path);
+    EXPECT_EQ(columnHeading(figures, 0), "Team");
+    EXPECT_EQ(columnHeading(figures, 2), "matches");
+    EXPECT_EQ(columnHeading(figures, 7), "goals against");
 }
 
 // The reader finds one action on each of the schedule's headings, a press

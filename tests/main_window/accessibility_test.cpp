@@ -185,8 +185,8 @@ QStringList Focused(QAccessibleInterface* table)
 // The schedule reads as a table of its six shown columns, named so that the
 // goals are not "-", without the hidden sort key; the keys move its row and
 // the focus goes with it, and leaves with the list's. The statistics read as
-// a table of a row per team and a column per counter, named as the legend
-// says; the keys move its cell.
+// a table of a row per team, headed by the team as its first column is, and
+// a column per counter, named as the legend says; the keys move its cell.
 TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
 {
     Window1& window = start(GetParam());
@@ -228,24 +228,33 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(figures->widget());
     ASSERT_EQ(statistics->role(), QAccessible::Table);
     EXPECT_EQ(statistics->tableInterface()->rowCount(), 16);
-    EXPECT_EQ(statistics->tableInterface()->columnCount(), 7);
+    EXPECT_EQ(statistics->tableInterface()->columnCount(), 8);
     EXPECT_EQ(Named(statistics, QAccessible::ColumnHeader),
-              english() ? QStringList({"points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
-                        : QStringList(
-                            {"punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte", "reti subite"}));
+              english()
+                  ? QStringList({"Team", "points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
+                  : QStringList({"Squadra", "punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
+                                 "reti subite"}));
     QStringList teams;
     for (int r = 0; r < 16; ++r)
         teams << window.TestoSquadraStat(r)->text();
     EXPECT_EQ(Named(statistics, QAccessible::RowHeader), teams);
     EXPECT_FALSE(teams.contains(""));
-    QAccessibleInterface* cell = statistics->tableInterface()->cellAt(5, 6);
-    EXPECT_EQ(cell->text(QAccessible::Name), window.TestoRetiSubiteStat(5)->text());
+    // A row, cell by cell as a reader reads it: the team first.
+    QStringList row5;
+    for (int column = 0; column < 8; ++column)
+        row5 << statistics->tableInterface()->cellAt(5, column)->text(QAccessible::Name);
+    EXPECT_EQ(row5, (QStringList{teams[5], window.TestoPuntiStat(5)->text(), window.TestoGiocateStat(5)->text(),
+                                 window.TestoVittorieStat(5)->text(), window.TestoPareggiStat(5)->text(),
+                                 window.TestoSconfitteStat(5)->text(), window.TestoRetiFatteStat(5)->text(),
+                                 window.TestoRetiSubiteStat(5)->text()}));
+    EXPECT_EQ(statistics->tableInterface()->cellAt(5, 0)->role(), QAccessible::RowHeader);
+    QAccessibleInterface* cell = statistics->tableInterface()->cellAt(5, 7);
     EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), teams[5]);
 
     figures->widget()->setFocus(Qt::TabFocusReason);
     for (int k : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Up})
         QTest::keyClick(figures->widget(), Qt::Key(k));
-    EXPECT_EQ(Focused(statistics), QStringList{"14,5"});
+    EXPECT_EQ(Focused(statistics), QStringList{"14,6"});
     EXPECT_EQ(statistics->focusChild()->text(QAccessible::Name), window.TestoRetiFatteStat(14)->text());
     QTest::keyClick(figures->widget(), Qt::Key_Tab);
     EXPECT_EQ(Focused(statistics), QStringList{});
