@@ -504,6 +504,37 @@ TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
     EXPECT_EQ(told(*window->control("Named"))->text(QAccessible::Name), "Zone:");
 }
 
+// An outcome a window announces is a notification named by its text (told
+// as shown: heard on the accessibility bus). It belongs to the program, not
+// to the window's tree, and the next one takes its place; nothing is made
+// while no reader listens, nor for a blank text.
+TEST_F(Accessible, AWindowAnnouncesAnOutcomeAsANotification)
+{
+    WindowSettings settings = settingsOf(Frame::MovableModal);
+    settings.title = "Update";
+    LayoutWindow* window = LayoutWindow::open({settings, {}, {}});
+    window->announce("Nobody hears this");
+    EXPECT_EQ(window->announcement(), nullptr);
+
+    QAccessible::setActive(true);
+    window->announce("A connection error occurred.\nRetry ?");
+    window->announce("   ");
+    QAccessibleInterface* told = window->announcement();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    EXPECT_EQ(told->text(QAccessible::Name), "A connection error occurred. Retry ?");
+    EXPECT_EQ(told->parent(), QAccessible::queryAccessibleInterface(qApp));
+    EXPECT_FALSE(told->state().invisible);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window->frameWidget());
+    for (int i = 0; i < frame->childCount(); ++i)
+        EXPECT_NE(frame->child(i), told);
+
+    const QAccessible::Id first = QAccessible::uniqueId(told);
+    window->announce("Difference(hours): 7");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr); // let go
+    EXPECT_EQ(window->announcement()->text(QAccessible::Name), "Difference(hours): 7");
+}
+
 // Modal windows are dialogs named by their titles; one that asks at once is
 // an alert, named without a title by what the program gives (its
 // question). Message boxes and questions are alerts whose text is told.

@@ -1,11 +1,15 @@
 // What a screen reader on the accessibility bus (AT-SPI) hears: the real
 // main window on an X display, a listener on the bus that follows the focus
 // and asks the focused object, and the objects around it, what a screen
-// reader asks: name, role, states, the cells of a table with their headings.
-// Runs inside with_accessibility_bus.sh; elsewhere it is skipped.
+// reader asks: name, role, states, text, the cells of a table with their
+// headings, the notifications shown. Runs inside with_accessibility_bus.sh;
+// elsewhere it is skipped.
 #include "core/app.h"
+#include "framework/seams.h"
 #include "main_window/layout.h"
 #include "main_window/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/online_fetch.h"
 #include "started_window.h"
 #include "support/wait.h"
 
@@ -15,6 +19,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -42,6 +47,7 @@ public:
         QString state;
         bool on;
         QString path;
+        QString service;
     };
     std::vector<Change> changes;
 
@@ -54,7 +60,7 @@ public slots:
         if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
             focused.push_back({message.service(), message.path()});
         else
-            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path()});
+            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
     }
 };
 
@@ -78,9 +84,9 @@ protected:
     // The main window, active, with a listener following the focus on the
     // bus from the first focus event the program sends; none (a failure
     // reported) when the program sends none.
-    Window1* startListening()
+    Window1* startListening(const QString& language = "EN")
     {
-        Window1& window = start();
+        Window1& window = start(language);
         QWidget* frame = window.frameWidget();
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -581,6 +587,41 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
     EXPECT_EQ(rowsHeardUntil(heard, window.MenuClassifica(3)->comboBox()), QStringList{});
     EXPECT_EQ(textOf(combo), place->list(3));
 }
+
+// An outcome a dialog shows where the focus does not go, the failed update's
+// status line, is told as a notification of the program that shows, named
+// by the text in the edition's words, as readers say one.
+class AccessibilityBusEditions : public AccessibilityBus, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
+{
+    Window1* listening = startListening(GetParam());
+    ASSERT_NE(listening, nullptr);
+    fw::SetServerBase("update", "http://127.0.0.1:1"); // nothing answers there
+    fw::SetPeriod(online::kRequestDelayName, 1);
+    app->chooseMenuItem("OpzioniAggiornaOnline");
+    QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->BottoneOK()->push();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+    const QString failure = dialog->TestoProgressione()->text();
+    EXPECT_TRUE(failure.startsWith(QString(GetParam()) == "EN" ? "A connection error occurred. Retry ? (cod. "
+                                                               : "Errore di connessione. Vuoi riprovare? (cod. "))
+        << failure.toStdString();
+    const auto shown = [&] {
+        for (const FocusListener::Change& change : listener.changes)
+            if (change.state == "showing" && change.on) {
+                const BusObject object{change.service, change.path};
+                if (role(object, false) == "notification" && name(object, false) == failure)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(testsupport::waitUntil(shown));
+    dialog->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AccessibilityBusEditions, testing::Values("EN", "IT"));
 
 } // namespace
 
