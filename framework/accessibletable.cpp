@@ -18,14 +18,30 @@ const TableSource* SourceOf(const QWidget* widget)
 class AccessibleTable;
 AccessibleTable* TableOf(QWidget* widget);
 
+// The row headings, where there are some, are the table's column 0: a
+// source's column is the table's column this much further on.
+int FirstSourceColumn(const TableSource* source)
+{
+    return source && source->tableHasRowHeadings() ? 1 : 0;
+}
+
+// The heading of the row headings' column stands over them where the
+// columns have headings.
+bool HasRowHeadingsHeading(const TableSource* source)
+{
+    return source && source->tableHasRowHeadings() && source->tableHasColumnHeadings();
+}
+
 TableSource* PressableSourceOf(QWidget* widget)
 {
     return widget ? dynamic_cast<TableSource*>(widget) : nullptr;
 }
 
-// A cell or a heading of the table. Column headings have row -1, row
-// headings column -1. A cell or row heading lives as long as the rows it
-// was told with, a column heading as long as its column.
+// A cell or a heading of the table, at the source's row and column. Column
+// headings have row -1, row headings column -1 (the table's column 0, of
+// which each row heading is the cell), and the heading over the row
+// headings both. A cell or row heading lives as long as the rows it was
+// told with, a column heading as long as its column.
 class TableItem : public AccessibleItem<QWidget>,
                   public QAccessibleTableCellInterface,
                   public QAccessibleActionInterface {
@@ -40,9 +56,11 @@ public:
         const TableSource* source = SourceOf(widget());
         if (!source || column_ >= source->tableColumns())
             return false;
+        if (column_ < 0 && !source->tableHasRowHeadings())
+            return false;
         // A sort replaces the rows under the headings, not the headings.
         if (row_ < 0)
-            return true;
+            return column_ >= 0 || HasRowHeadingsHeading(source);
         return source->tableGeneration() == generation_ && row_ < source->tableRows();
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget()); }
@@ -59,7 +77,7 @@ public:
         if (t != QAccessible::Name || !isValid())
             return {};
         if (row_ < 0)
-            return source->tableColumnHeading(column_);
+            return column_ < 0 ? source->tableRowHeadingsHeading() : source->tableColumnHeading(column_);
         if (column_ < 0)
             return source->tableRowHeading(row_);
         return source->tableCell(row_, column_);
@@ -98,7 +116,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface && role_ == QAccessible::Cell)
+        if (type == QAccessible::TableCellInterface && row_ >= 0)
             return static_cast<QAccessibleTableCellInterface*>(this);
         if (type == QAccessible::ActionInterface && presses())
             return static_cast<QAccessibleActionInterface*>(this);
@@ -123,7 +141,7 @@ public:
     bool isSelected() const override { return false; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    int columnIndex() const override { return column_; }
+    int columnIndex() const override { return column_ + FirstSourceColumn(SourceOf(widget())); }
     int rowIndex() const override { return row_; }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
@@ -135,7 +153,7 @@ public:
 private:
     bool presses() const
     {
-        return role_ == QAccessible::ColumnHeader && isValid()
+        return role_ == QAccessible::ColumnHeader && column_ >= 0 && isValid()
                && SourceOf(widget())->tableColumnHeadingPresses(column_);
     }
 
@@ -146,7 +164,9 @@ private:
 };
 
 // The widget as a table: the column headings first, then row by row its
-// heading (when the rows have headings) and its cells.
+// heading (when the rows have headings, the table's column 0) and its cells.
+// The table interface counts columns as the table shows them; the items
+// keep the source's.
 class AccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessibleTable(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
@@ -170,7 +190,7 @@ public:
         if (!source || index < 0 || index >= childCount())
             return nullptr;
         if (index < headingCount())
-            return item(-1, index, QAccessible::ColumnHeader);
+            return item(-1, index - (HasRowHeadingsHeading(source) ? 1 : 0), QAccessible::ColumnHeader);
         const int inRows = index - headingCount();
         const int row = inRows / rowWidth(), at = inRows % rowWidth();
         if (source->tableHasRowHeadings()) {
@@ -187,7 +207,7 @@ public:
         if (!item || item->widget() != widget() || !item->isValid())
             return -1;
         if (item->row() < 0)
-            return item->column();
+            return item->column() + (HasRowHeadingsHeading(source()) ? 1 : 0);
         const int heading = source()->tableHasRowHeadings() ? 1 : 0;
         return headingCount() + item->row() * rowWidth() + (item->column() < 0 ? 0 : heading + item->column());
     }
@@ -208,23 +228,37 @@ public:
         const TableSource* source = this->source();
         if (!source || !widget()->hasFocus())
             return nullptr;
-        return cellAt(source->tableCurrentRow(), source->tableCurrentColumn());
+        return currentCell();
     }
 
-    // The table interface: no selection, cells one by one.
+    // The cell the keyboard is on.
+    QAccessibleInterface* currentCell() const
+    {
+        const TableSource* source = this->source();
+        const int row = source ? source->tableCurrentRow() : -1, column = source ? source->tableCurrentColumn() : -1;
+        if (row < 0 || column < 0 || row >= source->tableRows() || column >= source->tableColumns())
+            return nullptr;
+        return item(row, column, QAccessible::Cell);
+    }
+
+    // The table interface: no selection, cells one by one, the row headings
+    // in column 0.
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const TableSource* source = this->source();
-        if (!source || row < 0 || column < 0 || row >= source->tableRows() || column >= source->tableColumns())
+        if (!source || row < 0 || column < 0 || row >= source->tableRows() || column >= columnCount())
             return nullptr;
-        return item(row, column, QAccessible::Cell);
+        column -= FirstSourceColumn(source);
+        return column < 0 ? item(row, column, QAccessible::RowHeader) : item(row, column, QAccessible::Cell);
     }
+    // The heading of a source's column; of the row headings for -1.
     QAccessibleInterface* columnHeading(int column) const
     {
         const TableSource* source = this->source();
-        if (!source || !source->tableHasColumnHeadings() || column < 0 || column >= source->tableColumns())
+        if (!source || !source->tableHasColumnHeadings() || column >= source->tableColumns()
+            || column < (HasRowHeadingsHeading(source) ? -1 : 0))
             return nullptr;
         return item(-1, column, QAccessible::ColumnHeader);
     }
@@ -239,8 +273,8 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        const TableSource* source = this->source();
-        return source && source->tableHasColumnHeadings() ? source->tableColumnHeading(column) : QString();
+        QAccessibleInterface* heading = columnHeading(column - FirstSourceColumn(source()));
+        return heading ? heading->text(QAccessible::Name) : QString();
     }
     QString rowDescription(int row) const override
     {
@@ -249,7 +283,7 @@ public:
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return source() ? source()->tableColumns() : 0; }
+    int columnCount() const override { return source() ? source()->tableColumns() + FirstSourceColumn(source()) : 0; }
     int rowCount() const override { return source() ? source()->tableRows() : 0; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
@@ -263,7 +297,12 @@ public:
 
 private:
     const TableSource* source() const { return isValid() ? SourceOf(widget()) : nullptr; }
-    int headingCount() const { return source()->tableHasColumnHeadings() ? source()->tableColumns() : 0; }
+    int headingCount() const
+    {
+        if (!source()->tableHasColumnHeadings())
+            return 0;
+        return source()->tableColumns() + (HasRowHeadingsHeading(source()) ? 1 : 0);
+    }
     int rowWidth() const { return source()->tableColumns() + (source()->tableHasRowHeadings() ? 1 : 0); }
 
     // One interface per cell and heading, made when first asked for; the
@@ -327,8 +366,7 @@ void TableSource::TellCurrentCell(QWidget* widget)
         return;
     const TableSource* source = SourceOf(widget);
     AccessibleTable* table = TableOf(widget);
-    QAccessibleInterface* cell =
-        source && table ? table->cellAt(source->tableCurrentRow(), source->tableCurrentColumn()) : nullptr;
+    QAccessibleInterface* cell = source && table ? table->currentCell() : nullptr;
     if (!cell)
         return;
     QAccessibleEvent event(cell, QAccessible::Focus);

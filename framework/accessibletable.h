@@ -2,8 +2,11 @@
 // A widget that shows a table, as assistive technology reads it: the
 // column headings and row headings, the cells with their texts, and the
 // cell the keyboard is on, which alone reports the focus and only while the
-// widget has it. The widget's class derives from TableSource too; its
-// interface is made when assistive technology first asks for the widget.
+// widget has it. Row headings, where the rows have them, are the table's
+// first column, as they stand on screen: a reader that reads a row cell by
+// cell says the row's heading first. The widget's class derives from
+// TableSource too; its interface is made when assistive technology first
+// asks for the widget.
 #include <QRect>
 #include <QString>
 
@@ -40,10 +43,14 @@ public:
         (void)row;
         return {};
     }
+    // The heading of the row headings' column, where the columns have
+    // headings too.
+    virtual QString tableRowHeadingsHeading() const { return {}; }
     // Where a cell lies in the widget; empty while it is scrolled out of
-    // sight. A heading's column -1 (row headings), row -1 (column headings).
+    // sight. A heading's column -1 (row headings), row -1 (column headings);
+    // row and column -1 for the heading of the row headings.
     virtual QRect tableCellRect(int row, int column) const = 0;
-    // The cell the keyboard is on; a row of -1 for none.
+    // The cell the keyboard is on, never a row heading; a row of -1 for none.
     virtual int tableCurrentRow() const = 0;
     virtual int tableCurrentColumn() const = 0;
     // Changes whenever the rows are replaced: cells told before then are

@@ -67,20 +67,25 @@ private:
 };
 
 // What assistive technology is told of a canvas: a picture, or a push button
-// that can be pressed while it is one.
+// that can be pressed while it is one. A button showing one of several
+// choices is a check box, checked while its choice is on: Qt tells its own
+// toggle buttons so, and readers say the state of a check box, never that of
+// a push button.
 class Canvas::Accessible : public QAccessibleWidget {
 public:
     explicit Accessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::Graphic) {}
     QAccessible::Role role() const override
     {
-        return surface()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+        if (!surface()->isButton())
+            return QAccessible::Graphic;
+        return surface()->canvas()->checked_ ? QAccessible::CheckBox : QAccessible::Button;
     }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         if (const std::function<bool()>& checked = surface()->canvas()->checked_) {
             state.checkable = true;
-            state.checked = state.pressed = Guarded(checked);
+            state.checked = Guarded(checked);
         }
         return state;
     }
@@ -138,7 +143,7 @@ void Canvas::tellCheckedState()
     if (first)
         return; // nothing changed yet that a reader could have heard otherwise
     QAccessible::State changed;
-    changed.checked = changed.pressed = true;
+    changed.checked = true;
     QAccessibleStateChangeEvent event(widget(), changed);
     QAccessible::updateAccessibility(&event);
 }

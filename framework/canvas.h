@@ -15,9 +15,9 @@ public:
     void setBackdrop(const Picture* picture);
 
     // A button showing one of several choices (the group shown) tells
-    // assistive technology whether its choice is on: checked and pressed.
-    // What it shows, it tells: each paint tells a listening reader when
-    // the state has changed since.
+    // assistive technology whether its choice is on: a check box, checked
+    // while it is. What it shows, it tells: each paint tells a listening
+    // reader when the state has changed since.
     void setAccessibleChecked(std::function<bool()> checked);
 
     std::function<void(Graphics& g)> onPaint;

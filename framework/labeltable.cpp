@@ -37,8 +37,14 @@ public:
     }
     bool tableHasRowHeadings() const override { return !table_->rowHeadings_.empty(); }
     QString tableRowHeading(int row) const override { return table_->rowHeadings_[row]->text(); }
+    QString tableRowHeadingsHeading() const override
+    {
+        return table_->rowHeadingsHeading_ ? table_->rowHeadingsHeading_->text() : QString();
+    }
     QRect tableCellRect(int row, int column) const override
     {
+        if (row < 0 && column < 0)
+            return table_->rectOf(table_->rowHeadingsHeading_);
         if (row < 0)
             return column < int(table_->columnHeadings_.size()) ? table_->rectOf(table_->columnHeadings_[column])
                                                                 : QRect();
@@ -109,12 +115,13 @@ QWidget* LabelTable::makeWidget()
 
 void LabelTable::setCells(std::vector<std::vector<const StaticText*>> columns,
                           std::vector<const StaticText*> rowHeadings, std::vector<const StaticText*> columnHeadings,
-                          std::function<QString(int column)> columnHeading)
+                          std::function<QString(int column)> columnHeading, const StaticText* rowHeadingsHeading)
 {
     columns_ = std::move(columns);
     rowHeadings_ = std::move(rowHeadings);
     columnHeadings_ = std::move(columnHeadings);
     columnHeading_ = std::move(columnHeading);
+    rowHeadingsHeading_ = rowHeadingsHeading;
     currentRow_ = -1;
     currentColumn_ = 0;
 }

@@ -19,9 +19,11 @@ public:
 
     // columns[c][r] is the label of row r in column c; rowHeadings[r] heads
     // row r, columnHeadings[c] column c, whose heading reads as
-    // columnHeading(c) tells.
+    // columnHeading(c) tells; rowHeadingsHeading stands over the row
+    // headings, which assistive technology reads as the first column.
     void setCells(std::vector<std::vector<const StaticText*>> columns, std::vector<const StaticText*> rowHeadings,
-                  std::vector<const StaticText*> columnHeadings, std::function<QString(int column)> columnHeading);
+                  std::vector<const StaticText*> columnHeadings, std::function<QString(int column)> columnHeading,
+                  const StaticText* rowHeadingsHeading = nullptr);
 
     int rows() const;
     int columns() const { return int(columns_.size()); }
@@ -43,6 +45,7 @@ private:
     std::vector<const StaticText*> rowHeadings_;
     std::vector<const StaticText*> columnHeadings_;
     std::function<QString(int column)> columnHeading_;
+    const StaticText* rowHeadingsHeading_ = nullptr;
     int currentRow_ = -1;
     int currentColumn_ = 0;
 };

@@ -13,7 +13,10 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -32,6 +35,15 @@ public:
         }
         QComboBox::showPopup();
     }
+    // A row picked from the open list is set after the list has closed, in
+    // the same event: the popup, which has the focus back, is heard whole.
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        closingList_ = true;
+        QTimer::singleShot(0, this, [this] { closingList_ = false; });
+    }
+    bool closingList() const { return closingList_; }
 
 protected:
     // The keyboard opens the rows with Alt+Down or Space and changes the row
@@ -83,12 +95,21 @@ private:
         return false;
     }
     bool fontOfListDue_ = false;
+    bool closingList_ = false;
 };
+
+// What a popup shows: its selected row's text, none without one.
+QString ShownValue(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText();
+}
 
 // What assistive technology is told of a popup: a combo box named by the
 // program (the platform's own would name it by its selected row), whose
-// value is the selected row and whose rows are its list.
-class PopupAccessible : public QAccessibleWidget {
+// value is the selected row and whose rows are its list. The value is also
+// the popup's text, read only, which is where a reader looks for what a
+// closed combo box shows.
+class PopupAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PopupAccessible(PopupBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -100,6 +121,12 @@ public:
         case QAccessible::Value: return box()->currentText();
         default: return QAccessibleWidget::text(t);
         }
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -122,13 +149,43 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // The text: the selected row's, nothing selected, the caret at its start.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = value();
+        const int start = std::clamp(startOffset, 0, int(shown.size()));
+        const int end = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, start, int(shown.size()));
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return int(value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = std::max(characterCount(), offset);
+        return {};
+    }
+
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString value() const { return ShownValue(box()); }
 };
 
 // A row of the popup. The selected row is selected whether the list has
-// been opened or not, so that a reader hears the popup's value unopened;
-// a row reports the focus only while the open list has it.
+// been opened or not, so that a reader hears the popup's value unopened.
+// The popup's current row reports the focus while the popup has it, as a
+// table's current cell does: the open list's current row, or, the list
+// closed, the selected row, which is the popup's current item; a reader
+// looking for it finds it at once.
 class PopupRowAccessible : public AccessibleItem<QComboBox> {
 public:
     PopupRowAccessible(QComboBox* box, int row) : AccessibleItem(box), row_(row) {}
@@ -168,7 +225,8 @@ public:
         state.invisible = state.offscreen = !open;
         state.selectable = state.focusable = true;
         state.selected = row_ == box()->currentIndex();
-        state.focused = open && view->hasFocus() && view->currentIndex().row() == row_;
+        state.focused = open ? view->hasFocus() && view->currentIndex().row() == row_
+                             : box()->hasFocus() && box()->currentIndex() == row_;
         return state;
     }
     int row() const { return row_; }
@@ -201,7 +259,9 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         const QAbstractItemView* view = box_ ? box_->view() : nullptr;
-        return view && view->isVisible() && view->hasFocus() ? child(view->currentIndex().row()) : nullptr;
+        if (view && view->isVisible())
+            return view->hasFocus() ? child(view->currentIndex().row()) : nullptr;
+        return box_ && box_->hasFocus() ? child(box_->currentIndex()) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -215,20 +275,6 @@ private:
     QPointer<QComboBox> box_;
     mutable AccessibleItems<int> rows_;
 };
-
-// A row picked with the list closed (an arrow on the popup) is told as the
-// row now selected, so that a reader hears the new value.
-void TellSelectedRow(QComboBox* box, int row)
-{
-    if (row < 0 || !Window::accessibilityListening())
-        return;
-    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(box->view());
-    QAccessibleInterface* selected = rows ? rows->child(row) : nullptr;
-    if (!selected)
-        return;
-    QAccessibleEvent event(selected, QAccessible::Selection);
-    QAccessible::updateAccessibility(&event);
-}
 
 QAccessibleInterface* popupAccessible(const QString&, QObject* object)
 {
@@ -252,10 +298,34 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     combo_->setFocusPolicy(Qt::TabFocus);
     QAccessible::installFactory(popupAccessible); // Qt keeps one of each
     QObject::connect(combo_, &QComboBox::activated, combo_, [this] { Guarded(onChange); });
-    // The program's own changes are made with the signals blocked.
-    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,
-                     [this](int row) { TellSelectedRow(combo_, row); });
+    // The program's own changes are made with the signals blocked, and told
+    // where they are made.
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this] { tellValue(); });
     setWidget(combo_, Kind::PopupMenu);
+}
+
+// A new value is told to a listening reader: the text the popup shows
+// replaced, and its row selected; while the popup has the focus and its
+// list is closed, the row, now the popup's current item, is told as the
+// focus, as a reader follows a closed combo box's selection.
+void PopupMenu::tellValue()
+{
+    const QString before = std::exchange(shown_, ShownValue(combo_));
+    if (before == shown_ || !Window::accessibilityListening())
+        return;
+    QAccessibleTextUpdateEvent text(combo_, 0, before, shown_);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(combo_->view());
+    QAccessibleInterface* selected = rows ? rows->child(combo_->currentIndex()) : nullptr;
+    if (!selected)
+        return;
+    QAccessibleEvent selection(selected, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
+    const bool closed = !combo_->view()->isVisible() && !static_cast<PopupBox*>(combo_)->closingList();
+    if (combo_->hasFocus() && closed) {
+        QAccessibleEvent focus(selected, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void PopupMenu::addRow(const QString& text)
@@ -278,8 +348,11 @@ void PopupMenu::addSeparator()
 
 void PopupMenu::deleteAllRows()
 {
-    QSignalBlocker block(combo_);
-    combo_->clear();
+    {
+        QSignalBlocker block(combo_);
+        combo_->clear();
+    }
+    tellValue();
 }
 
 int PopupMenu::listCount() const
@@ -297,8 +370,12 @@ QVariant PopupMenu::rowTag(int row) const
 
 void PopupMenu::setList(int row, const QString& text)
 {
-    QSignalBlocker block(combo_);
-    combo_->setItemText(row, text);
+    {
+        QSignalBlocker block(combo_);
+        combo_->setItemText(row, text);
+    }
+    if (row == combo_->currentIndex())
+        tellValue();
 }
 
 void PopupMenu::setRowTag(int row, const QVariant& tag)
@@ -317,6 +394,7 @@ void PopupMenu::setListIndex(int row)
         QSignalBlocker block(combo_);
         combo_->setCurrentIndex(row >= 0 && row < combo_->count() ? row : -1);
     }
+    tellValue();
     Guarded(onChange);
 }
 
@@ -336,6 +414,7 @@ void PopupMenu::apply(const ControlSpec& record)
         int row = record.listIndex == Default ? 0 : record.listIndex;
         combo_->setCurrentIndex(row < combo_->count() ? row : -1);
     }
+    tellValue();
     TextStyled::apply(record);
 }
 

@@ -31,7 +31,9 @@ public:
     std::function<void()> onChange;
 
 private:
+    void tellValue();
     QComboBox* combo_;
+    QString shown_; // the value last told
 };
 
 } // namespace fw

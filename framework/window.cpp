@@ -13,6 +13,7 @@
 #include "framework/picture.h"
 #include "framework/window_frame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -98,6 +99,8 @@ Window::~Window()
         if (focused && frame_->isAncestorOf(focused))
             focused->clearFocus();
     }
+    if (announcement_)
+        QAccessible::deleteAccessibleInterface(announcement_);
     // Controls go before the widgets they wrap.
     order_.clear();
     views_.clear();

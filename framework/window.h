@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+class QAccessibleInterface;
 class QMainWindow;
 class QWidget;
 class QEventLoop;
@@ -183,6 +184,12 @@ public:
     void textsChanged();
     void refreshAccessibleNames();
     static bool accessibilityListening();
+    // Tells a listening reader a text the window has just put up to tell an
+    // outcome (a failure, a result), which the focus does not reach: readers
+    // say a notification as it shows. The latest one can be asked for until
+    // the window's next one; nullptr for none.
+    void announce(const QString& text);
+    QAccessibleInterface* announcement() const;
 
     QWidget* content() const { return content_; }
     QMainWindow* frameWidget() const { return frame_; }
@@ -256,6 +263,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     std::vector<Control*> tabStops_;
     std::function<QString()> accessibleName_;
+    unsigned announcement_ = 0; // its QAccessible::Id, 0 for none
 };
 
 } // namespace fw

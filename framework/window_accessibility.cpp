@@ -1,19 +1,49 @@
 // What assistive technology is told of a window: a modal frame read as a
-// dialog or an alert, whether anything listens at all, and the accessible
-// names of the controls, made of the captions beside them.
+// dialog or an alert, whether anything listens at all, the accessible names
+// of the controls, made of the captions beside them, and the outcomes the
+// window announces.
 #include "framework/window.h"
 
+#include "framework/accessible_items.h"
 #include "framework/guard.h"
 #include "framework/window_frame.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QRect>
 #include <QTimer>
+#include <utility>
 
 namespace fw {
 
 namespace {
+
+// An outcome a window announces: a notification of the program, which
+// readers say as it shows, named by the text, as a desktop notification is.
+// It has no widget of its own, and stands in no window's tree (a reader
+// would read the whole dialog again as the place it shows in); it lives
+// until the window's next one or the window's end.
+class Announcement : public AccessibleItem<QWidget> {
+public:
+    Announcement(QWidget* frame, QString text) : AccessibleItem(frame), text_(std::move(text)) {}
+
+    bool isValid() const override { return widget() != nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invalid = !isValid();
+        return state;
+    }
+
+private:
+    QString text_;
+};
 
 // A modal window as assistive technology reads it: a dialog, or an alert,
 // named by its title or, without one, by the name the program gives. A
@@ -160,6 +190,24 @@ QString Window::headingOfBox(const Control& box) const
         }
     }
     return {};
+}
+
+void Window::announce(const QString& text)
+{
+    if (destroying_ || !frame_ || text.trimmed().isEmpty() || !accessibilityListening())
+        return;
+    // A new object for each: a reader that keeps names asks this one anew.
+    if (announcement_)
+        QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
+    auto* told = new Announcement(frame_, text.simplified());
+    announcement_ = QAccessible::registerAccessibleInterface(told);
+    QAccessibleEvent shown(told, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QAccessibleInterface* Window::announcement() const
+{
+    return announcement_ ? QAccessible::accessibleInterface(announcement_) : nullptr;
 }
 
 void Window::textsChanged()

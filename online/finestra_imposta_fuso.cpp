@@ -263,6 +263,7 @@ void FinestraImpostaFuso::BottoneCalcola_Action()
     // The venues' own zone needs no lookup.
     if (fw::TextEqual(MenuTimeZones()->text(), TheApp().DefaultTimeZoneArea)) {
         EditFieldDiff()->setText("0");
+        AnnounceDifference();
         return;
     }
     BottoneOK()->setEnabled(false);
@@ -304,4 +305,12 @@ void FinestraImpostaFuso::HttpSocketFuso_PageReceived(const QString& url, int st
     EditFieldDiff()->setText(fw::Str(*seconds / 3600));
     EditFieldDiff()->selectAll();
     online::EndFetch(fetch_);
+    AnnounceDifference();
+}
+
+// The difference computed shows in its field, which the focus does not
+// reach: a listening reader is told it with the field's caption.
+void FinestraImpostaFuso::AnnounceDifference()
+{
+    announce(StaticText1()->text() + " " + EditFieldDiff()->text());
 }

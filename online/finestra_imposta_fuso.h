@@ -63,5 +63,6 @@ protected:
     std::span<const fw::Handler> EventHandlers() const override;
 
 private:
+    void AnnounceDifference();
     online::FetchRoles fetch_;
 };

@@ -159,6 +159,8 @@ void ShowFailure(const FetchRoles& roles, int code)
     roles.bar->setMaximum(100);
     roles.bar->setValue(0);
     roles.status->setText(FailureText(code));
+    // The focus goes back to the buttons: a reader hears the failure told.
+    roles.status->window()->announce(roles.status->text());
     setDownloadIniziato(roles, false);
     roles.cancelButton->setEnabled(true);
     enableStartButton(roles);

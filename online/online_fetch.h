@@ -108,10 +108,10 @@ void ShowConnected(const FetchRoles& roles);
 void ShowProgress(const FetchRoles& roles, qint64 received, qint64 total);
 
 // A transfer failure (the client's code) or a page refused (its HTTP
-// status): bar at 0 of 100, the failure text, DownloadIniziato false and the
-// picture repainted, the cancel and start buttons enabled. A proxy that asks
-// for the password of a user whose request went without one: the user is
-// told why.
+// status): bar at 0 of 100, the failure text, announced to a listening
+// reader, DownloadIniziato false and the picture repainted, the cancel and
+// start buttons enabled. A proxy that asks for the password of a user whose
+// request went without one: the user is told why.
 void ShowFailure(const FetchRoles& roles, int code);
 
 // A page has arrived, which the dialog has read as valid or not: kept in

@@ -137,9 +137,10 @@ void Window1::TastoEsportaHTML_Action()
     EsportaStatHTML();
 }
 
-// The labels of the table as one table: a row per team, headed by its name,
-// and a column per counter, headed by what the legend says it counts
-// ("points" for "Pt"), so that a reader says more than a letter.
+// The labels of the table as one table: a row per team, headed by its name
+// under the team column's heading, and a column per counter, headed by what
+// the legend says it counts ("points" for "Pt"), so that a reader says more
+// than a letter.
 void Window1::SetUpStatisticsTable()
 {
     using Labels = fw::StaticText* (Window1::*)(int) const;
@@ -172,7 +173,7 @@ void Window1::SetUpStatisticsTable()
         area |= QRect(part->left(), part->top(), part->width(), part->height());
     fw::LabelTable* table = addView<fw::LabelTable>("TabellaStatistiche", Canvas5()->page());
     table->setBounds(area.left(), area.top(), area.width(), area.height());
-    table->setCells(std::move(columns), std::move(teams), headings, meaning);
+    table->setCells(std::move(columns), std::move(teams), headings, meaning, StaticText56());
     // Like the type popup, it waits for the first visit, which brings the teams.
     table->setEnabled(false);
 }

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fw;
@@ -189,7 +190,9 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
 // A list reads as a table of the columns shown, headed as the program names
 // them; each key tells the cell of the keyboard's row, which alone reports
 // the focus, and only while the list has it. Labels made a table read the
-// same way, each cell with its row's and column's headings.
+// same way, each cell with its row's and column's headings; the row headings
+// are the table's first column, under their own heading, so that a reader
+// going through a row reads its heading first.
 TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 {
     // clang-format off
@@ -199,6 +202,8 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
              {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 175, .width = 40, .height = 20},
              {.name = "List", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 280, .height = 90,
               .rows = "Key\rName\rScore", .columnCount = 3, .columnWidths = "0,150", .hasHeading = true},
+             {.name = "Teams", .kind = Kind::StaticText, .left = 10, .top = 110, .width = 40, .height = 16,
+              .text = "Team"},
              {.name = "Pt", .kind = Kind::StaticText, .left = 60, .top = 110, .width = 20, .height = 16, .text = "Pt"},
              {.name = "W", .kind = Kind::StaticText, .left = 90, .top = 110, .width = 20, .height = 16, .text = "W"},
              {.name = "Team", .index = 0, .kind = Kind::StaticText, .left = 10, .top = 130, .width = 40, .height = 16,
@@ -223,9 +228,10 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
     auto* grid = window->addView<LabelTable>("Grid", OnWindow);
     grid->setBounds(10, 110, 110, 60);
     const auto label = [window](const char* name, int index) { return window->get<StaticText>(name, index); };
-    grid->setCells({{label("Points", 0), label("Points", 1)}, {label("Wins", 0), label("Wins", 1)}},
-                   {label("Team", 0), label("Team", 1)}, {label("Pt", fw::NoIndex), label("W", fw::NoIndex)},
-                   [](int column) { return column == 0 ? QString("points") : QString("wins"); });
+    grid->setCells(
+        {{label("Points", 0), label("Points", 1)}, {label("Wins", 0), label("Wins", 1)}},
+        {label("Team", 0), label("Team", 1)}, {label("Pt", fw::NoIndex), label("W", fw::NoIndex)},
+        [](int column) { return column == 0 ? QString("points") : QString("wins"); }, label("Teams", fw::NoIndex));
     window->setTabOrder({window->control("Field"), list, grid});
     QAccessible::setActive(true);
     activate(*window);
@@ -264,18 +270,41 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
     EXPECT_EQ(focused(), QStringList{});
     QAccessibleInterface* labels = told(*grid);
     ASSERT_EQ(labels->role(), QAccessible::Table);
-    EXPECT_EQ(names(labels, QAccessible::ColumnHeader), (QStringList{"points", "wins"}));
+    QAccessibleTableInterface* grid3 = labels->tableInterface();
+    ASSERT_EQ(grid3->columnCount(), 3);
+    EXPECT_EQ(grid3->rowCount(), 2);
+    EXPECT_EQ(names(labels, QAccessible::ColumnHeader), (QStringList{"Team", "points", "wins"}));
     EXPECT_EQ(names(labels, QAccessible::RowHeader), (QStringList{"Italy", "Spain"}));
     EXPECT_EQ(names(labels, QAccessible::Cell), (QStringList{"7", "2", "4", "1"}));
     EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "7");
     QTest::keyClick(grid->widget(), Qt::Key_Right);
     QTest::keyClick(grid->widget(), Qt::Key_Down);
     EXPECT_EQ(labels->focusChild()->text(QAccessible::Name), "1");
-    QAccessibleInterface* cell = labels->tableInterface()->cellAt(1, 1);
+    // Row by row as a reader reads one: the heading, then the cells.
+    QStringList secondRow;
+    for (int column = 0; column < grid3->columnCount(); ++column)
+        secondRow << grid3->cellAt(1, column)->text(QAccessible::Name);
+    EXPECT_EQ(secondRow, (QStringList{"Spain", "4", "1"}));
+    QAccessibleInterface* heading = grid3->cellAt(1, 0);
+    EXPECT_EQ(heading->role(), QAccessible::RowHeader);
+    ASSERT_NE(heading->tableCellInterface(), nullptr);
+    EXPECT_EQ(heading->tableCellInterface()->columnIndex(), 0);
+    EXPECT_EQ(heading->tableCellInterface()->rowHeaderCells().value(0), heading);
+    EXPECT_EQ(heading->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "Team");
+    EXPECT_EQ(grid3->columnDescription(0), "Team");
+    EXPECT_EQ(grid3->columnDescription(2), "wins");
+    QAccessibleInterface* cell = grid3->cellAt(1, 2);
     EXPECT_TRUE(cell->state().focused);
-    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), "Spain");
+    EXPECT_EQ(labels->focusChild(), cell);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0), heading);
     EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "wins");
     EXPECT_EQ(cell->rect().size(), QSize(20, 16));
+    // Each child where the table says it is.
+    for (int i = 0; i < labels->childCount(); ++i)
+        EXPECT_EQ(labels->indexOfChild(labels->child(i)), i) << i;
+    EXPECT_EQ(labels->child(labels->indexOfChild(cell)), cell);
 
     // Rows replaced: the cells told before are let go, the new ones read.
     list->deleteAllRows();
@@ -284,9 +313,9 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 }
 
 // A popup's value is its selected row whether the rows were ever shown or
-// not; a row reports the focus only while the open list has it. The page
-// tabs: the shown page's is selected, none has the focus, and pressing one
-// shows its page.
+// not; the row reports the focus with the popup's, and none while the popup
+// has none. The page tabs: the shown page's is selected, none has the focus,
+// and pressing one shows its page.
 TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 {
     // clang-format off
@@ -317,12 +346,16 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
         }
         return std::pair(selected, focused);
     };
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+    // The popup, the window's one stop, has the focus: its row has it too.
+    ASSERT_TRUE(popup->comboBox()->hasFocus());
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
     popup->setListIndex(2);
+    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{"Oslo"}));
+    popup->comboBox()->clearFocus();
     EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{}));
 
-    // Picked from the open list, the row is selected; the list closed, no
-    // row keeps the focus.
+    // Picked from the open list, the row is selected; the list closed, the
+    // focus is the popup's, and the row it keeps is the one picked.
     popup->comboBox()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(popup->comboBox(), Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = popup->comboBox()->view();
@@ -331,7 +364,7 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible(); }));
     EXPECT_EQ(popup->listIndex(), 1);
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
 
     auto* panel = window->get<TabPanel>("Tabs");
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(panel->tabWidget()->tabBar());
@@ -351,9 +384,87 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
     EXPECT_TRUE(tabs->child(2)->state().selected);
 }
 
-// A canvas button showing one of several choices says whether its choice
-// is on. A group box without a caption is named by the check box on its
-// frame.
+// A popup tells its value as its text too, read only, where a reader looks
+// for what a closed combo box shows, whatever changed it: the program, an
+// arrow, a letter, a pick from the open list. The selected row says so;
+// while the popup has the focus, the list closed, it is the popup's current
+// item, which reports the focus with it, as a table's current cell does.
+// (What a reader is told as the value changes is heard on the accessibility
+// bus.)
+TEST_F(Accessible, APopupTellsItsValueAsItsText)
+{
+    // clang-format off
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {
+             {.name = "Field", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 20},
+             {.name = "Choice", .kind = Kind::PopupMenu, .left = 10, .top = 40, .width = 100, .height = 20,
+              .rows = "Rome\rVienna\rOslo", .listIndex = 1},
+         },
+         {}});
+    // clang-format on
+    auto* popup = window->get<PopupMenu>("Choice");
+    window->setTabOrder({window->control("Field"), popup});
+    QAccessible::setActive(true);
+    activate(*window);
+    QAccessibleInterface* combo = told(*popup);
+    QAccessibleTextInterface* text = combo->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(combo->text(QAccessible::Value), "Vienna");
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EXPECT_EQ(text->text(1, 3), "ie");
+    EXPECT_EQ(text->text(4, 99), "na");
+
+    QComboBox* box = popup->comboBox();
+    QAccessibleInterface* rows = combo->child(0);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* value;
+    } steps[] = {
+        {"set while the focus is elsewhere", [&] { popup->setListIndex(0); }, "Rome"},
+        {"Down on the closed popup",
+         [&] {
+             box->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         "Vienna"},
+        {"a letter", [&] { QTest::keyClicks(box, "o"); }, "Oslo"},
+        {"set by the program", [&] { popup->setListIndex(0); }, "Rome"},
+        {"picked from the open list",
+         [&] {
+             QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+             ASSERT_TRUE(testsupport::waitUntil([&] { return box->view()->isVisible(); }));
+             QTest::keyClick(box->view(), Qt::Key_Down);
+             QTest::keyClick(box->view(), Qt::Key_Return);
+             ASSERT_TRUE(testsupport::waitUntil([&] { return !box->view()->isVisible(); }));
+         },
+         "Vienna"},
+        {"no row", [&] { popup->setListIndex(-1); }, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(text->text(0, text->characterCount()), step.value);
+        EXPECT_EQ(combo->text(QAccessible::Value), step.value);
+        for (int row = 0; row < rows->childCount(); ++row) {
+            QAccessibleInterface* item = rows->child(row);
+            const bool current = item->text(QAccessible::Name) == step.value;
+            EXPECT_EQ(item->state().selected, current) << row;
+            EXPECT_EQ(item->state().focused, current && box->hasFocus()) << row;
+        }
+        EXPECT_EQ(rows->focusChild(),
+                  box->hasFocus() && box->currentIndex() >= 0 ? rows->child(box->currentIndex()) : nullptr);
+    }
+    EXPECT_TRUE(combo->state().focused);
+}
+
+// A canvas button showing one of several choices is a check box, checked
+// while its choice is on, pressed as a button is (what a reader is told when
+// it changes is heard on the accessibility bus); one that shows no choice is
+// a push button. A group box without a caption is named by the check box on
+// its frame.
 TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
 {
     static bool on;
@@ -377,16 +488,51 @@ TEST_F(Accessible, ChoiceButtonsAndBlankGroupBoxesTellWhatTheyShow)
     window->setTabOrder({choice});
     QAccessible::setActive(true);
     QAccessibleInterface* button = told(*choice);
-    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->role(), QAccessible::CheckBox);
     EXPECT_TRUE(button->state().checkable);
     EXPECT_FALSE(button->state().checked);
     on = true;
     EXPECT_TRUE(button->state().checked);
-    EXPECT_TRUE(button->state().pressed);
+    EXPECT_FALSE(button->state().pressed); // only a button held down is
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    choice->setAccessibleChecked({});
+    EXPECT_EQ(button->role(), QAccessible::Button);
 
     window->refreshAccessibleNames();
     EXPECT_EQ(told(*window->control("Box"))->text(QAccessible::Name), "Use Proxy");
     EXPECT_EQ(told(*window->control("Named"))->text(QAccessible::Name), "Zone:");
+}
+
+// An outcome a window announces is a notification named by its text (told
+// as shown: heard on the accessibility bus). It belongs to the program, not
+// to the window's tree, and the next one takes its place; nothing is made
+// while no reader listens, nor for a blank text.
+TEST_F(Accessible, AWindowAnnouncesAnOutcomeAsANotification)
+{
+    WindowSettings settings = settingsOf(Frame::MovableModal);
+    settings.title = "Update";
+    LayoutWindow* window = LayoutWindow::open({settings, {}, {}});
+    window->announce("Nobody hears this");
+    EXPECT_EQ(window->announcement(), nullptr);
+
+    QAccessible::setActive(true);
+    window->announce("A connection error occurred.\nRetry ?");
+    window->announce("   ");
+    QAccessibleInterface* told = window->announcement();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    EXPECT_EQ(told->text(QAccessible::Name), "A connection error occurred. Retry ?");
+    EXPECT_EQ(told->parent(), QAccessible::queryAccessibleInterface(qApp));
+    EXPECT_FALSE(told->state().invisible);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window->frameWidget());
+    for (int i = 0; i < frame->childCount(); ++i)
+        EXPECT_NE(frame->child(i), told);
+
+    const QAccessible::Id first = QAccessible::uniqueId(told);
+    window->announce("Difference(hours): 7");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr); // let go
+    EXPECT_EQ(window->announcement()->text(QAccessible::Name), "Difference(hours): 7");
 }
 
 // Modal windows are dialogs named by their titles; one that asks at once is

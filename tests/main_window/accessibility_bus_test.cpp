@@ -1,19 +1,25 @@
 // What a screen reader on the accessibility bus (AT-SPI) hears: the real
 // main window on an X display, a listener on the bus that follows the focus
 // and asks the focused object, and the objects around it, what a screen
-// reader asks: name, role, states, the cells of a table with their headings.
-// Runs inside with_accessibility_bus.sh; elsewhere it is skipped.
+// reader asks: name, role, states, text, the cells of a table with their
+// headings, the notifications shown. Runs inside with_accessibility_bus.sh;
+// elsewhere it is skipped.
 #include "core/app.h"
+#include "framework/seams.h"
 #include "main_window/layout.h"
 #include "main_window/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/online_fetch.h"
 #include "started_window.h"
 #include "support/wait.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -41,6 +47,7 @@ public:
         QString state;
         bool on;
         QString path;
+        QString service;
     };
     std::vector<Change> changes;
 
@@ -53,7 +60,7 @@ public slots:
         if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
             focused.push_back({message.service(), message.path()});
         else
-            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path()});
+            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
     }
 };
 
@@ -77,9 +84,9 @@ protected:
     // The main window, active, with a listener following the focus on the
     // bus from the first focus event the program sends; none (a failure
     // reported) when the program sends none.
-    Window1* startListening()
+    Window1* startListening(const QString& language = "EN")
     {
-        Window1& window = start();
+        Window1& window = start(language);
         QWidget* frame = window.frameWidget();
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -185,6 +192,11 @@ protected:
         argument >> words;
         return words.size() == 2 && (words[state / 32] >> (state % 32)) & 1;
     }
+    // The whole text of an object with the text interface.
+    QString textOf(const BusObject& object)
+    {
+        return call(object, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
+    }
     int childCount(const BusObject& object)
     {
         return property(object, "org.a11y.atspi.Accessible", "ChildCount").toInt();
@@ -278,7 +290,7 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
     ASSERT_NE(listening, nullptr);
     Window1& window = *listening;
     window.Risultato(0)->widget()->setFocus(Qt::TabFocusReason);
-    const std::set<QString> roles = {"text", "push button", "toggle button", "combo box", "table"};
+    const std::set<QString> roles = {"text", "push button", "check box", "combo box", "table"};
     int stops = 0;
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
@@ -307,10 +319,11 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
             const QString kind = role(told);
             EXPECT_TRUE(roles.count(kind)) << expected.toStdString() << " is a " << kind.toStdString();
             if (kind == "table") {
+                // The first cell, past the row's heading where rows have one.
                 const BusObject cell = heardCell(heard);
                 ASSERT_FALSE(cell.isNull()) << expected.toStdString();
                 EXPECT_EQ(rowOf(cell), 0);
-                EXPECT_EQ(columnOf(cell), 0);
+                EXPECT_EQ(columnOf(cell), role(cellAt(told, 0, 0)) == "row header" ? 1 : 0);
                 EXPECT_TRUE(has(cell, kFocused));
             }
             ++stops;
@@ -323,8 +336,9 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 // by cell with the headings the list names (the hidden sort key is not
 // there; the goals are "Home goals" and "Away goals", not "-"; the kick-off
 // heading tells that the rows are sorted by it); the cell that had the
-// focus gives it up. The statistics: the reader hears the cell
-// with its team and what its column counts.
+// focus gives it up. The statistics: the reader hears the cell with what
+// its column counts, and finds its row's team as the row's heading and
+// first cell, which a reader reading the row says first.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
     Window1* listening = startListening();
@@ -359,27 +373,36 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
         previous = cell;
     }
 
-    // The statistics table: row headings the teams, columns the counters.
+    // The statistics table: the teams head the rows and are its first
+    // column, under the team heading; then a column per counter. A key
+    // that moves the row is heard with the row's team.
     window.TabPanel1()->setValue(2);
     ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
     fw::LabelTable* statistics = window.TabellaStatistiche();
     statistics->widget()->setFocus(Qt::TabFocusReason);
     const BusObject figures = heardFocus(heard, "Statistics table");
     ASSERT_FALSE(figures.isNull());
-    EXPECT_EQ(columns(figures), 7);
+    EXPECT_EQ(columns(figures), 8);
     heardCell(heard);
     key(Qt::Key_Down);
     key(Qt::Key_Right);
     ASSERT_TRUE(testsupport::waitUntil([&] { return statistics->currentColumn() == 1; }));
     BusObject cell;
-    for (int events = 0; events < 3 && (cell.isNull() || rowOf(cell) != 1 || columnOf(cell) != 1); ++events)
+    for (int events = 0; events < 3 && (cell.isNull() || rowOf(cell) != 1 || columnOf(cell) != 2); ++events)
         cell = heardCell(heard);
     ASSERT_FALSE(cell.isNull());
     EXPECT_EQ(name(cell), window.TestoGiocateStat(1)->text());
     EXPECT_FALSE(name(cell).isEmpty());
-    EXPECT_EQ(rowHeading(figures, 1), window.TestoSquadraStat(1)->text());
-    EXPECT_EQ(columnHeading(figures, 1), "matches");
-    EXPECT_EQ(columnHeading(figures, 6), "goals against");
+    const QString team = window.TestoSquadraStat(1)->text();
+    EXPECT_FALSE(team.isEmpty());
+    EXPECT_EQ(rowHeading(figures, 1), team);
+    const BusObject first = cellAt(figures, 1, 0);
+    EXPECT_EQ(name(first), team);
+    EXPECT_EQ(role(first), "row header");
+    EXPECT_EQ(reference(call(figures, "org.a11y.atspi.Table", "GetRowHeader", {1})).path, first.path);
+    EXPECT_EQ(columnHeading(figures, 0), "Team");
+    EXPECT_EQ(columnHeading(figures, 2), "matches");
+    EXPECT_EQ(columnHeading(figures, 7), "goals against");
 }
 
 // The reader finds one action on each of the schedule's headings, a press
@@ -482,11 +505,11 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheSortThatCtrlAndANumberMakes)
 }
 
 // Without a popup ever opened, the reader finds its value as the selected
-// row of its list, and no row says it has the focus; a row picked with the
-// arrows on the closed popup is told as selected; the group buttons say
-// which group is shown, and tell the reader when it changes; the shown
-// page's tab is selected, and no tab has the focus, which the tabs never
-// take.
+// row of its list and as its text, and no row says it has the focus; a row
+// picked with the arrows on the closed popup is told as selected; the group
+// buttons, check boxes, say which group is shown, checked, and tell the
+// reader when it changes; the shown page's tab is selected, and no tab has
+// the focus, which the tabs never take.
 TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything)
 {
     Window1* listening = startListening();
@@ -510,6 +533,7 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
             EXPECT_FALSE(has(item, kFocused)) << name(item).toStdString();
         }
         EXPECT_EQ(selected, QStringList{p.popup->currentText()});
+        EXPECT_EQ(textOf(combo), p.popup->currentText());
     }
     EXPECT_EQ(window.MenuClassifica(0)->comboBox()->currentText(), app->DaStabilireTxt);
     QComboBox* first = window.MenuClassifica(0)->comboBox();
@@ -527,8 +551,9 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
 
     for (int group = 0; group < 4; ++group) {
         const BusObject button = objectOf(window.TastoGruppo(group)->widget());
+        EXPECT_EQ(role(button), "check box") << group;
         EXPECT_EQ(has(button, kChecked), group == 0) << group;
-        EXPECT_EQ(has(button, kPressed), group == 0) << group;
+        EXPECT_FALSE(has(button, kPressed)) << group;
     }
     QWidget* groupB = window.TastoGruppo(1)->widget();
     QTest::mouseClick(groupB, Qt::LeftButton, {}, groupB->rect().center());
@@ -553,6 +578,112 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
         EXPECT_FALSE(has(tab, kFocused)) << page;
     }
 }
+
+// A popup's value, as a reader hears it: its text when the focus comes, and
+// at every change while it has the focus and its list is closed (an arrow,
+// the program), the row now selected told as the focus, as a reader follows
+// a closed combo box, the row saying it is focused with the popup. A row
+// picked from the open list is heard with the popup, which has the focus
+// back; a value set while the focus is elsewhere moves no reader's focus.
+TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
+{
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
+    fw::PopupMenu* place = window.MenuClassifica(2);
+    QComboBox* box = place->comboBox();
+    const BusObject combo = objectOf(box);
+    const BusObject rows = child(combo, 0);
+    const auto rowNamed = [&](const QString& value) {
+        for (int row = 0; row < childCount(rows); ++row)
+            if (name(child(rows, row)) == value)
+                return child(rows, row);
+        return BusObject{};
+    };
+    // The focus events heard until the focus reaches the control, and the
+    // rows among them.
+    const auto rowsHeardUntil = [&](size_t& heard, QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        const QString expected = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        const size_t from = heard;
+        heardFocus(heard, expected);
+        QStringList items;
+        for (size_t i = from; i < heard; ++i)
+            if (role(listener.focused[i], false) == "list item")
+                items << name(listener.focused[i], false);
+        return items;
+    };
+
+    size_t heard = listener.focused.size();
+    place->setListIndex(1);
+    EXPECT_EQ(rowsHeardUntil(heard, box), QStringList{}) << "set while the focus was elsewhere";
+    EXPECT_EQ(textOf(combo), place->list(1));
+    EXPECT_TRUE(has(rowNamed(place->list(1)), kFocused));
+
+    for (auto [press, row] : {std::pair{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}}) {
+        key(press);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return place->listIndex() == row; })) << row;
+        const BusObject told = heardFocus(heard, place->list(row));
+        ASSERT_FALSE(told.isNull()) << row;
+        EXPECT_EQ(role(told), "list item");
+        EXPECT_EQ(parent(parent(told)).path, combo.path);
+        EXPECT_TRUE(has(told, kSelected));
+        EXPECT_TRUE(has(told, kFocused));
+        EXPECT_EQ(textOf(combo), place->list(row));
+    }
+    place->setListIndex(4);
+    EXPECT_FALSE(heardFocus(heard, place->list(4)).isNull()) << "set by the program";
+
+    // Picked from the open list: the popup, focused again, is what the
+    // reader hears last before the focus moves on.
+    key(Qt::Key_Space);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible() && list->hasFocus(); }));
+    heardFocus(heard, place->list(4));
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 3; }));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible() && box->hasFocus(); }));
+    EXPECT_EQ(place->listIndex(), 3);
+    ASSERT_FALSE(heardFocus(heard, box->accessibleName()).isNull());
+    EXPECT_EQ(rowsHeardUntil(heard, window.MenuClassifica(3)->comboBox()), QStringList{});
+    EXPECT_EQ(textOf(combo), place->list(3));
+}
+
+// An outcome a dialog shows where the focus does not go, the failed update's
+// status line, is told as a notification of the program that shows, named
+// by the text in the edition's words, as readers say one.
+class AccessibilityBusEditions : public AccessibilityBus, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
+{
+    Window1* listening = startListening(GetParam());
+    ASSERT_NE(listening, nullptr);
+    fw::SetServerBase("update", "http://127.0.0.1:1"); // nothing answers there
+    fw::SetPeriod(online::kRequestDelayName, 1);
+    app->chooseMenuItem("OpzioniAggiornaOnline");
+    QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->BottoneOK()->push();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+    const QString failure = dialog->TestoProgressione()->text();
+    EXPECT_TRUE(failure.startsWith(QString(GetParam()) == "EN" ? "A connection error occurred. Retry ? (cod. "
+                                                               : "Errore di connessione. Vuoi riprovare? (cod. "))
+        << failure.toStdString();
+    const auto shown = [&] {
+        for (const FocusListener::Change& change : listener.changes)
+            if (change.state == "showing" && change.on) {
+                const BusObject object{change.service, change.path};
+                if (role(object, false) == "notification" && name(object, false) == failure)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(testsupport::waitUntil(shown));
+    dialog->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AccessibilityBusEditions, testing::Values("EN", "IT"));
 
 } // namespace
 

@@ -70,8 +70,9 @@ struct Expected {
 
 // One control of each kind, and the names built from teams and places.
 const Expected kExpected[] = {
-    {"TastoGruppo", 0, QAccessible::Button, "Group A", "Gruppo A"},
-    {"TastoGruppo", 3, QAccessible::Button, "Group D", "Gruppo D"},
+    // The group buttons are check boxes: one is checked, the group shown.
+    {"TastoGruppo", 0, QAccessible::CheckBox, "Group A", "Gruppo A"},
+    {"TastoGruppo", 3, QAccessible::CheckBox, "Group D", "Gruppo D"},
     {"Risultato", 0, QAccessible::EditableText, "{1} goals, match 1", "Gol {1}, incontro 1", "Testo", 1},
     {"Risultato", 11, QAccessible::EditableText, "{1} goals, match 6", "Gol {1}, incontro 6", "Testo", 17},
     {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "1° classificato, gruppo A"},
@@ -145,9 +146,11 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
               english() ? "2nd place, group B" : "2° classificato, gruppo B");
     EXPECT_EQ(told[window.Risultato(0)->widget()].name, english() ? window.Testo(1)->text() + " goals, match 1"
                                                                   : "Gol " + window.Testo(1)->text() + ", incontro 1");
-    // A popup's value is its row, its list of rows a child.
+    // A popup's value is its row, also its text; its list of rows a child.
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(window.MenuClassifica(1)->widget());
     EXPECT_EQ(popup->text(QAccessible::Value), window.MenuClassifica(1)->text());
+    ASSERT_NE(popup->textInterface(), nullptr);
+    EXPECT_EQ(popup->textInterface()->text(0, -1), window.MenuClassifica(1)->text());
     ASSERT_EQ(popup->childCount(), 1);
     EXPECT_EQ(popup->child(0)->role(), QAccessible::List);
     // A group button says it can be pressed, and pressing it shows its group.
@@ -183,8 +186,8 @@ QStringList Focused(QAccessibleInterface* table)
 // goals are not "-", without the hidden sort key, the kick-off heading
 // telling that the rows are sorted by it; the keys move its row and
 // the focus goes with it, and leaves with the list's. The statistics read as
-// a table of a row per team and a column per counter, named as the legend
-// says; the keys move its cell.
+// a table of a row per team, headed by the team as its first column is, and
+// a column per counter, named as the legend says; the keys move its cell.
 TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
 {
     Window1& window = start(GetParam());
@@ -227,24 +230,33 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
     QAccessibleInterface* statistics = QAccessible::queryAccessibleInterface(figures->widget());
     ASSERT_EQ(statistics->role(), QAccessible::Table);
     EXPECT_EQ(statistics->tableInterface()->rowCount(), 16);
-    EXPECT_EQ(statistics->tableInterface()->columnCount(), 7);
+    EXPECT_EQ(statistics->tableInterface()->columnCount(), 8);
     EXPECT_EQ(Named(statistics, QAccessible::ColumnHeader),
-              english() ? QStringList({"points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
-                        : QStringList(
-                            {"punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte", "reti subite"}));
+              english()
+                  ? QStringList({"Team", "points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
+                  : QStringList({"Squadra", "punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
+                                 "reti subite"}));
     QStringList teams;
     for (int r = 0; r < 16; ++r)
         teams << window.TestoSquadraStat(r)->text();
     EXPECT_EQ(Named(statistics, QAccessible::RowHeader), teams);
     EXPECT_FALSE(teams.contains(""));
-    QAccessibleInterface* cell = statistics->tableInterface()->cellAt(5, 6);
-    EXPECT_EQ(cell->text(QAccessible::Name), window.TestoRetiSubiteStat(5)->text());
+    // A row, cell by cell as a reader reads it: the team first.
+    QStringList row5;
+    for (int column = 0; column < 8; ++column)
+        row5 << statistics->tableInterface()->cellAt(5, column)->text(QAccessible::Name);
+    EXPECT_EQ(row5, (QStringList{teams[5], window.TestoPuntiStat(5)->text(), window.TestoGiocateStat(5)->text(),
+                                 window.TestoVittorieStat(5)->text(), window.TestoPareggiStat(5)->text(),
+                                 window.TestoSconfitteStat(5)->text(), window.TestoRetiFatteStat(5)->text(),
+                                 window.TestoRetiSubiteStat(5)->text()}));
+    EXPECT_EQ(statistics->tableInterface()->cellAt(5, 0)->role(), QAccessible::RowHeader);
+    QAccessibleInterface* cell = statistics->tableInterface()->cellAt(5, 7);
     EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name), teams[5]);
 
     figures->widget()->setFocus(Qt::TabFocusReason);
     for (int k : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_Up})
         QTest::keyClick(figures->widget(), Qt::Key(k));
-    EXPECT_EQ(Focused(statistics), QStringList{"14,5"});
+    EXPECT_EQ(Focused(statistics), QStringList{"14,6"});
     EXPECT_EQ(statistics->focusChild()->text(QAccessible::Name), window.TestoRetiFatteStat(14)->text());
     QTest::keyClick(figures->widget(), Qt::Key_Tab);
     EXPECT_EQ(Focused(statistics), QStringList{});
@@ -349,8 +361,9 @@ TEST_P(Accessibility, EachScheduleHeadingSortsByItsPressAsByItsClick)
 
 // Read without ever being opened, each popup tells its value as its
 // selected row; no row keeps the focus once a list has been opened and
-// closed. The shown page's tab is selected, and none has the focus; the
-// group buttons say which group is shown.
+// closed and the focus has left the popup. The shown page's tab is
+// selected, and none has the focus; the group buttons, check boxes, say
+// which group is shown.
 TEST_P(Accessibility, PopupsTabsAndGroupButtonsTellTheirStatesAsTheyStand)
 {
     Window1& window = start(GetParam());
@@ -395,6 +408,7 @@ TEST_P(Accessibility, PopupsTabsAndGroupButtonsTellTheirStatesAsTheyStand)
     }
     for (int group = 0; group < 4; ++group) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.TastoGruppo(group)->widget());
+        EXPECT_EQ(button->role(), QAccessible::CheckBox) << group;
         EXPECT_TRUE(button->state().checkable) << group;
         EXPECT_EQ(button->state().checked, group == 2) << group;
     }

@@ -15,10 +15,12 @@
 #include "support/tinyproxy.h"
 #include "support/wait.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <map>
 #include <optional>
@@ -372,6 +374,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPage{"OtherDocument", {.body = "a<->1.0<->otherdocument\r\nrow 2\r\n"}, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A failure shows in the status line, which the focus does not reach (it
+// goes back to the buttons): a listening reader is told it, in the
+// edition's words, as the notification it reads as it shows.
+class OnlineUpdateFailureTold : public OnlineUpdate, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnlineUpdateFailureTold, ToAListeningReader)
+{
+    const bool english = QString(GetParam()) == "EN";
+    start(GetParam());
+    QAccessible::setActive(true); // a screen reader listens
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+    server().setAnswer({.status = 404, .reason = "Not Found", .body = "gone"});
+    openDialog();
+    EXPECT_EQ(dialog->announcement(), nullptr);
+    ASSERT_TRUE(runUpdate());
+    const QString failure = english ? "A connection error occurred. Retry ? (cod. 404)"
+                                    : "Errore di connessione. Vuoi riprovare? (cod. 404)";
+    expectIdleAfterFailure(failure);
+    QAccessibleInterface* told = dialog->announcement();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    EXPECT_EQ(told->text(QAccessible::Name), failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineUpdateFailureTold, ::testing::Values("EN", "IT"));
 
 // A connection that drops mid-page with no length announced looks like a
 // whole page to the transfer: the page itself must hold every row of the

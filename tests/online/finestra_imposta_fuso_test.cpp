@@ -14,11 +14,13 @@
 #include "support/wait.h"
 #include "time_zone_site.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -316,6 +318,47 @@ TEST_F(TimeZoneDialog, ComputeOnTheVenuesZoneWritesZeroAndSendsNothing)
     EXPECT_EQ(app->TimeZoneSecondsDiff, 0);
     EXPECT_EQ(server.connectionsAccepted(), 0);
 }
+
+// What a lookup ends with shows where the focus does not go: the difference
+// in its field, or the failure in the status line. A listening reader is
+// told it, in the edition's words: the difference with the field's caption,
+// also for the venues' own zone, which needs no lookup.
+class TimeZoneOutcomeTold : public TimeZoneDialog, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TimeZoneOutcomeTold, ToAListeningReader)
+{
+    const bool english = QString(GetParam()) == "EN";
+    server.setAnswer({.body = testsupport::TokyoPage()});
+    start(GetParam(), "1");
+    QAccessible::setActive(true); // a screen reader listens
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+    openDialog();
+    EXPECT_EQ(dialog->announcement(), nullptr);
+    const QString caption = english ? "Difference(hours):" : "Differenza (ore):";
+    const struct {
+        const char* zone;
+        int status;
+        QString told;
+    } cases[] = {
+        {"Asia/Tokyo", 200, caption + " 7"},
+        {"Europe/Zurich", 200, caption + " 0"},
+        {"Asia/Tokyo", 404,
+         english ? "A connection error occurred. Retry ? (cod. 404)"
+                 : "Errore di connessione. Vuoi riprovare? (cod. 404)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone + std::to_string(c.status));
+        if (c.status != 200)
+            server.setAnswer({.status = c.status, .reason = "Not Found", .body = "gone"});
+        ASSERT_TRUE(compute(c.zone));
+        QAccessibleInterface* told = dialog->announcement();
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role(), QAccessible::Notification);
+        EXPECT_EQ(told->text(QAccessible::Name), c.told);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeZoneOutcomeTold, ::testing::Values("EN", "IT"));
 
 TEST_F(TimeZoneDialog, ALookupFillsTheFieldAndStoresNothing)
 {
