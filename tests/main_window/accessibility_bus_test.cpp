@@ -4,282 +4,30 @@
 // reader asks: name, role, states, text, the cells of a table with their
 // headings, the notifications shown. Runs inside with_accessibility_bus.sh;
 // elsewhere it is skipped.
-#include "core/app.h"
-#include "framework/seams.h"
+#include "accessibility_bus.h"
 #include "main_window/layout.h"
-#include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
 #include "online/online_fetch.h"
-#include "started_window.h"
-#include "support/wait.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
-#include <QtDBus>
 #include <set>
 #include <string>
 
 namespace {
 
-// An object on the bus: the program's connection and the object's path.
-struct BusObject {
-    QString service;
-    QString path;
-    bool isNull() const { return path.isEmpty() || path == "/org/a11y/atspi/null"; }
-};
-
-// The state changes the accessibility bus carries: the objects given the
-// focus, and every other change (the state, on or off, and the object).
-class FocusListener : public QObject {
-    Q_OBJECT
-public:
-    std::vector<BusObject> focused;
-    struct Change {
-        QString state;
-        bool on;
-        QString path;
-        QString service;
-    };
-    std::vector<Change> changes;
-
-public slots:
-    void stateChanged(const QDBusMessage& message)
-    {
-        const QList<QVariant> arguments = message.arguments();
-        if (arguments.size() < 2)
-            return;
-        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
-            focused.push_back({message.service(), message.path()});
-        else
-            changes.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
-    }
-};
-
-// AT-SPI's state bits, as GetState gives them.
-enum AtspiState {
-    kChecked = 4,
-    kFocused = 12,
-    kPressed = 20,
-    kSelected = 23,
-};
-
-class AccessibilityBus : public mainwindowtest::StartedWindow {
-protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
-            GTEST_SKIP() << "needs an X display and an accessibility bus: run by with_accessibility_bus.sh";
-    }
-
-    // The main window, active, with a listener following the focus on the
-    // bus from the first focus event the program sends; none (a failure
-    // reported) when the program sends none.
-    Window1* startListening(const QString& language = "EN")
-    {
-        Window1& window = start(language);
-        QWidget* frame = window.frameWidget();
-        frame->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-        EXPECT_TRUE(QAccessible::isActive());
-
-        bus_ = std::make_unique<QDBusConnection>(connectToAccessibilityBus());
-        EXPECT_TRUE(bus_->isConnected());
-        EXPECT_TRUE(bus_->connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", &listener,
-                                  SLOT(stateChanged(QDBusMessage))));
-        QDBusMessage listen = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                                             "org.a11y.atspi.Registry", "RegisterEvent");
-        listen << QString("object:state-changed:focused") << QStringList() << QString();
-        EXPECT_EQ(ask(listen).type(), QDBusMessage::ReplyMessage);
-
-        // The program hears of the new listener from the registry in its own
-        // time and sends no event before: the focus goes back and forth
-        // between two fields until the program is heard, and only then do
-        // the tests count what it says.
-        QWidget* one = window.Risultato(0)->widget();
-        QWidget* other = window.Risultato(1)->widget();
-        const bool heard = testsupport::waitUntil(
-            [&] {
-                (QApplication::focusWidget() == one ? other : one)->setFocus(Qt::TabFocusReason);
-                return !listener.focused.empty();
-            },
-            30000);
-        if (!heard) {
-            ADD_FAILURE() << "the program sent no focus event";
-            return nullptr;
-        }
-        service_ = listener.focused.front().service;
-        return &window;
-    }
-
-    // The accessibility bus, as a screen reader finds it.
-    static QDBusConnection connectToAccessibilityBus()
-    {
-        QDBusMessage ask =
-            QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-        const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
-        const QString address = answer.arguments().value(0).toString();
-        EXPECT_FALSE(address.isEmpty()) << answer.errorMessage().toStdString();
-        return QDBusConnection::connectToBus(address, "brisko-screen-reader");
-    }
-
-    // A call answered by the program itself: the event loop runs meanwhile.
-    // An object the program has let go of may no longer answer: `required`
-    // says whether that is a fault.
-    QDBusMessage ask(const QDBusMessage& call, bool required = true)
-    {
-        QDBusPendingCall pending = bus_->asyncCall(call, 10000);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return pending.isFinished(); }));
-        const QDBusMessage reply = pending.reply();
-        if (required) {
-            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-                << call.member().toStdString() << ": " << reply.errorMessage().toStdString();
-        }
-        return reply;
-    }
-    QVariant call(const BusObject& object, const QString& interface, const QString& method,
-                  const QVariantList& arguments = {}, bool required = true)
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
-        message.setArguments(arguments);
-        return ask(message, required).arguments().value(0);
-    }
-    QVariant property(const BusObject& object, const QString& interface, const QString& name, bool required = true)
-    {
-        const QVariant value =
-            call(object, "org.freedesktop.DBus.Properties", "Get", {QVariant(interface), QVariant(name)}, required);
-        return qvariant_cast<QDBusVariant>(value).variant();
-    }
-    static BusObject reference(const QVariant& value)
-    {
-        const QDBusArgument argument = value.value<QDBusArgument>();
-        BusObject object;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> object.service >> path;
-        argument.endStructure();
-        object.path = path.path();
-        return object;
-    }
-
-    // What a reader asks of an object.
-    QString name(const BusObject& object, bool required = true)
-    {
-        return property(object, "org.a11y.atspi.Accessible", "Name", required).toString();
-    }
-    // Read after the object's name, as a reader reads a focused object.
-    QString description(const BusObject& object)
-    {
-        return property(object, "org.a11y.atspi.Accessible", "Description").toString();
-    }
-    QString role(const BusObject& object, bool required = true)
-    {
-        return call(object, "org.a11y.atspi.Accessible", "GetRoleName", {}, required).toString();
-    }
-    bool has(const BusObject& object, AtspiState state)
-    {
-        const QDBusArgument argument = call(object, "org.a11y.atspi.Accessible", "GetState").value<QDBusArgument>();
-        QList<uint> words;
-        argument >> words;
-        return words.size() == 2 && (words[state / 32] >> (state % 32)) & 1;
-    }
-    // The whole text of an object with the text interface.
-    QString textOf(const BusObject& object)
-    {
-        return call(object, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
-    }
-    int childCount(const BusObject& object)
-    {
-        return property(object, "org.a11y.atspi.Accessible", "ChildCount").toInt();
-    }
-    BusObject child(const BusObject& object, int index)
-    {
-        return reference(call(object, "org.a11y.atspi.Accessible", "GetChildAtIndex", {index}));
-    }
-    BusObject parent(const BusObject& object)
-    {
-        return reference(property(object, "org.a11y.atspi.Accessible", "Parent"));
-    }
-    // A table's cell at a row and column, as a reader reads a row.
-    BusObject cellAt(const BusObject& table, int row, int column)
-    {
-        return reference(call(table, "org.a11y.atspi.Table", "GetAccessibleAt", {row, column}));
-    }
-    int rowOf(const BusObject& cell)
-    {
-        const int index = call(cell, "org.a11y.atspi.Accessible", "GetIndexInParent").toInt();
-        return call(parent(cell), "org.a11y.atspi.Table", "GetRowAtIndex", {index}).toInt();
-    }
-    int columnOf(const BusObject& cell)
-    {
-        const int index = call(cell, "org.a11y.atspi.Accessible", "GetIndexInParent").toInt();
-        return call(parent(cell), "org.a11y.atspi.Table", "GetColumnAtIndex", {index}).toInt();
-    }
-    QString columnHeading(const BusObject& table, int column)
-    {
-        return name(reference(call(table, "org.a11y.atspi.Table", "GetColumnHeader", {column})));
-    }
-    QString rowHeading(const BusObject& table, int row)
-    {
-        return name(reference(call(table, "org.a11y.atspi.Table", "GetRowHeader", {row})));
-    }
-    int columns(const BusObject& table) { return property(table, "org.a11y.atspi.Table", "NColumns").toInt(); }
-
-    // The object the bus knows a widget, or an object without one, by.
-    BusObject objectOf(QAccessibleInterface* told) const
-    {
-        return {service_, "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(told))};
-    }
-    BusObject objectOf(QWidget* widget) const { return objectOf(QAccessible::queryAccessibleInterface(widget)); }
-
-    // Waits for a focus event after the first `heard` ones that the bus
-    // tells of an object with this name, and gives it; events of the focus
-    // that went before may come first.
-    BusObject heardFocus(size_t& heard, const QString& expected)
-    {
-        for (int tries = 0; tries < 8; ++tries) {
-            if (!testsupport::waitUntil([&] { return listener.focused.size() > heard; }))
-                break;
-            for (; heard < listener.focused.size(); ++heard)
-                if (name(listener.focused[heard], false) == expected)
-                    return listener.focused[heard++];
-        }
-        ADD_FAILURE() << "no focus event for " << expected.toStdString();
-        return {};
-    }
-    // The next focus event on a table's cell, after the first `heard` ones.
-    BusObject heardCell(size_t& heard)
-    {
-        for (int tries = 0; tries < 8; ++tries) {
-            if (!testsupport::waitUntil([&] { return listener.focused.size() > heard; }))
-                break;
-            for (; heard < listener.focused.size(); ++heard)
-                if (role(listener.focused[heard], false) == "cell")
-                    return listener.focused[heard++];
-        }
-        ADD_FAILURE() << "no focus event for a cell";
-        return {};
-    }
-
-    static void key(int key)
-    {
-        QWidget* before = QApplication::focusWidget();
-        QTest::keyClick(before, Qt::Key(key));
-    }
-
-    FocusListener listener;
-    std::unique_ptr<QDBusConnection> bus_;
-    QString service_;
-};
+using mainwindowtest::AccessibilityBus;
+using mainwindowtest::BusObject;
+using mainwindowtest::FocusListener;
+using mainwindowtest::kChecked;
+using mainwindowtest::kFocused;
+using mainwindowtest::kPressed;
+using mainwindowtest::kSelected;
 
 // Page by page, every Tab stop arrives on the bus as a focused object with a
 // name, the one the window gives it, and the role of its kind; at a table,
@@ -306,7 +54,7 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
             onPage += control->page() == page && control->enabled();
         }
         for (int i = 0; i < onPage; ++i) {
-            size_t heard = listener.focused.size();
+            size_t heard = listener.focusCount();
             QWidget* before = QApplication::focusWidget();
             QTest::keyClick(before, Qt::Key_Tab);
             // On a display the key arrives through the window system.
@@ -346,7 +94,7 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
     Window1& window = *listening;
     window.TabPanel1()->setValue(3);
     fw::ListBox* list = window.ListBoxCalendario();
-    size_t heard = listener.focused.size();
+    size_t heard = listener.focusCount();
     list->view()->setFocus(Qt::TabFocusReason);
     const BusObject table = heardFocus(heard, "Schedule");
     ASSERT_FALSE(table.isNull());
@@ -418,7 +166,7 @@ TEST_F(AccessibilityBus, AScreenReaderSortsTheScheduleByPressingAHeading)
     Window1& window = *listening;
     window.TabPanel1()->setValue(3);
     fw::ListBox* list = window.ListBoxCalendario();
-    size_t heard = listener.focused.size();
+    size_t heard = listener.focusCount();
     list->view()->setFocus(Qt::TabFocusReason);
     const BusObject table = heardFocus(heard, "Schedule");
     ASSERT_FALSE(table.isNull());
@@ -468,7 +216,7 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheSortThatCtrlAndANumberMakes)
     Window1& window = *listening;
     window.TabPanel1()->setValue(3);
     fw::ListBox* list = window.ListBoxCalendario();
-    size_t heard = listener.focused.size();
+    size_t heard = listener.focusCount();
     list->view()->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(heardFocus(heard, "Schedule").isNull());
     const BusObject first = heardCell(heard);
@@ -542,7 +290,8 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
     ASSERT_TRUE(testsupport::waitUntil([&] { return first->currentIndex() == 1; }));
     const BusObject picked = objectOf(QAccessible::queryAccessibleInterface(first->view())->child(1));
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        return std::any_of(listener.changes.begin(), listener.changes.end(), [&](const FocusListener::Change& c) {
+        const std::vector<FocusListener::Change> changes = listener.changes();
+        return std::any_of(changes.begin(), changes.end(), [&](const FocusListener::Change& c) {
             return c.state == "selected" && c.on && c.path == picked.path;
         });
     }));
@@ -560,7 +309,7 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
     ASSERT_TRUE(testsupport::waitUntil([&] { return app->GruppoAttivo == 2; }));
     const auto told = [&](int group, bool on) {
         const QString path = objectOf(window.TastoGruppo(group)->widget()).path;
-        for (const FocusListener::Change& change : listener.changes)
+        for (const FocusListener::Change& change : listener.changes())
             if (change.state == "checked" && change.on == on && change.path == path)
                 return true;
         return false;
@@ -608,13 +357,15 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
         const size_t from = heard;
         heardFocus(heard, expected);
         QStringList items;
-        for (size_t i = from; i < heard; ++i)
-            if (role(listener.focused[i], false) == "list item")
-                items << name(listener.focused[i], false);
+        for (size_t i = from; i < heard; ++i) {
+            const BusObject told = listener.focusedAt(i);
+            if (role(told, false) == "list item")
+                items << name(told, false);
+        }
         return items;
     };
 
-    size_t heard = listener.focused.size();
+    size_t heard = listener.focusCount();
     place->setListIndex(1);
     EXPECT_EQ(rowsHeardUntil(heard, box), QStringList{}) << "set while the focus was elsewhere";
     EXPECT_EQ(textOf(combo), place->list(1));
@@ -671,7 +422,7 @@ TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
                                                                : "Errore di connessione. Vuoi riprovare? (cod. "))
         << failure.toStdString();
     const auto shown = [&] {
-        for (const FocusListener::Change& change : listener.changes)
+        for (const FocusListener::Change& change : listener.changes())
             if (change.state == "showing" && change.on) {
                 const BusObject object{change.service, change.path};
                 if (role(object, false) == "notification" && name(object, false) == failure)
@@ -686,5 +437,3 @@ TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
 INSTANTIATE_TEST_SUITE_P(Editions, AccessibilityBusEditions, testing::Values("EN", "IT"));
 
 } // namespace
-
-#include "accessibility_bus_test.moc"
