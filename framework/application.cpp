@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include "framework/guard.h"
+#include "framework/keys.h"
 #include "framework/menu.h"
 #include "framework/window.h"
 
@@ -14,7 +15,26 @@ namespace fw {
 
 namespace {
 Application* current = nullptr;
+
+// Alt pressed and released alone gives a window's menu bar the keyboard: Qt's
+// menu bar, which watches the window, arms itself when Alt's press overrides
+// shortcuts on its way up to the window, and takes the keyboard at Alt's
+// release unless another key came between. While a screen reader listens,
+// Qt's accessibility bridge holds each key back until the reader has seen
+// it and then hands on a copy, whose press overrides shortcuts once more: the
+// copy of Alt's press re-armed the menu bar after Alt+Down's arrow had gone
+// by, Alt's release then gave the menu bar the keyboard and the arrow's copy
+// opened the File menu. Only the window system's own press arms it (the copy
+// has no time stamp); stopped here, before the window's own filters, the
+// copy's override reaches no menu bar, whatever order they were installed in.
+bool AltCopyReachesWindow(const QObject& watched, const QEvent& event)
+{
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool alt = key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta;
+    return alt && !FromWindowSystem(key) && watched.isWidgetType() && static_cast<const QWidget&>(watched).isWindow();
 }
+
+} // namespace
 
 Application::Application()
 {
@@ -112,6 +132,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     // override (and each ends with a release), which starts the next one.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
         pressSeen_ = nullptr;
+    if (event->type() == QEvent::ShortcutOverride && AltCopyReachesWindow(*watched, *event))
+        return true;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || event == pressSeen_)
         return false;
     pressSeen_ = event;

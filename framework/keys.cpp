@@ -45,6 +45,11 @@ bool ReturnPressesDefault(const QWidget& focused)
     return frame && frame->owner_ && frame->owner_->defaultButton();
 }
 
+bool FromWindowSystem(const QKeyEvent& key)
+{
+    return key.timestamp() != 0;
+}
+
 void KeyRepeats::released(const QKeyEvent& release)
 {
     key_ = release.key();

@@ -27,6 +27,13 @@ bool IsPressKey(const QKeyEvent& key);
 // button does Return press the button with the focus; Space always does.
 bool ReturnPressesDefault(const QWidget& focused);
 
+// A key event the window system sent, with its time stamp. While a screen
+// reader listens, Qt's accessibility bridge holds each one back until the
+// reader has seen it and hands on a copy: the copy has the key, modifiers,
+// native codes and repeat flag, but no time stamp, and reaches the window
+// later, in the order the keys came, yet not in step with the other events.
+bool FromWindowSystem(const QKeyEvent& key);
+
 // Tells the presses of a held key from new ones. Qt flags a held key's
 // repeats only where it can: the window system sends each repeat as a
 // release and a press at one time stamp, and Qt looks for the press while it

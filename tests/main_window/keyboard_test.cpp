@@ -2,9 +2,11 @@
 // control a mouse can use, the focus showing at each; the group buttons,
 // group order, time-zone, donate and export buttons, the schedule filter and
 // list worked by key; pages turned with Ctrl+Tab; the menus opened from the
-// keyboard; keys with Ctrl or Alt in a score field taken as commands; the
-// focus the window and a page switch give a score; two-digit scores in the
-// bracket's narrow fields.
+// keyboard, and Alt+Down on a popup opening its list however its keys come
+// in while a reader listens; keys with Ctrl or Alt in a score field taken as
+// commands; a held Ctrl and number sorting the schedule once, with or without
+// a reader; the focus the window and a page switch give a score; two-digit
+// scores in the bracket's narrow fields.
 #include "core/app.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
@@ -12,6 +14,7 @@
 #include "main_window/window1.h"
 #include "online/finestra_imposta_fuso.h"
 #include "started_window.h"
+#include "support/key_events.h"
 #include "support/wait.h"
 
 #include <QAbstractItemView>
@@ -30,8 +33,10 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -579,6 +584,95 @@ TEST_F(KeyboardOnly, MenusOpenFromTheKeyboard)
     EXPECT_EQ(titles[1]->text(), "Edit");
     EXPECT_EQ(window.Risultato(0)->text(), "");
     EXPECT_FALSE(app->DatiModificati);
+}
+
+// Alt+Down on a closed popup opens its list, never the menus, however the
+// keys arrive: from the window system alone, or while a reader listens, as
+// the accessibility bridge hands on their copies, late and untimed. Qt's menu
+// bar takes the keyboard when Alt is released with no other key seen since
+// Alt's press overrode shortcuts; a copy of the press overrides them once
+// more. With the copy of Alt's press between the arrow and Alt's release (as
+// a reader busy for some tens of milliseconds made it), the menu bar took the
+// keyboard and the arrow's copy opened the File menu. Alt alone still gives
+// the menu bar the keyboard, once.
+TEST_F(KeyboardOnly, AltDownOnAPopupOpensItsListWhateverOrderItsKeysComeIn)
+{
+    Window1& window = startActive();
+    QWindow* frame = window.frameWidget()->windowHandle();
+    auto* bar = static_cast<QMenuBar*>(window.frameWidget()->menuWidget());
+    QMenu* file = bar->actions().value(0)->menu();
+    ASSERT_NE(file, nullptr);
+    QComboBox* popup = window.MenuClassifica(0)->comboBox();
+    enum Step { AltDown, DownDown, DownUp, AltUp, Answer, BridgeFirst };
+    const struct {
+        const char* what;
+        bool reader;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"no reader", false, {AltDown, DownDown, DownUp, AltUp}},
+        {"no reader, Alt released first", false, {AltDown, DownDown, AltUp, DownUp}},
+        {"each key answered at once", true, {AltDown, Answer, DownDown, Answer, DownUp, Answer, AltUp, Answer}},
+        {"answers after the keys", true, {AltDown, DownDown, DownUp, AltUp, Answer, Answer, Answer, Answer}},
+        {"Alt's copy between the arrow and Alt's release",
+         true,
+         {AltDown, DownDown, Answer, AltUp, DownUp, Answer, Answer, Answer}},
+        {"Alt released after the arrow's copies",
+         true,
+         {AltDown, DownDown, DownUp, Answer, Answer, Answer, AltUp, Answer}},
+        {"the bridge put first after Alt's press",
+         true,
+         {AltDown, BridgeFirst, DownDown, Answer, AltUp, DownUp, Answer, Answer, Answer}},
+    };
+    quint64 time = 1000;
+    const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        testsupport::SendFromWindowSystem(frame, {type, key, modifiers, time += 30});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        popup->setFocus(Qt::TabFocusReason);
+        std::optional<testsupport::ReaderBridge> bridge;
+        if (c.reader)
+            bridge.emplace();
+        for (const Step step : c.steps) {
+            switch (step) {
+            case AltDown: send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier); break;
+            case DownDown: send(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier); break;
+            case DownUp: send(QEvent::KeyRelease, Qt::Key_Down, Qt::AltModifier); break;
+            case AltUp: send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier); break;
+            case Answer: bridge->handOn(1); break;
+            case BridgeFirst: bridge->comeFirst(); break;
+            }
+        }
+        if (bridge) {
+            EXPECT_EQ(bridge->held(), 0U);
+        }
+        EXPECT_TRUE(popup->view()->isVisible());
+        EXPECT_FALSE(file->isVisible());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_FALSE(bar->hasFocus());
+        popup->hidePopup();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !popup->view()->isVisible(); }));
+        file->hide();
+        bar->setActiveAction(nullptr);
+    }
+
+    for (const bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "Alt alone, a reader listening" : "Alt alone");
+        popup->setFocus(Qt::TabFocusReason);
+        std::optional<testsupport::ReaderBridge> bridge;
+        if (reader)
+            bridge.emplace();
+        send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        if (bridge)
+            bridge->handOnAll();
+        EXPECT_TRUE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), bar->actions().value(0));
+        EXPECT_FALSE(file->isVisible());
+        EXPECT_FALSE(popup->view()->isVisible());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !bar->hasFocus(); }));
+    }
 }
 
 // In a score field a key with Ctrl or Alt is a command: by itself it marks
