@@ -2,7 +2,9 @@
 
 #include "framework/window_frame.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <utility>
 
 namespace fw {
 
@@ -50,26 +52,59 @@ bool FromWindowSystem(const QKeyEvent& key)
     return key.timestamp() != 0;
 }
 
-void KeyRepeats::released(const QKeyEvent& release)
+namespace {
+
+// Keeps a widget's judge of repeats in front of the application's filters
+// while the widget has the focus: each press's shortcut override comes to
+// the focused widget before the press, and from outside every application
+// filter, where the order of those filters may change.
+class JudgeInFront : public QObject {
+public:
+    JudgeInFront(QWidget* widget, QObject* judge) : QObject(judge), judge_(judge) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride)
+            qApp->installEventFilter(judge_);
+        else if (event->type() == QEvent::FocusOut)
+            qApp->removeEventFilter(judge_);
+        return false;
+    }
+
+private:
+    QObject* judge_;
+};
+
+} // namespace
+
+KeyRepeats::KeyRepeats(QWidget* widget, std::function<bool(const QKeyEvent&)> keys)
+    : QObject(widget), widget_(widget), keys_(std::move(keys))
 {
-    key_ = release.key();
-    timestamp_ = release.timestamp();
-    since_.start();
+    new JudgeInFront(widget, this);
 }
 
-bool KeyRepeats::repeats(const QKeyEvent& press) const
+bool KeyRepeats::repeats(const QKeyEvent& press)
 {
-    if (press.isAutoRepeat())
-        return true;
-    if (press.key() != key_ || !since_.isValid())
+    return press.isAutoRepeat();
+}
+
+bool KeyRepeats::eventFilter(QObject*, QEvent* event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !event->spontaneous()
+        || QApplication::focusWidget() != widget_)
         return false;
-    // The window system's own events: a repeat shares the release's time.
-    if (press.timestamp() != 0)
-        return press.timestamp() == timestamp_;
-    // Handed on by the accessibility bridge (posted, untimed): a repeat
-    // comes right after its release, sooner than any hand presses a key again.
-    constexpr qint64 kPairMilliseconds = 25;
-    return !press.spontaneous() && timestamp_ == 0 && since_.elapsed() < kPairMilliseconds;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!FromWindowSystem(key))
+        return false;
+    if (!press) {
+        releasedKey_ = key.key();
+        releasedAt_ = key.timestamp();
+        return false;
+    }
+    const bool repeat = key.isAutoRepeat() || (key.key() == releasedKey_ && key.timestamp() == releasedAt_);
+    return repeat && keys_(key);
 }
 
 } // namespace fw

@@ -1,8 +1,9 @@
 #pragma once
 // Keys as the program sees them: the character a key stands for, and which
 // presses are commands rather than typing.
-#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
+#include <functional>
 
 class QKeyEvent;
 class QWidget;
@@ -34,23 +35,34 @@ bool ReturnPressesDefault(const QWidget& focused);
 // later, in the order the keys came, yet not in step with the other events.
 bool FromWindowSystem(const QKeyEvent& key);
 
-// Tells the presses of a held key from new ones. Qt flags a held key's
-// repeats only where it can: the window system sends each repeat as a
-// release and a press at one time stamp, and Qt looks for the press while it
-// handles the release, which it may not have received yet. While a reader
-// listens, the accessibility bridge hands both on once more, without their
-// time stamps, one right after the other.
-class KeyRepeats {
+// Drops the presses that only repeat a held key, for a widget on which those
+// keys act once however long they are held. The window system sends each
+// repeat as a release and a press at one time stamp; Qt flags the pair as a
+// repeat only when the press has come in by the time it handles the
+// release. While a reader listens, the bridge's untimed copies reach the
+// widget whenever the reader has answered: no time stamp and no time window
+// tells a repeat from a new press there. So the window system's own events
+// are judged as they come, before the bridge holds them back: an application
+// filter, put in front of the bridge's at each press's shortcut override to
+// the focused widget (which comes before the press, as Qt's menu bar does
+// for Alt), drops a repeat's press, which then reaches neither the widget
+// nor a reader. A press that reaches the widget is a new one, unless
+// flagged as a repeat.
+class KeyRepeats : public QObject {
 public:
-    // Every release of a key the widget takes.
-    void released(const QKeyEvent& release);
-    // True when the press only repeats a held key.
-    bool repeats(const QKeyEvent& press) const;
+    // keys: the presses whose repeats are dropped.
+    KeyRepeats(QWidget* widget, std::function<bool(const QKeyEvent&)> keys);
+    // True for a press that reached the widget flagged as a repeat.
+    static bool repeats(const QKeyEvent& press);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int key_ = 0;
-    quint64 timestamp_ = 0;
-    QElapsedTimer since_;
+    QWidget* widget_;
+    std::function<bool(const QKeyEvent&)> keys_;
+    int releasedKey_ = 0; // the window system's last release, and its time
+    quint64 releasedAt_ = 0;
 };
 
 } // namespace fw

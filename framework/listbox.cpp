@@ -165,7 +165,12 @@ private:
 
 class ListBoxView : public QTableView, public TableSource {
 public:
-    ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list) { InstallAccessibleTables(); }
+    ListBoxView(ListBox* list, QWidget* parent) : QTableView(parent), list_(list)
+    {
+        InstallAccessibleTables();
+        // A held sort key sorts once.
+        new KeyRepeats(this, [this](const QKeyEvent& key) { return sortKeyColumn(key) >= 0; });
+    }
 
     // The rows as a table for assistive technology: the columns shown, their
     // headings as the list names them, the keyboard's row.
@@ -316,7 +321,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (const int column = sortKeyColumn(*event); column >= 0) {
-            if (!repeats_.repeats(*event))
+            if (!KeyRepeats::repeats(*event))
                 pressTableColumnHeading(column);
             event->accept();
             return;
@@ -326,11 +331,6 @@ protected:
             return;
         }
         event->ignore();
-    }
-    void keyReleaseEvent(QKeyEvent* event) override
-    {
-        repeats_.released(*event);
-        QTableView::keyReleaseEvent(event);
     }
 
 private:
@@ -398,7 +398,6 @@ private:
     }
 
     ListBox* list_;
-    KeyRepeats repeats_;
 };
 
 namespace {

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -377,12 +378,13 @@ TEST_F(KeyboardOnly, CtrlAndAColumnsNumberSortTheScheduleAsAClickOnItsHeading)
     EXPECT_FALSE(view->selectionModel()->hasSelection());
 }
 
-// Holding Ctrl and a column's number sorts the schedule once. The presses
-// that only repeat the held key sort nothing, however they arrive: flagged
-// as repeats; as the window system sends them, a release and a press at one
-// time stamp, which Qt does not always flag; or as the accessibility bridge
-// hands them on while a reader listens, untimed, the press right after the
-// release. A press after a real release sorts again, the other way round.
+// Holding Ctrl and a column's number sorts the schedule once, with or without
+// a reader listening. The window system sends each repeat as a release and a
+// press at one time stamp, which Qt flags as a repeat only when it already
+// has the press as it handles the release. While a reader listens, the
+// accessibility bridge hands on untimed copies whenever the reader answers,
+// the copies of a repeat and of a new press alike. A press after a real
+// release sorts again, the other way round; another key sorts by its column.
 TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
 {
     Window1& window = startActive();
@@ -391,35 +393,44 @@ TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
     key(Qt::Key_Tab);
     ASSERT_EQ(focusedControl(window), "ListBoxCalendario");
     fw::ListBox* list = window.ListBoxCalendario();
-    QWidget* view = QApplication::focusWidget();
+    QWindow* frame = window.frameWidget()->windowHandle();
+    std::optional<testsupport::ReaderBridge> bridge;
+    enum Step { Press, Release, Answer, AnswerAll, Later, ReaderStarts, BridgeFirst };
     struct Key {
-        QEvent::Type type;
-        int key;
-        bool repeat;
-        quint64 timestamp; // 0: untimed
+        Step step;
+        int key = 0;
+        quint64 timestamp = 0;
+        bool repeat = false; // flagged by Qt
     };
-    auto send = [&](const Key& k) {
-        QKeyEvent event(k.type, k.key, Qt::ControlModifier, QString(), k.repeat);
-        event.setTimestamp(k.timestamp);
-        QApplication::sendEvent(view, &event);
-    };
-    constexpr auto kPress = QEvent::KeyPress;
-    constexpr auto kRelease = QEvent::KeyRelease;
     const struct {
         const char* what;
         std::vector<Key> keys;
         int sortedColumn;
         int sorts; // how many times the column was sorted: each time reverses it
     } steps[] = {
-        {"first press", {{kPress, Qt::Key_3, false, 1000}}, 3, 1},
-        {"flagged repeat", {{kPress, Qt::Key_3, true, 1660}}, 3, 1},
-        {"window system's repeat", {{kRelease, Qt::Key_3, false, 1700}, {kPress, Qt::Key_3, false, 1700}}, 3, 1},
-        {"again", {{kRelease, Qt::Key_3, false, 1740}, {kPress, Qt::Key_3, false, 1740}}, 3, 1},
-        {"released, pressed anew", {{kRelease, Qt::Key_3, false, 1780}, {kPress, Qt::Key_3, false, 1900}}, 3, 2},
-        {"bridge's repeat", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_3, false, 0}}, 3, 2},
-        {"bridge's flagged repeat", {{kRelease, Qt::Key_3, true, 0}, {kPress, Qt::Key_3, true, 0}}, 3, 2},
-        {"bridge, another key", {{kRelease, Qt::Key_3, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
-        {"bridge, its repeat", {{kRelease, Qt::Key_4, false, 0}, {kPress, Qt::Key_4, false, 0}}, 4, 1},
+        // clang-format off
+        {"first press", {{Press, Qt::Key_3, 1000}}, 3, 1},
+        {"repeat flagged", {{Release, Qt::Key_3, 1500, true}, {Press, Qt::Key_3, 1500, true}}, 3, 1},
+        {"repeat unflagged", {{Release, Qt::Key_3, 1533}, {Press, Qt::Key_3, 1533}}, 3, 1},
+        {"released, pressed anew", {{Release, Qt::Key_3, 1566}, {Press, Qt::Key_3, 1700}}, 3, 2},
+        {"another key", {{Release, Qt::Key_3, 1800}, {Press, Qt::Key_4, 1800}}, 4, 1},
+        {"reader: first press, answered late",
+         {{ReaderStarts}, {Release, Qt::Key_4, 1900}, {Press, Qt::Key_3, 2000}, {Answer}, {Answer}}, 3, 3},
+        {"reader: repeats, answered together",
+         {{Release, Qt::Key_3, 2500}, {Press, Qt::Key_3, 2500}, {Release, Qt::Key_3, 2533, true},
+          {Press, Qt::Key_3, 2533, true}, {Release, Qt::Key_3, 2566}, {Press, Qt::Key_3, 2566}, {AnswerAll}}, 3, 3},
+        {"reader: repeat, its release answered long before its press",
+         {{Release, Qt::Key_3, 2600}, {Answer}, {Later}, {Press, Qt::Key_3, 2600}, {AnswerAll}}, 3, 3},
+        {"reader: released, pressed anew, answered together",
+         {{Release, Qt::Key_3, 2700}, {Press, Qt::Key_3, 2790}, {AnswerAll}}, 3, 4},
+        {"reader: another key at the release's time",
+         {{Release, Qt::Key_3, 2900}, {Press, Qt::Key_4, 2900}, {AnswerAll}}, 4, 2},
+        {"reader: its repeats",
+         {{Release, Qt::Key_4, 3000}, {Press, Qt::Key_4, 3000}, {Release, Qt::Key_4, 3033}, {Press, Qt::Key_4, 3033},
+          {AnswerAll}}, 4, 2},
+        {"reader: the bridge put first before a repeat's press",
+         {{Release, Qt::Key_4, 3066}, {BridgeFirst}, {Press, Qt::Key_4, 3066}, {AnswerAll}}, 4, 2},
+        // clang-format on
     };
     std::map<int, int> sorts;
     for (const auto& step : steps) {
@@ -427,8 +438,25 @@ TEST_F(KeyboardOnly, HoldingCtrlAndANumberSortsTheScheduleOnce)
         const int direction = list->columnSortDirection(step.sortedColumn);
         const bool same = list->sortedColumn() == step.sortedColumn;
         trace.clear();
-        for (const Key& k : step.keys)
-            send(k);
+        for (const Key& k : step.keys) {
+            switch (k.step) {
+            case Press:
+            case Release:
+                testsupport::SendFromWindowSystem(frame, {k.step == Press ? QEvent::KeyPress : QEvent::KeyRelease,
+                                                          k.key, Qt::ControlModifier, k.timestamp, k.repeat});
+                break;
+            case Answer: bridge->handOn(1); break;
+            case AnswerAll: bridge->handOnAll(); break;
+            case Later: { // the reader busy for some tens of milliseconds
+                QElapsedTimer busy;
+                busy.start();
+                ASSERT_TRUE(testsupport::waitUntil([&] { return busy.elapsed() > 60; }));
+                break;
+            }
+            case ReaderStarts: bridge.emplace(); break;
+            case BridgeFirst: bridge->comeFirst(); break;
+            }
+        }
         const int sorted = calls("ListBoxCalendario_CompareRows") > 0 ? 1 : 0;
         sorts[step.sortedColumn] += sorted;
         EXPECT_EQ(list->sortedColumn(), step.sortedColumn);
@@ -609,19 +637,18 @@ TEST_F(KeyboardOnly, AltDownOnAPopupOpensItsListWhateverOrderItsKeysComeIn)
         bool reader;
         std::vector<Step> steps;
     } cases[] = {
+        // clang-format off
         {"no reader", false, {AltDown, DownDown, DownUp, AltUp}},
         {"no reader, Alt released first", false, {AltDown, DownDown, AltUp, DownUp}},
         {"each key answered at once", true, {AltDown, Answer, DownDown, Answer, DownUp, Answer, AltUp, Answer}},
         {"answers after the keys", true, {AltDown, DownDown, DownUp, AltUp, Answer, Answer, Answer, Answer}},
-        {"Alt's copy between the arrow and Alt's release",
-         true,
+        {"Alt's copy between the arrow and Alt's release", true,
          {AltDown, DownDown, Answer, AltUp, DownUp, Answer, Answer, Answer}},
-        {"Alt released after the arrow's copies",
-         true,
+        {"Alt released after the arrow's copies", true,
          {AltDown, DownDown, DownUp, Answer, Answer, Answer, AltUp, Answer}},
-        {"the bridge put first after Alt's press",
-         true,
+        {"the bridge put first after Alt's press", true,
          {AltDown, BridgeFirst, DownDown, Answer, AltUp, DownUp, Answer, Answer, Answer}},
+        // clang-format on
     };
     quint64 time = 1000;
     const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
