@@ -57,6 +57,16 @@ protected:
             event->ignore();
             return;
         }
+        // A letter finds its row through the list's own search, which moves
+        // the list's current row: Qt's list tells that as a focus move to
+        // assistive technology, shown or not. While the list is closed it
+        // says nothing; the popup tells its new value itself.
+        const QString typed = event->text();
+        if (!view()->isVisible() && event->key() != Qt::Key_Space && !typed.isEmpty() && typed.at(0).isPrint()) {
+            const QSignalBlocker quiet(view()->selectionModel());
+            QComboBox::keyPressEvent(event);
+            return;
+        }
         QComboBox::keyPressEvent(event);
     }
     void initStyleOption(QStyleOptionComboBox* option) const override
@@ -108,7 +118,8 @@ QString ShownValue(const QComboBox* box)
 // program (the platform's own would name it by its selected row), whose
 // value is the selected row and whose rows are its list. The value is also
 // the popup's text, read only, which is where a reader looks for what a
-// closed combo box shows.
+// closed combo box shows; while the popup has the focus that text is
+// selected, as the text the next key replaces.
 class PopupAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PopupAccessible(PopupBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -149,7 +160,7 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // The text: the selected row's, nothing selected, the caret at its start.
+    // The text: the selected row's, the caret at its start.
     QString text(int startOffset, int endOffset) const override
     {
         const QString shown = value();
@@ -160,8 +171,12 @@ public:
     int characterCount() const override { return int(value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
+    void selection(int selection, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = selection < selectionCount() ? characterCount() : 0;
+    }
+    int selectionCount() const override { return box()->hasFocus() && characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -182,10 +197,8 @@ private:
 
 // A row of the popup. The selected row is selected whether the list has
 // been opened or not, so that a reader hears the popup's value unopened.
-// The popup's current row reports the focus while the popup has it, as a
-// table's current cell does: the open list's current row, or, the list
-// closed, the selected row, which is the popup's current item; a reader
-// looking for it finds it at once.
+// Only the open list's current row reports the focus, while the list has
+// it; the list closed, the popup has the focus itself.
 class PopupRowAccessible : public AccessibleItem<QComboBox> {
 public:
     PopupRowAccessible(QComboBox* box, int row) : AccessibleItem(box), row_(row) {}
@@ -225,8 +238,7 @@ public:
         state.invisible = state.offscreen = !open;
         state.selectable = state.focusable = true;
         state.selected = row_ == box()->currentIndex();
-        state.focused = open ? view->hasFocus() && view->currentIndex().row() == row_
-                             : box()->hasFocus() && box()->currentIndex() == row_;
+        state.focused = open && view->hasFocus() && view->currentIndex().row() == row_;
         return state;
     }
     int row() const { return row_; }
@@ -259,9 +271,7 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         const QAbstractItemView* view = box_ ? box_->view() : nullptr;
-        if (view && view->isVisible())
-            return view->hasFocus() ? child(view->currentIndex().row()) : nullptr;
-        return box_ && box_->hasFocus() ? child(box_->currentIndex()) : nullptr;
+        return view && view->isVisible() && view->hasFocus() ? child(view->currentIndex().row()) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -304,27 +314,35 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
     setWidget(combo_, Kind::PopupMenu);
 }
 
-// A new value is told to a listening reader: the text the popup shows
-// replaced, and its row selected; while the popup has the focus and its
-// list is closed, the row, now the popup's current item, is told as the
-// focus, as a reader follows a closed combo box's selection.
+// A new value is told to a listening reader as the popup's own change: the
+// new text goes in beside the old one, which then goes, and its row is
+// selected. While the popup has the focus, a reader hears the new text put
+// in before the old, where the text's selection starts (Orca 43 speaks a
+// focused combo box's inserted text that is selected; a combo box's name
+// change, selection change and value change it takes for repetitions or
+// cannot read, and a focus event into the list not shown, as Qt gave one,
+// made it announce that list and follow its rows). A row picked from the
+// open list is heard with the popup itself, which has the focus back: its
+// text goes in after the old one, which a reader does not speak again.
 void PopupMenu::tellValue()
 {
     const QString before = std::exchange(shown_, ShownValue(combo_));
     if (before == shown_ || !Window::accessibilityListening())
         return;
-    QAccessibleTextUpdateEvent text(combo_, 0, before, shown_);
-    QAccessible::updateAccessibility(&text);
+    const bool heardWithThePopup = static_cast<PopupBox*>(combo_)->closingList();
+    const int at = heardWithThePopup ? int(before.size()) : 0;
+    if (!shown_.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(combo_, at, shown_);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (!before.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(combo_, at == 0 ? int(shown_.size()) : 0, before);
+        QAccessible::updateAccessibility(&removed);
+    }
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(combo_->view());
-    QAccessibleInterface* selected = rows ? rows->child(combo_->currentIndex()) : nullptr;
-    if (!selected)
-        return;
-    QAccessibleEvent selection(selected, QAccessible::Selection);
-    QAccessible::updateAccessibility(&selection);
-    const bool closed = !combo_->view()->isVisible() && !static_cast<PopupBox*>(combo_)->closingList();
-    if (combo_->hasFocus() && closed) {
-        QAccessibleEvent focus(selected, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+    if (QAccessibleInterface* selected = rows ? rows->child(combo_->currentIndex()) : nullptr) {
+        QAccessibleEvent selection(selected, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
     }
 }
 

@@ -313,8 +313,9 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 }
 
 // A popup's value is its selected row whether the rows were ever shown or
-// not; the row reports the focus with the popup's, and none while the popup
-// has none. The page tabs: the shown page's is selected, none has the focus,
+// not; only the open list's current row reports the focus, never a row of
+// the closed list, which a reader would follow into rows not shown. The
+// page tabs: the shown page's is selected, none has the focus,
 // and pressing one shows its page.
 TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 {
@@ -346,25 +347,27 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
         }
         return std::pair(selected, focused);
     };
-    // The popup, the window's one stop, has the focus: its row has it too.
+    // The popup, the window's one stop, has the focus; its list is closed,
+    // so no row of it has.
     ASSERT_TRUE(popup->comboBox()->hasFocus());
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
     popup->setListIndex(2);
-    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{"Oslo"}));
+    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{}));
     popup->comboBox()->clearFocus();
     EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{}));
 
-    // Picked from the open list, the row is selected; the list closed, the
-    // focus is the popup's, and the row it keeps is the one picked.
+    // Open, the list's current row has the focus. Picked from it, the row
+    // is selected; the list closed, the focus is the popup's alone.
     popup->comboBox()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(popup->comboBox(), Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = popup->comboBox()->view();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible() && list->hasFocus(); }));
     QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(states(), std::pair(QStringList{"Oslo"}, QStringList{"Vienna"}));
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible(); }));
     EXPECT_EQ(popup->listIndex(), 1);
-    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{"Vienna"}));
+    EXPECT_EQ(states(), std::pair(QStringList{"Vienna"}, QStringList{}));
 
     auto* panel = window->get<TabPanel>("Tabs");
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(panel->tabWidget()->tabBar());
@@ -387,9 +390,8 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 // A popup tells its value as its text too, read only, where a reader looks
 // for what a closed combo box shows, whatever changed it: the program, an
 // arrow, a letter, a pick from the open list. The selected row says so;
-// while the popup has the focus, the list closed, it is the popup's current
-// item, which reports the focus with it, as a table's current cell does.
-// (What a reader is told as the value changes is heard on the accessibility
+// no row of the closed list has the focus. While the popup has the focus its
+// text is selected, as the text the next key replaces. (What a reader is told as the value changes is heard on the accessibility
 // bus.)
 TEST_F(Accessible, APopupTellsItsValueAsItsText)
 {
@@ -452,10 +454,15 @@ TEST_F(Accessible, APopupTellsItsValueAsItsText)
             QAccessibleInterface* item = rows->child(row);
             const bool current = item->text(QAccessible::Name) == step.value;
             EXPECT_EQ(item->state().selected, current) << row;
-            EXPECT_EQ(item->state().focused, current && box->hasFocus()) << row;
+            EXPECT_FALSE(item->state().focused) << row;
         }
-        EXPECT_EQ(rows->focusChild(),
-                  box->hasFocus() && box->currentIndex() >= 0 ? rows->child(box->currentIndex()) : nullptr);
+        EXPECT_EQ(rows->focusChild(), nullptr);
+        // Focused, the value is selected, as the text the next key replaces.
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        const int selected = box->hasFocus() ? int(QString(step.value).size()) : 0;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, selected));
+        EXPECT_EQ(text->selectionCount(), selected > 0 ? 1 : 0);
     }
     EXPECT_TRUE(combo->state().focused);
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QtDBus>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mainwindowtest {
@@ -29,7 +30,8 @@ struct BusObject {
 };
 
 // The state changes the accessibility bus carries: the objects given the
-// focus, and every other change (the state, on or off, and the object).
+// focus, and every other change (the state, on or off, and the object); and
+// the changes of objects' texts.
 // Read only as copies: every call on the bus runs the event loop, where a
 // new event appends to the lists and may move what a reference points at.
 class FocusListener : public QObject {
@@ -41,9 +43,17 @@ public:
         QString path;
         QString service;
     };
+    // Text put in ("insert") or taken out ("delete") at a place.
+    struct TextChange {
+        QString kind;
+        int start;
+        QString text;
+        QString path;
+    };
     size_t focusCount() const { return focused_.size(); }
     BusObject focusedAt(size_t index) const { return focused_.at(index); }
     std::vector<Change> changes() const { return changes_; }
+    std::vector<TextChange> textChanges() const { return textChanges_; }
 
 public slots:
     void stateChanged(const QDBusMessage& message)
@@ -57,9 +67,19 @@ public slots:
             changes_.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
     }
 
+    void textChanged(const QDBusMessage& message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() < 4)
+            return;
+        const QString text = qvariant_cast<QDBusVariant>(arguments[3]).variant().toString();
+        textChanges_.push_back({arguments[0].toString(), arguments[1].toInt(), text, message.path()});
+    }
+
 private:
     std::vector<BusObject> focused_;
     std::vector<Change> changes_;
+    std::vector<TextChange> textChanges_;
 };
 
 // AT-SPI's state bits, as GetState gives them.
@@ -94,10 +114,14 @@ protected:
         EXPECT_TRUE(bus_->isConnected());
         EXPECT_TRUE(bus_->connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", &listener,
                                   SLOT(stateChanged(QDBusMessage))));
-        QDBusMessage listen = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                                             "org.a11y.atspi.Registry", "RegisterEvent");
-        listen << QString("object:state-changed:focused") << QStringList() << QString();
-        EXPECT_EQ(ask(listen).type(), QDBusMessage::ReplyMessage);
+        EXPECT_TRUE(bus_->connect(QString(), QString(), "org.a11y.atspi.Event.Object", "TextChanged", &listener,
+                                  SLOT(textChanged(QDBusMessage))));
+        for (const char* event : {"object:state-changed:focused", "object:text-changed"}) {
+            QDBusMessage listen = QDBusMessage::createMethodCall(
+                "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent");
+            listen << QString(event) << QStringList() << QString();
+            EXPECT_EQ(ask(listen).type(), QDBusMessage::ReplyMessage);
+        }
 
         // The program hears of the new listener from the registry in its own
         // time and sends no event before: the focus goes back and forth
@@ -194,6 +218,15 @@ protected:
     QString textOf(const BusObject& object)
     {
         return call(object, "org.a11y.atspi.Text", "GetText", {0, -1}).toString();
+    }
+    // The text's first selection, as a start and an end; {0, 0} for none.
+    std::pair<int, int> selectionOf(const BusObject& object)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, "org.a11y.atspi.Text",
+                                                              "GetSelection");
+        message << 0;
+        const QList<QVariant> answer = ask(message).arguments();
+        return {answer.value(0).toInt(), answer.value(1).toInt()};
     }
     int childCount(const BusObject& object)
     {

@@ -16,7 +16,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <functional>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace {
@@ -330,10 +332,12 @@ TEST_F(AccessibilityBus, AScreenReaderFindsValuesAndStatesWithoutOpeningAnything
 
 // A popup's value, as a reader hears it: its text when the focus comes, and
 // at every change while it has the focus and its list is closed (an arrow,
-// the program), the row now selected told as the focus, as a reader follows
-// a closed combo box, the row saying it is focused with the popup. A row
-// picked from the open list is heard with the popup, which has the focus
-// back; a value set while the focus is elsewhere moves no reader's focus.
+// a letter, the program), the popup's own text change: the new value put in
+// at the start of the text's selection, which is the whole value (what
+// Orca speaks of a focused combo box). No key on the closed popup moves a
+// reader's focus into the list not shown. A row picked from the open list is
+// heard with the popup, which has the focus back; a value set while the
+// focus is elsewhere moves no reader's focus.
 TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
 {
     Window1* listening = startListening();
@@ -342,13 +346,6 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
     fw::PopupMenu* place = window.MenuClassifica(2);
     QComboBox* box = place->comboBox();
     const BusObject combo = objectOf(box);
-    const BusObject rows = child(combo, 0);
-    const auto rowNamed = [&](const QString& value) {
-        for (int row = 0; row < childCount(rows); ++row)
-            if (name(child(rows, row)) == value)
-                return child(rows, row);
-        return BusObject{};
-    };
     // The focus events heard until the focus reaches the control, and the
     // rows among them.
     const auto rowsHeardUntil = [&](size_t& heard, QWidget* control) {
@@ -364,41 +361,98 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
         }
         return items;
     };
+    // The popup's text put in since the first `told` changes, once the new
+    // value has come; the rows focused meanwhile.
+    const auto insertedSince = [&](size_t& told, const QString& value) {
+        std::vector<FocusListener::TextChange> inserted;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            const std::vector<FocusListener::TextChange> changes = listener.textChanges();
+            inserted.clear();
+            for (size_t i = told; i < changes.size(); ++i)
+                if (changes[i].path == combo.path && changes[i].kind == "insert")
+                    inserted.push_back(changes[i]);
+            return !inserted.empty() && inserted.back().text == value;
+        })) << value.toStdString();
+        told = listener.textChanges().size();
+        return inserted;
+    };
+    const auto rowsFocusedSince = [&](size_t from) {
+        QStringList items;
+        for (size_t i = from; i < listener.focusCount(); ++i) {
+            const BusObject focused = listener.focusedAt(i);
+            if (role(focused, false) == "list item")
+                items << name(focused, false);
+        }
+        return items;
+    };
 
     size_t heard = listener.focusCount();
+    size_t told = listener.textChanges().size();
     place->setListIndex(1);
+    insertedSince(told, place->list(1));
     EXPECT_EQ(rowsHeardUntil(heard, box), QStringList{}) << "set while the focus was elsewhere";
     EXPECT_EQ(textOf(combo), place->list(1));
-    EXPECT_TRUE(has(rowNamed(place->list(1)), kFocused));
+    EXPECT_EQ(selectionOf(combo), std::pair(0, int(place->list(1).size())));
 
-    for (auto [press, row] : {std::pair{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}}) {
-        key(press);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return place->listIndex() == row; })) << row;
-        const BusObject told = heardFocus(heard, place->list(row));
-        ASSERT_FALSE(told.isNull()) << row;
-        EXPECT_EQ(role(told), "list item");
-        EXPECT_EQ(parent(parent(told)).path, combo.path);
-        EXPECT_TRUE(has(told, kSelected));
-        EXPECT_TRUE(has(told, kFocused));
+    // The row a letter finds, as the list finds it: the next one after the
+    // value's that starts with it.
+    const QChar letter = place->list(4).at(0);
+    const auto rowTyped = [&] {
+        for (int step = 1; step <= place->listCount(); ++step) {
+            const int row = (place->listIndex() + step) % place->listCount();
+            if (place->list(row).startsWith(letter, Qt::CaseInsensitive))
+                return row;
+        }
+        return -1;
+    };
+    const struct {
+        const char* what;
+        std::function<int()> change; // the row it picks
+    } changes[] = {
+        {"Down", [] { return key(Qt::Key_Down), 2; }},
+        {"Down again", [] { return key(Qt::Key_Down), 3; }},
+        {"Up", [] { return key(Qt::Key_Up), 2; }},
+        {"a letter",
+         [&] {
+             const int row = rowTyped();
+             QTest::keyClicks(box, QString(letter));
+             return row;
+         }},
+        {"the program", [&] { return place->setListIndex(0), 0; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const size_t focusedBefore = listener.focusCount();
+        const int row = c.change();
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return place->listIndex() == row; }));
+        const std::vector<FocusListener::TextChange> inserted = insertedSince(told, place->list(row));
+        ASSERT_FALSE(inserted.empty());
+        EXPECT_EQ(inserted.back().start, 0);
         EXPECT_EQ(textOf(combo), place->list(row));
+        EXPECT_EQ(selectionOf(combo), std::pair(0, int(place->list(row).size())));
+        EXPECT_EQ(rowsFocusedSince(focusedBefore), QStringList{});
+        EXPECT_TRUE(box->hasFocus());
     }
-    place->setListIndex(4);
-    EXPECT_FALSE(heardFocus(heard, place->list(4)).isNull()) << "set by the program";
 
     // Picked from the open list: the popup, focused again, is what the
-    // reader hears last before the focus moves on.
+    // reader hears last before the focus moves on, its value once.
     key(Qt::Key_Space);
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible() && list->hasFocus(); }));
-    heardFocus(heard, place->list(4));
-    QTest::keyClick(list, Qt::Key_Up);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 3; }));
+    heardFocus(heard, place->list(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 1; }));
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible() && box->hasFocus(); }));
-    EXPECT_EQ(place->listIndex(), 3);
+    EXPECT_EQ(place->listIndex(), 1);
     ASSERT_FALSE(heardFocus(heard, box->accessibleName()).isNull());
+    const std::vector<FocusListener::TextChange> picked = insertedSince(told, place->list(1));
+    ASSERT_FALSE(picked.empty());
+    EXPECT_NE(picked.back().start, 0) << "said again after the popup";
     EXPECT_EQ(rowsHeardUntil(heard, window.MenuClassifica(3)->comboBox()), QStringList{});
-    EXPECT_EQ(textOf(combo), place->list(3));
+    EXPECT_EQ(textOf(combo), place->list(1));
+    EXPECT_EQ(selectionOf(combo), std::pair(0, 0)) << "the focus gone";
 }
 
 // An outcome a dialog shows where the focus does not go, the failed update's
