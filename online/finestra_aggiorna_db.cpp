@@ -215,8 +215,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
 void FinestraAggiornaDB::OfferNewVersion()
 {
     const App& app = TheApp();
-    const QString address = fw::NthField(app.Riga[db::kAddressRow], "<->", 1);
-    const QString version = fw::NthField(app.Riga[db::kAddressRow], "<->", 2);
+    const QString address = fw::NthField(app.Riga[db::kAddressRow], db::kFieldSeparator, db::kSiteAddressField);
+    const QString version = fw::NthField(app.Riga[db::kAddressRow], db::kFieldSeparator, db::kVersionField);
     if (!online::IsNewerVersion(app.AppVersion, version))
         return;
     // Only a web address is opened; any other answer counts as No.
