@@ -109,7 +109,9 @@ const Texts kItalian = {
                   "il resto sono letti dai dati del torneo incorporati nel programma, senza risultati. Registrando, "
                   "il file viene scritto per intero.",
     .linesPast = "Il database dei risultati (%1) nella cartella %2 ha righe oltre l'ultima (la riga 165), che non "
-                 "vengono lette, a partire da %3: registrando, vengono tralasciate.",
+                 "vengono lette, a partire da %3: registrando, vengono tralasciate. Se è stata aggiunta una riga "
+                 "più in alto, tutte quelle che la seguono sono scese di una e il risultato della finale non è al suo "
+                 "posto: prima di registrare, controlla la finale (2° Turno - Tabellone).",
     .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
                      "Registrando, verrà sostituito dai dati mostrati e il suo contenuto andrà perso. "
                      "Sostituire il file non letto?",
@@ -143,7 +145,9 @@ const Texts kEnglish = {
     .endsInLine = "The results database (%1) in the folder %2 ends partway through line %3 (%4): that line and the "
                   "rest are read from the tournament's built-in data, with no results. Saving writes the file whole.",
     .linesPast = "The results database (%1) in the folder %2 has lines past its last row (line 165), which are not "
-                 "read, starting with %3: saving leaves them out.",
+                 "read, starting with %3: saving leaves them out. If a line was added higher up, every row below it "
+                 "has moved down by one and the final's score is not where it belongs: check the final (2° Stage - "
+                 "Table) before saving.",
     .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
                      "Saving replaces it with the data shown, and what it holds is lost. Replace the unread file?",
     .replaceChanged = "The results database (%1) in the folder %2 was changed outside this window since it was read "

@@ -581,7 +581,9 @@ TEST_F(ResultsFile, AnotherEditionsFileIsReadAndSavedInItsOwnWords)
 
 // Lines past row 165 are not read. The user is told once, with the first
 // of them quoted (an empty line too: it is one no file the program writes
-// has), the file is marked changed, and the save, here through the quit
+// has) and a word on the final, which a line added higher up moves (the
+// only lines that can be added above without misplacing a caption are the
+// final's), the file is marked changed, and the save, here through the quit
 // prompt, writes its 165 rows alone.
 TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
 {
@@ -593,7 +595,9 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
         QString told; // %1 the folder
     };
     const QString english = "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 has lines past its last "
-                            "row (line 165), which are not read, starting with %2: saving leaves them out.";
+                            "row (line 165), which are not read, starting with %2: saving leaves them out. If a line "
+                            "was added higher up, every row below it has moved down by one and the final's score is "
+                            "not where it belongs: check the final (2° Stage - Table) before saving.";
     const Case cases[] = {
         {"one line more", "EN", [](QStringList l) { return l << "one more"; }, "\n", english.arg("%1", "\"one more\"")},
         {"a line inserted after row 163", "EN",
@@ -616,7 +620,9 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
          },
          "\r\n",
          "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 ha righe oltre l'ultima (la riga "
-         "165), che non vengono lette, a partire da \"riga 166\": registrando, vengono tralasciate."},
+         "165), che non vengono lette, a partire da \"riga 166\": registrando, vengono tralasciate. Se è stata "
+         "aggiunta una riga più in alto, tutte quelle che la seguono sono scese di una e il risultato della finale "
+         "non è al suo posto: prima di registrare, controlla la finale (2° Turno - Tabellone)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
