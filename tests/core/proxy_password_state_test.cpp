@@ -7,6 +7,7 @@
 #include "core/proxy_password_state.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
+#include "support/filesystem.h"
 #include "support/message_boxes.h"
 #include "support/private_keyring.h"
 #include "support/wait.h"
@@ -43,6 +44,9 @@ const QString kNoneSet = "The proxy asks for a password for the proxy user \"me\
                          "Proxy... (File menu).";
 const QString kEntryGone = "The proxy password of the proxy user \"me\" is no longer in the credential store, where "
                            "it was kept: if your proxy needs one, enter it again with Set Proxy... (File menu).";
+const QString kNotKept = "The proxy password was not kept: the results database (Brisko 2008 DB (EN).tdb) can be read "
+                         "by other users, so it is not written there, and no credential store took it. It is used "
+                         "until the program ends; after that, enter it again with Set Proxy... (File menu).";
 
 // The owner's side: the settings, what the file was asked to shed, and the
 // end of the run.
@@ -144,6 +148,18 @@ TEST_F(PasswordStateTest, WhereNoStoreAnswersEachRequestAsksAgainAndOnlyARefusal
     }
 }
 
+// A password a save left out of a file others may read, refused at once
+// (no store on the bus): it is kept nowhere, and the save says so.
+TEST_F(PasswordStateTest, APasswordNoStoreTookIsToldKeptNowhere)
+{
+    password = "pw";
+    make().save();
+    state->leftOutOfFile();
+    ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }));
+    EXPECT_EQ(fw::ShownMessages(), QStringList{kNotKept});
+    EXPECT_FALSE(state->inStore());
+}
+
 // ---------------------------------------------------------------------------
 // A real store.
 
@@ -171,6 +187,8 @@ protected:
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             .filePath("proxy password entries");
     }
+    // The keys the entries list notes.
+    static QList<QByteArray> entriesNoted() { return testsupport::ReadBytes(entriesPath()).split('\n'); }
     QString key() const { return core::ProxyPasswordKey(server, user); }
     std::set<QString> used_;
 };
@@ -250,6 +268,24 @@ TEST_F(PrivateKeyringPasswordState, AnAnswerThatCameIsNeverSilence)
     EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
 }
 
+// An entry the store keeps was kept by a copy of the program, perhaps by a
+// write whose answer never came (the store took it late): it is noted once
+// found, so that the next start that misses it says it is gone.
+TEST_F(PrivateKeyringPasswordState, AnEntryFoundIsNotedSoThatItsLossIsTold)
+{
+    ASSERT_TRUE(testsupport::StoreKeep(key(), "pw"));
+    make().lookUp(false);
+    ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+    EXPECT_EQ(password, "pw");
+    EXPECT_TRUE(entriesNoted().contains(key().toUtf8()));
+
+    ASSERT_TRUE(testsupport::StoreKeep(key(), "")); // removed in a keyring manager
+    password.clear();
+    make().lookUp(false);
+    ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+    EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
+}
+
 // A lookup the store did not answer within its limit is no reason never to
 // ask again: a later request asks, and waits its own while for the answer.
 // One the store answers goes with the password; one it does not goes
@@ -321,6 +357,63 @@ TEST_F(PrivateKeyringPasswordStateFrozen, ASaveWhileAWriteIsUnderWayFollowsIt)
     const std::vector<std::pair<QString, QString>> shed = {{key(), "one"}, {key(), "two"}};
     EXPECT_EQ(sheds, shed);
     EXPECT_EQ(fw::ShownMessages(), QStringList());
+}
+
+// A write the store does not answer (frozen past the bus's own limit for a
+// call, or past the store's answer limit) is not refused: a frozen keyring
+// that runs again carries it out, though its answer is lost. The save says
+// what is known, that the store has not taken the password yet; once a read
+// shows the entry, it counts as written: the entries list notes its key and
+// the file sheds the password.
+TEST_F(PrivateKeyringPasswordStateFrozen, AWriteTheStoreTakesLateCountsOnceAReadShowsIt)
+{
+    struct Case {
+        const char* name;
+        const char* language;
+        int answerLimitMs; // the bus gives up on a call after 25 s
+        const char* told;
+    };
+    const Case cases[] = {
+        {"past the bus's limit", "EN", kStoreAnswerMs,
+         "The proxy password may not be kept: the results database (Brisko 2008 DB (EN).tdb) can be read by other "
+         "users, so it is not written there, and the credential store has not taken it yet. It is used until the "
+         "program ends; if Set Proxy... (File menu) shows no password at the next start, enter it again."},
+        {"past the answer limit", "IT", 300,
+         "La password del proxy potrebbe non essere conservata: il database dei risultati (Brisko 2008 DB (EN).tdb) "
+         "è leggibile da altri utenti, quindi non vi viene scritta, e l'archivio delle credenziali non l'ha ancora "
+         "presa. Resta in uso fino alla chiusura del programma; se al prossimo avvio Impostazioni Proxy... (menu "
+         "File) non mostra alcuna password, inseriscila di nuovo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::RecordShownMessages(true);
+        QFile::remove(entriesPath());
+        sheds.clear();
+        language = c.language;
+        fw::SetPeriod(core::kAnswerLimitName, c.answerLimitMs);
+        // The store reached before it freezes: the write is then one call,
+        // which the store takes and carries out once it runs again.
+        ASSERT_EQ(testsupport::StoreKept(key()), QString());
+
+        ASSERT_TRUE(daemon.stop());
+        password = "pw";
+        make().save();
+        state->leftOutOfFile();
+        ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }, kStoreAnswerMs));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_FALSE(state->inStore());
+        EXPECT_FALSE(entriesNoted().contains(key().toUtf8()));
+        EXPECT_TRUE(sheds.empty());
+
+        daemon.letGoOn();
+        ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
+        EXPECT_TRUE(entriesNoted().contains(key().toUtf8()));
+        EXPECT_EQ(sheds, (std::vector<std::pair<QString, QString>>{{key(), "pw"}}));
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(testsupport::StoreKept(key()), QString("pw"));
+        state.reset();
+        ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
+    }
 }
 
 // Quitting while the store has not yet taken a password waits briefly. A
