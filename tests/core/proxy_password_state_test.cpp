@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -239,33 +240,59 @@ TEST_F(PrivateKeyringPasswordState, ARequestWaitsForTheLookupAndGoesWithWhatItFo
 
 // The store answered that an entry the program kept is gone, and the user
 // reads that message longer than a request would wait for the store: the
-// store answered all the same. A request goes at once, and the proxy's
+// store answered all the same, and the lookup has ended before the message
+// opens. A request goes at once, whether it is made after the message, while
+// it is open, or was waiting for the lookup when it opened; the proxy's
 // refusal is told as no password set, never as a store that was silent.
 TEST_F(PrivateKeyringPasswordState, AnAnswerThatCameIsNeverSilence)
 {
+    enum class Request { AfterReading, WhileOpen, WaitingBefore };
+    struct Case {
+        const char* name;
+        Request made;
+    };
+    const Case cases[] = {
+        {"a request after the message was read", Request::AfterReading},
+        {"a request made while the message is open", Request::WhileOpen},
+        {"a request waiting for the lookup when the message opens", Request::WaitingBefore},
+    };
     fw::SetPeriod(core::kLookupPatienceName, 50);
-    // An entry kept, then removed in a keyring manager.
-    password = "pw";
-    make().save();
-    ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
-    ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
-    password.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::RecordShownMessages(true);
+        // An entry kept, then removed in a keyring manager.
+        password = "pw";
+        make().save();
+        ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
+        ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
+        password.clear();
 
-    testsupport::SlowReader reader(4 * 50);
-    make().lookUp(false);
-    ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
-    ASSERT_TRUE(waitUntil([&] { return reader.read == 1; }));
-    EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
-    EXPECT_EQ(state->lookup(), Lookup::Answered);
-    EXPECT_EQ(state->kept(), QString());
+        std::vector<QString> sent;
+        std::function<void()> whileOpen;
+        if (c.made == Request::WhileOpen)
+            whileOpen = [&] { request(&sent); };
+        testsupport::SlowReader reader(4 * 50, whileOpen);
+        make().lookUp(false);
+        if (c.made == Request::WaitingBefore) {
+            ASSERT_TRUE(state->holdsRequests());
+            request(&sent);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+        ASSERT_TRUE(waitUntil([&] { return reader.read >= 1 && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
+        EXPECT_EQ(state->lookup(), Lookup::Answered);
+        EXPECT_EQ(state->kept(), QString());
 
-    EXPECT_FALSE(state->holdsRequests());
-    std::vector<QString> sent;
-    request(&sent);
-    EXPECT_EQ(sent, std::vector<QString>{""});
-    state->proxyAskedForPassword();
-    ASSERT_TRUE(waitUntil([&] { return reader.read == 2; }));
-    EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
+        EXPECT_FALSE(state->holdsRequests());
+        if (c.made == Request::AfterReading)
+            request(&sent);
+        EXPECT_EQ(reader.actedWhileOpen, c.made == Request::WhileOpen);
+        EXPECT_EQ(sent, std::vector<QString>{""});
+        const int read = reader.read;
+        state->proxyAskedForPassword();
+        ASSERT_TRUE(waitUntil([&] { return reader.read == read + 1; }));
+        EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
+    }
 }
 
 // An entry the store keeps was kept by a copy of the program, perhaps by a
