@@ -19,8 +19,11 @@ namespace core {
 
 namespace {
 
-// How long quitting waits for the store to take a password just saved.
-constexpr int kQuitWaitMs = 2000;
+// How long quitting waits for the store to take a password just saved,
+// counted from the quit command: so that the program has ended within two
+// seconds, the rest being its own end (tens of milliseconds once the event
+// loop has returned, a few hundred under load or the sanitizers).
+constexpr int kQuitWaitMs = 1500;
 
 // How long a request waits for its lookup: a store that is frozen would
 // otherwise hold it until the bus or the answer limit gives up, 25 s to a

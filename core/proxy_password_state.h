@@ -4,7 +4,8 @@
 // is known to keep, its lookup of the settings' proxy and user, the write
 // of a password saved, and what the user is told about them. Start-up and
 // saves never wait for the store; a request through the proxy waits for its
-// lookup a few seconds at most, and quitting right after a save two.
+// lookup a few seconds at most, and quitting right after a save a second and
+// a half, so that the program has ended within two.
 #include <QObject>
 #include <QString>
 #include <functional>
