@@ -1290,9 +1290,10 @@ TEST_F(PrivateKeyringSilent, QuittingBeforeTheStoreTakesAPasswordKeptNowhereElse
 }
 
 // Quitting right after a save, the store silent: the program waits for it
-// briefly, then ends as a process. Nothing at its end waits for the store
-// (a call on the bus would hold it 25 s): measured from the quit command to
-// the process's end, far more than the wait itself and far less than that.
+// briefly, then ends as a process, nothing at its end waiting for the store
+// (a call on the bus would hold it 25 s, a wait for the write a minute).
+// The bound, from the quit command to the process's end, is far above the
+// wait itself and far below either.
 TEST_F(PrivateKeyringSilent, QuittingRightAfterASaveEndsTheProcessWithTheStoreSilent)
 {
     writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
@@ -1318,5 +1319,4 @@ TEST_F(PrivateKeyringSilent, QuittingRightAfterASaveEndsTheProcessWithTheStoreSi
     // The owner-only file keeps the password for the next start.
     EXPECT_EQ(settingsRowOnDisk(folder.filePath("Brisko 2008 DB (EN).tdb")),
               "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw"));
-    std::cerr << "quit to the process's end: " << ended << " ms" << std::endl;
 }
