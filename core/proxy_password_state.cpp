@@ -472,7 +472,9 @@ void ProxyPasswordState::quit()
     auto leave = [this, left](bool inTime) {
         if (std::exchange(*left, true))
             return;
-        if (!inTime && write_ != Write::Idle && leftOut_ && kept() != leftOut_) {
+        // Once for a password: a save may have said that the store has not
+        // taken it yet.
+        if (!inTime && write_ != Write::Idle && leftOut_ && kept() != leftOut_ && notKeptTold_ != *leftOut_) {
             // Told now, not again should the store refuse it meanwhile.
             notKeptTold_ = *leftOut_;
             fw::ShowMessage(textFor(owner_.language, &Texts::quitLosesIt, owner_.fileName));

@@ -497,4 +497,26 @@ TEST_F(PrivateKeyringPasswordStateFrozen, QuittingBeforeTheStoreTookAPasswordKep
     }
 }
 
+// A password whose save already said that the store has not taken it yet
+// is not told again when the user quits before the store takes it.
+TEST_F(PrivateKeyringPasswordStateFrozen, QuittingSaysNothingMoreOfAPasswordItsSaveTold)
+{
+    fw::SetPeriod(core::kAnswerLimitName, 300);
+    fw::SetPeriod(core::kQuitPatienceName, 100);
+    ASSERT_TRUE(daemon.stop());
+    password = "pw";
+    make().save();
+    state->leftOutOfFile();
+    ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }, kStoreAnswerMs));
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+
+    // Saved again, the store still silent, then quit.
+    state->save();
+    state->leftOutOfFile();
+    EXPECT_EQ(state->write(), Write::UnderWay);
+    state->quit();
+    ASSERT_TRUE(waitUntil([&] { return quits == 1; }, kStoreAnswerMs));
+    EXPECT_EQ(fw::ShownMessages().size(), 1);
+}
+
 } // namespace
