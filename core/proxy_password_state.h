@@ -4,7 +4,8 @@
 // is known to keep, its lookup of the settings' proxy and user, the write
 // of a password saved, and what the user is told about them. Start-up and
 // saves never wait for the store; a request through the proxy waits for its
-// lookup a few seconds at most, and quitting right after a save two.
+// lookup a few seconds at most, and quitting right after a save a second and
+// a half, so that the program has ended within two.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -89,10 +90,14 @@ public:
     // ---- Save.
     // Hands a password the store does not keep yet (or the clearing of one
     // it keeps) to the store, and returns at once; once the store has it,
-    // the file sheds it. One write at a time.
+    // the file sheds it and the entries list notes its key. One write at a
+    // time. A write that got no answer is not taken as refused: the store
+    // is read again once per answer limit (kAnswerLimitName) until it
+    // answers, and an entry it shows then counts as written.
     void save();
     // The save just written left the password out of a file others may
-    // read: unless the store takes it, the user is told it is kept nowhere.
+    // read: unless the store takes it, the user is told that it is kept
+    // nowhere, or, while the store has not answered, not yet in the store.
     void leftOutOfFile();
     Write write() const { return write_; }
 
@@ -126,7 +131,9 @@ private:
     void ended(quint64 lookup, Lookup outcome);
     void letGo(const std::vector<Waiting>& requests, bool overdue);
     void tellOnce(Told message);
-    void tellNotKept(const QString& password);
+    void stored(const QString& entry, const QString& password);
+    void confirm(quint64 number);
+    void tellNotKept(const QString& password, bool storeSilent);
 
     Owner owner_;
     Lookup lookup_ = Lookup::NotAsked;
@@ -146,7 +153,15 @@ private:
     quint64 writesFinished_ = 0;
     std::vector<std::function<void()>> settled_; // run once no write is under way
     std::optional<QString> leftOut_;             // saved out of a file others may read, store to answer
-    QString notKeptTold_;                        // the password last told kept nowhere
+    // A write the store did not answer, read back until it does.
+    struct Unconfirmed {
+        quint64 number;
+        QString key;
+        QString password;
+    };
+    std::optional<Unconfirmed> unconfirmed_;
+    quint64 writeNumber_ = 0;
+    QString notKeptTold_; // the password last told kept nowhere
 };
 
 } // namespace core

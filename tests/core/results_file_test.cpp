@@ -2033,7 +2033,7 @@ TEST_F(SharedInstall, AProxyPasswordNeverGoesIntoAFileOthersMayRead)
             app->DatiModificati = true;
             app->_SaveDatabase_Action();
             auto answered = std::make_shared<bool>(false);
-            core::WriteProxyPassword("any", "x", [answered](bool) { *answered = true; });
+            core::WriteProxyPassword("any", "x", [answered](core::Written) { *answered = true; });
             EXPECT_TRUE(testsupport::waitUntil([&] { return *answered; }));
             EXPECT_EQ(fw::ShownMessages().size(), 1);
             EXPECT_EQ(app->ProxyPassword, "pw");
