@@ -165,10 +165,11 @@ public:
     qint64 SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const;
 
     // ---- The proxy password in the desktop's credential store (core/):
-    // its state is core::ProxyPasswordState (core/proxy_password_state.h),
-    // which these forward to.
-    // Kept there per proxy and user (core::ProxyPasswordKey), never per
-    // results file: the key of the current settings, empty without a proxy.
+    // its state and its rules are core::ProxyPasswordState's
+    // (core/proxy_password_state.h), which these forward to. That object
+    // also writes ProxyPassword, through the Owner this object hands it
+    // (core/app.cpp), when a lookup answers.
+    // The key of the current proxy and user, empty without a proxy.
     QString ProxyPasswordKeyNow() const;
     // What the store is known to keep for the current proxy and user
     // (empty: nothing); none until a store has answered for them.
@@ -192,10 +193,8 @@ public:
     // The proxy refused a request sent with the user name and no password:
     // says why, once a run (the store did not answer, or none is set).
     void ProxyAskedForPassword();
-    // Ends the run. A password on its way to the store is waited for first,
-    // without blocking and for two seconds at most, so that the file sheds
-    // it before the program ends; the user is told when one kept nowhere
-    // else has not reached the store by then.
+    // Ends the run, once a password on its way to the store has reached it
+    // or a short while has passed (see ProxyPasswordState::quit).
     void QuitOncePasswordKept();
     // The state itself, for tests.
     const core::ProxyPasswordState& ProxyPasswordStatus() const { return *proxyPassword_; }

@@ -2,10 +2,25 @@
 // The proxy password between the settings and the desktop's credential
 // store (core/credential_store.h), one object owned by App: what the store
 // is known to keep, its lookup of the settings' proxy and user, the write
-// of a password saved, and what the user is told about them. Start-up and
-// saves never wait for the store; a request through the proxy waits for its
-// lookup a few seconds at most, and quitting right after a save a second and
-// a half, so that the program has ended within two.
+// of a password saved, and what the user is told about them.
+//
+// The rules, stated here alone:
+// - The store keeps a password per proxy and user (core::ProxyPasswordKey),
+//   never per results file; it goes only to requests through that proxy
+//   with that user.
+// - The settings' password (App::ProxyPassword) is what the file's settings
+//   row or the proxy dialog gave; this object writes it only through its
+//   Owner, when a lookup answers while it is still empty and the settings
+//   still name the proxy and user asked for.
+// - Where no store takes it, the password stays in the settings row's
+//   password field, in an owner-only results file only; the file sheds it
+//   once the store keeps it. A file others may read never holds it.
+// - Start-up and saves never wait for the store; a request through the
+//   proxy waits for its lookup a few seconds at most
+//   (kLookupPatienceName), and quitting right after a save a second and a
+//   half (kQuitPatienceName), so that the program has ended within two.
+// - The user is told only what is known: a store that did not answer is
+//   never said to have refused, nor one that answered to be silent.
 #include <QObject>
 #include <QString>
 #include <functional>
