@@ -123,9 +123,12 @@ std::optional<QByteArray> ShortNameOf(qint64 pid)
 // QLockFile's own test: the process runs the program the lock names, or it
 // is another program that has come by the number since the run ended. A
 // lock that names no program is taken at its word.
-// Where the process is another user's, whose program only they may look
-// at, it is another program only when both its name and its user differ
-// from the lock's: a run started by a link of another name, or on a file
+// Where the program is hidden, what every user may read is the process's
+// short name. A process of this user's own hides its program only once it
+// has made itself non-dumpable (ssh-agent, gpg-agent): it is another
+// program when its name differs. Another user's process hides it always: it
+// is another program only when both its name and its user differ from the
+// lock's, since a run started by a link of another name, or on a file
 // system that shows every file as one user's, keeps its lock.
 bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
 {
@@ -142,7 +145,10 @@ bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
         return true;
     const std::optional<QByteArray> shortName = ShortNameOf(pid);
     constexpr qsizetype kShortName = 15;
-    return !shortName || *shortName == program.left(kShortName) || process.st_uid == lock.st_uid;
+    if (!shortName || *shortName == program.left(kShortName))
+        return true;
+    // The folder of a process belongs to the user it runs as, dumpable or not.
+    return process.st_uid != ::geteuid() && process.st_uid == lock.st_uid;
 }
 
 // What stands at a lock's path, as seen once, without waiting on it and

@@ -1042,13 +1042,24 @@ TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAnotherProgramIsTakenOver)
     }
 }
 
-// The helper process of the test below: takes the lock of the results
-// file in a folder (the first argument) as user nobody, who may not look
-// into the program of a process of root's, and prints "taken" or
-// "refused", then each message shown.
-int TakeTheLockAsNobody(const QStringList& arguments)
+// Where the tests run as root, makes this process user nobody for good: an
+// ordinary user, who may not look into another user's process, nor into a
+// process of its own that hides its program. Elsewhere it is one already.
+// False when it could not.
+bool BecomeAnOrdinaryUser()
 {
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0
+           && ::setresuid(65534, 65534, 65534) == 0;
+}
+
+// The helper process of the tests below: takes the lock of the results
+// file in a folder (the first argument) as an ordinary user, and prints
+// "taken" or "refused", then each message shown.
+int TakeTheLockAsAnOrdinaryUser(const QStringList& arguments)
+{
+    if (!BecomeAnOrdinaryUser())
         return 3;
     // LeakSanitizer looks into the process's own threads as it ends.
     ::prctl(PR_SET_DUMPABLE, 1);
@@ -1067,7 +1078,20 @@ int TakeTheLockAsNobody(const QStringList& arguments)
     return 0;
 }
 
-const bool kNobodyRegistered = testsupport::RegisterHelper("take-the-lock-as-nobody", TakeTheLockAsNobody);
+const bool kTakerRegistered =
+    testsupport::RegisterHelper("take-the-lock-as-an-ordinary-user", TakeTheLockAsAnOrdinaryUser);
+
+// What that helper prints for the folder, a line each; empty when it failed.
+QList<QByteArray> TakeTheLockAsAnOrdinaryUser(const QString& folder)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 testsupport::HelperArguments("take-the-lock-as-an-ordinary-user", {folder}));
+    if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return {};
+    return helper.readAllStandardOutput().split('\n');
+}
 
 // Another user's process hides its program; what every user may see of it
 // is its short name and its user. It is another program only when both
@@ -1107,13 +1131,8 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
         ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), c.lockUser, c.lockUser), 0);
-        QProcess helper;
-        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        helper.start(QCoreApplication::applicationFilePath(),
-                     testsupport::HelperArguments("take-the-lock-as-nobody", {shared.path()}));
-        ASSERT_TRUE(helper.waitForFinished(60000));
-        ASSERT_EQ(helper.exitCode(), 0);
-        const QList<QByteArray> lines = helper.readAllStandardOutput().split('\n');
+        const QList<QByteArray> lines = TakeTheLockAsAnOrdinaryUser(shared.path());
+        ASSERT_FALSE(lines.isEmpty());
         if (c.taken) {
             EXPECT_EQ(lines.value(0), "taken");
             EXPECT_EQ(lines.value(1), "");
@@ -1126,6 +1145,89 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
             << lines.value(1).toStdString();
         EXPECT_EQ(ReadBytes(lockPath), c.lock);
     }
+}
+
+// The helper process of the test below: as an ordinary user, a process
+// that hides its program from its own user too, as ssh-agent does (it
+// clears its dumpable flag). Says "ready" once it does, and runs until its
+// input closes.
+int HideTheProgram(const QStringList& /*arguments*/)
+{
+    if (!BecomeAnOrdinaryUser() || ::prctl(PR_SET_DUMPABLE, 0) != 0)
+        return 3;
+    std::cout << "ready" << std::endl;
+    char byte;
+    while (::read(0, &byte, 1) > 0) {}
+    // LeakSanitizer looks into the process's own threads as it ends.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    return 0;
+}
+
+const bool kHiderRegistered = testsupport::RegisterHelper("hide-the-program", HideTheProgram);
+
+// After a crash, the lock's process number may come to a process of the
+// user's own that hides its program even from the user. Its short name is
+// what there is to judge it by: another name is another program, and the
+// lock is taken over; the name of the program the lock names still holds
+// the file. Judged as an ordinary user: root sees every program.
+TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAProgramHiddenFromItsOwnUser)
+{
+    QProcess hider;
+    hider.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hider.start(QCoreApplication::applicationFilePath(), testsupport::HelperArguments("hide-the-program"));
+    QByteArray said;
+    const QDeadlineTimer deadline(60000);
+    while (!said.contains("ready\n") && hider.waitForReadyRead(int(deadline.remainingTime())))
+        said += hider.readAllStandardOutput();
+    ASSERT_EQ(said, "ready\n");
+    const QByteArray pid = QByteArray::number(hider.processId());
+    // A process that is not dumpable has the files of its folder in /proc
+    // owned by root; the folder stays its user's.
+    struct stat process {};
+    struct stat status {};
+    ASSERT_EQ(::stat(QByteArray("/proc/" + pid).constData(), &process), 0);
+    ASSERT_EQ(::stat(QByteArray("/proc/" + pid + "/status").constData(), &status), 0);
+    ASSERT_NE(process.st_uid, 0U);
+    ASSERT_EQ(status.st_uid, 0U);
+    // Its short name is this program's: the test program's file name.
+    const QByteArray ours = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    ASSERT_EQ(ReadBytes(QString::fromLatin1("/proc/" + pid + "/comm")), ours.left(15) + "\n");
+
+    // The lock and its folder are the hider's user's, as after a crash.
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(shared.path()).constData(), process.st_uid, process.st_gid), 0);
+    const QString lockPath = shared.filePath("Brisko 2008 DB (EN).tdb.lock");
+    struct Case {
+        const char* what;
+        QByteArray program;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"another program's name", "brisko2008", true},
+        {"the name of the program the lock names", ours, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray lock = LockNaming(pid, c.program);
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+        ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), process.st_uid, process.st_gid), 0);
+        const QList<QByteArray> lines = TakeTheLockAsAnOrdinaryUser(shared.path());
+        ASSERT_FALSE(lines.isEmpty());
+        if (c.taken) {
+            EXPECT_EQ(lines.value(0), "taken");
+            EXPECT_EQ(lines.value(1), "");
+            EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
+            continue;
+        }
+        EXPECT_EQ(lines.value(0), "refused");
+        EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process " + pid + ")"))
+            << lines.value(1).toStdString();
+        EXPECT_EQ(ReadBytes(lockPath), lock);
+    }
+    hider.closeWriteChannel();
+    EXPECT_TRUE(hider.waitForFinished(30000));
+    EXPECT_EQ(hider.exitCode(), 0);
 }
 
 // A lock of another computer (a shared or synchronised folder) may be live:
