@@ -142,9 +142,11 @@ public:
     // another window of the program has it, or the user would not open a
     // file another computer holds; nothing was touched then. A lock left by
     // a run that crashed, or one naming no owner seconds after it was made,
-    // is taken over. Where something other than a lock stands at the lock's
-    // path, the lock goes to the runtime folder and the user is told that
-    // other users and computers are not kept off.
+    // is taken over. The lock stands beside the file a symbolic link points
+    // to. Where it cannot (something other than a lock in its place, what
+    // cannot be removed, a folder that takes no new file), the lock goes to
+    // the runtime folder and the user is told that other users and
+    // computers are not kept off, unless this run never writes the file.
     bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.

@@ -1272,6 +1272,11 @@ TEST_F(PrivateKeyringSilent, QuittingBeforeTheStoreTakesAPasswordKeptNowhereElse
         silenceTheStore();
         testsupport::WithoutRootFileAccess([&] {
             Window1& main = start(c.language);
+            // The folder takes no new file: start-up says once that the
+            // lock cannot stand beside the file.
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_TRUE(fw::ShownMessages()[0].contains(file + ".lock")) << qPrintable(fw::ShownMessages()[0]);
+            fw::RecordShownMessages(true);
             saveProxy("proxy.example:3128", "me", "pw");
             EXPECT_TRUE(fw::ShownMessages().isEmpty());
             main._FileQuit_Action();
