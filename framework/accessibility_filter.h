@@ -15,7 +15,8 @@
 
 namespace fw {
 
-// Puts the filter in place, once a run; every window made calls it.
+// Puts the filter in place, once a run: the application object calls it,
+// and so does every window made (a window may be made without one).
 void FilterAccessibilityEvents();
 
 } // namespace fw

@@ -8,6 +8,7 @@
 #include "accessibility_bus.h"
 #include "bus_recorder.h"
 #include "core/credential_store.h"
+#include "framework/accessibility_filter.h"
 #include "logic/database_rows.h"
 #include "online/finestra_proxy.h"
 #include "support/private_keyring.h"
@@ -31,6 +32,25 @@ const QString kTyped = QString::fromUtf8("þøß"); // typed key by key
 const QString kPasted = QString::fromUtf8("Ħŧ"); // pasted with Ctrl+V
 
 const QString kServer = "proxy.example:3128";
+
+// A key typed into the field as the keyboard types it.
+void typeCharacter(QLineEdit* edit, QChar c)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &press);
+    QApplication::sendEvent(edit, &release);
+}
+
+// The characters of every password of the test found in a text.
+QString secretsIn(const QString& text)
+{
+    QString found;
+    for (const QChar c : text)
+        if ((kKept + kTyped + kPasted).contains(c))
+            found += c;
+    return found;
+}
 const QString kUser = "reader";
 
 class AccessibilityBusPassword : public AccessibilityBus {
@@ -52,16 +72,6 @@ protected:
             testsupport::StoreKeep(core::ProxyPasswordKey(kServer, kUser), "");
         }
         AccessibilityBus::TearDown();
-    }
-
-    // The characters of every password of the test found in a text.
-    static QString secretsIn(const QString& text)
-    {
-        QString found;
-        for (const QChar c : text)
-            if ((kKept + kTyped + kPasted).contains(c))
-                found += c;
-        return found;
     }
 
     // Every answer a reader may ask the field for that could hold its text.
@@ -110,15 +120,6 @@ protected:
         });
         EXPECT_TRUE(heard) << count << " " << kind.toStdString() << " events, heard " << told.size();
         return told;
-    }
-
-    // A key typed into the field as the keyboard types it.
-    static void typeCharacter(QLineEdit* edit, QChar c)
-    {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-        QApplication::sendEvent(edit, &release);
     }
 
     FinestraProxy* openProxyDialog()
@@ -227,6 +228,73 @@ TEST_F(AccessibilityBusPassword, NoEventOrAnswerOfThePasswordFieldCarriesItsChar
         for (const QString& text : s.texts)
             EXPECT_EQ(secretsIn(text), "")
                 << s.member.toStdString() << " " << s.kind.toStdString() << " " << s.path.toStdString();
+}
+
+// Every line edit that hides what is typed, made anywhere: the modes that
+// draw masks tell masks, one per character, for a key typed and for a text
+// the program sets over it; the one that draws nothing tells no text change
+// at all; a plain field still tells its text.
+TEST_F(AccessibilityBus, AFieldThatHidesItsTextTellsMasksOrNothingWhateverMadeIt)
+{
+    bus_ = std::make_unique<QDBusConnection>(connectToAccessibilityBus());
+    ASSERT_TRUE(bus_->isConnected());
+    BusRecorder recorder;
+    ASSERT_TRUE(recorder.listen(*bus_));
+    fw::FilterAccessibilityEvents(); // as the application object does when made
+    const struct {
+        QLineEdit::EchoMode mode;
+        const char* name;
+        bool tellsText;
+        bool tellsMasks;
+    } cases[] = {
+        {QLineEdit::Normal, "normal", true, false},
+        {QLineEdit::Password, "password", false, true},
+        {QLineEdit::PasswordEchoOnEdit, "password shown while edited", false, true},
+        {QLineEdit::NoEcho, "no echo", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit edit;
+        edit.setEchoMode(c.mode);
+        edit.resize(200, 24);
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        ASSERT_FALSE(recorder.hearEverything(edit).isEmpty());
+        const QString path = objectOf(&edit).path;
+        const size_t from = recorder.count();
+        edit.setFocus();
+        typeCharacter(&edit, kTyped.at(0));
+        edit.setText(kKept);
+        ASSERT_EQ(edit.text(), kKept);
+        // Signals come in the order sent: once this one is heard, all are
+        // (the probe's were of the description).
+        edit.setAccessibleName("done");
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            for (const BusRecorder::Signal& s : recorder.from(from))
+                if (s.path == path && s.kind == "accessible-name")
+                    return true;
+            return false;
+        }));
+        QStringList inserted;
+        for (const BusRecorder::Signal& s : recorder.from(from))
+            if (s.path == path && s.member == "TextChanged" && s.kind == "insert")
+                inserted << s.texts.value(1);
+        if (c.tellsText) {
+            EXPECT_EQ(inserted, (QStringList{kTyped.left(1), kKept}));
+        } else if (c.tellsMasks) {
+            ASSERT_EQ(inserted.size(), 2);
+            const QChar mask = inserted[0].at(0);
+            EXPECT_EQ(inserted, (QStringList{QString(mask), QString(kKept.size(), mask)}));
+            EXPECT_EQ(secretsIn(mask), "");
+        } else {
+            EXPECT_EQ(inserted, QStringList{});
+        }
+        if (c.tellsText)
+            continue;
+        for (const BusRecorder::Signal& s : recorder.from(from))
+            for (const QString& text : s.texts)
+                EXPECT_EQ(secretsIn(text), "") << s.member.toStdString() << " " << s.kind.toStdString();
+    }
 }
 
 } // namespace
