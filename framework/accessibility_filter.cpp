@@ -205,14 +205,16 @@ public:
 
 void FilterAccessibilityEvents()
 {
-    static const bool installed = [] {
+    // Lives as long as the program; Qt forgets its observers at the end.
+    static ReaderStart* const readerStart = [] {
         previousHandler = QAccessible::installUpdateHandler(filter);
-        QAccessible::installActivationObserver(new ReaderStart); // lives as long as the program
+        auto* observer = new ReaderStart;
+        QAccessible::installActivationObserver(observer);
         if (QAccessible::isActive())
             markWidgetsOnScreen();
-        return true;
+        return observer;
     }();
-    (void)installed;
+    (void)readerStart;
 }
 
 } // namespace fw
