@@ -186,8 +186,9 @@ QStringList Focused(QAccessibleInterface* table)
 // goals are not "-", without the hidden sort key, the kick-off heading
 // telling that the rows are sorted by it; the keys move its row and
 // the focus goes with it, and leaves with the list's. The statistics read as
-// a table of a row per team, headed by the team as its first column is, and
-// a column per counter, named as the legend says; the keys move its cell.
+// a table of a row per team, headed by the team and its group as its first
+// column is, and a column per counter, named as the legend says; the keys
+// move its cell.
 TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
 {
     Window1& window = start(GetParam());
@@ -236,11 +237,13 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
                   ? QStringList({"Team", "points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
                   : QStringList({"Squadra", "punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
                                  "reti subite"}));
+    // Each team with the group its letter is drawn beside, four rows each.
     QStringList teams;
-    for (int r = 0; r < 16; ++r)
-        teams << window.TestoSquadraStat(r)->text();
+    for (int r = 0; r < 16; ++r) {
+        EXPECT_FALSE(window.TestoSquadraStat(r)->text().isEmpty()) << r;
+        teams << window.TestoSquadraStat(r)->text() + (english() ? ", group " : ", gruppo ") + QChar('A' + r / 4);
+    }
     EXPECT_EQ(Named(statistics, QAccessible::RowHeader), teams);
-    EXPECT_FALSE(teams.contains(""));
     // A row, cell by cell as a reader reads it: the team first.
     QStringList row5;
     for (int column = 0; column < 8; ++column)
