@@ -75,8 +75,9 @@ protected:
 // A field or popup the program names nothing is named by the caption beside
 // it: left of it, else above it, else its group box's, without the colon.
 // A name the program gives is worked out again when a text changes. The
-// other kinds tell their caption; a canvas is a picture, or a push button
-// that can be pressed once it is a Tab stop answering the mouse.
+// other kinds tell their caption, but for a caption read with what it
+// captions; a canvas is a picture, or a push button that can be pressed once
+// it is a Tab stop answering the mouse.
 TEST_F(Accessible, ControlsTellTheirRoleAndName)
 {
     static int presses;
@@ -104,6 +105,9 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
              static_cast<Canvas&>(c).onMouseDown = [](int, int) { return ++presses > 0; };
          }});
     // clang-format on
+    // A caption whose text another's name carries has no name of its own;
+    // it still names its field.
+    window->get<StaticText>("UserCaption")->setCaptionReadWithAnother();
     QAccessible::setActive(true); // a screen reader starts listening
     auto* caption = window->get<StaticText>("AddressCaption");
     window->control("Named")->setAccessibleName([caption] { return caption->text() + " again"; });
@@ -120,6 +124,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
         {"Named", QAccessible::EditableText, "Address: again"},
         {"Go", QAccessible::Button, "Go"},
         {"AddressCaption", QAccessible::StaticText, "Address:"},
+        {"UserCaption", QAccessible::StaticText, ""},
         {"Picture", QAccessible::Graphic, ""},
     };
     for (const Case& c : cases) {
