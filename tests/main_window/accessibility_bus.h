@@ -29,7 +29,8 @@ struct BusObject {
 };
 
 // The state changes the accessibility bus carries: the objects given the
-// focus, and every other change (the state, on or off, and the object).
+// focus, and every other change (the state, on or off, and the object),
+// each with its place among all the changes heard.
 // Read only as copies: every call on the bus runs the event loop, where a
 // new event appends to the lists and may move what a reference points at.
 class FocusListener : public QObject {
@@ -40,9 +41,11 @@ public:
         bool on;
         QString path;
         QString service;
+        size_t order = 0;
     };
     size_t focusCount() const { return focused_.size(); }
     BusObject focusedAt(size_t index) const { return focused_.at(index); }
+    size_t focusOrderAt(size_t index) const { return focusOrders_.at(index); }
     std::vector<Change> changes() const { return changes_; }
 
 public slots:
@@ -51,15 +54,21 @@ public slots:
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() < 2)
             return;
-        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
+        const size_t order = heard_++;
+        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1) {
             focused_.push_back({message.service(), message.path()});
-        else
-            changes_.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
+            focusOrders_.push_back(order);
+        } else {
+            changes_.push_back(
+                {arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service(), order});
+        }
     }
 
 private:
     std::vector<BusObject> focused_;
+    std::vector<size_t> focusOrders_;
     std::vector<Change> changes_;
+    size_t heard_ = 0;
 };
 
 // AT-SPI's state bits, as GetState gives them.
@@ -274,6 +283,41 @@ protected:
         }
         ADD_FAILURE() << "no focus event for a cell";
         return {};
+    }
+
+    // The notifications shown after the first `from` changes, in the order
+    // they showed: each one's name, asked now, and its place among the
+    // changes. A notification another has replaced answers no more: it is
+    // there with an empty name, so that none goes uncounted.
+    struct Shown {
+        QString name;
+        size_t order;
+        BusObject object;
+    };
+    std::vector<Shown> notificationsShown(size_t from = 0)
+    {
+        std::vector<Shown> shown;
+        const std::vector<FocusListener::Change> changes = listener.changes();
+        for (size_t i = from; i < changes.size(); ++i) {
+            const FocusListener::Change& change = changes[i];
+            if (change.state != "showing" || !change.on || change.service != service_)
+                continue;
+            const BusObject object{change.service, change.path};
+            const QString kind = role(object, false);
+            if (kind == "notification" || kind.isEmpty())
+                shown.push_back({kind.isEmpty() ? QString() : name(object, false), change.order, object});
+        }
+        return shown;
+    }
+    // Waits for the notifications shown after the first `from` changes to
+    // number `count`, and gives their names.
+    QStringList waitForNotifications(size_t from, size_t count)
+    {
+        testsupport::waitUntil([&] { return notificationsShown(from).size() >= count; });
+        QStringList names;
+        for (const Shown& one : notificationsShown(from))
+            names << one.name;
+        return names;
     }
 
     static void key(int key)

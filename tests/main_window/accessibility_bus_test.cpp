@@ -85,8 +85,8 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 // there; the goals are "Home goals" and "Away goals", not "-"; the kick-off
 // heading tells that the rows are sorted by it); the cell that had the
 // focus gives it up. The statistics: the reader hears the cell with what
-// its column counts, and finds its row's team as the row's heading and
-// first cell, which a reader reading the row says first.
+// its column counts, and finds its row's team and group as the row's
+// heading and first cell, which a reader reading the row says first.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
     Window1* listening = startListening();
@@ -141,8 +141,9 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
     ASSERT_FALSE(cell.isNull());
     EXPECT_EQ(name(cell), window.TestoGiocateStat(1)->text());
     EXPECT_FALSE(name(cell).isEmpty());
-    const QString team = window.TestoSquadraStat(1)->text();
-    EXPECT_FALSE(team.isEmpty());
+    // The team, with the group its letter is drawn beside.
+    const QString team = window.TestoSquadraStat(1)->text() + ", group A";
+    EXPECT_FALSE(window.TestoSquadraStat(1)->text().isEmpty());
     EXPECT_EQ(rowHeading(figures, 1), team);
     const BusObject first = cellAt(figures, 1, 0);
     EXPECT_EQ(name(first), team);
