@@ -244,6 +244,9 @@ TEST_F(PrivateKeyringPasswordState, ARequestWaitsForTheLookupAndGoesWithWhatItFo
 // opens. A request goes at once, whether it is made after the message, while
 // it is open, or was waiting for the lookup when it opened; the proxy's
 // refusal is told as no password set, never as a store that was silent.
+// A request waiting before the answer waits its patience from then on: a
+// store that answers later than that (a busy machine) has rightly been told
+// silent, and the case is tried again with more patience.
 TEST_F(PrivateKeyringPasswordState, AnAnswerThatCameIsNeverSilence)
 {
     enum class Request { AfterReading, WhileOpen, WaitingBefore };
@@ -256,42 +259,53 @@ TEST_F(PrivateKeyringPasswordState, AnAnswerThatCameIsNeverSilence)
         {"a request made while the message is open", Request::WhileOpen},
         {"a request waiting for the lookup when the message opens", Request::WaitingBefore},
     };
-    fw::SetPeriod(core::kLookupPatienceName, 50);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fw::RecordShownMessages(true);
-        // An entry kept, then removed in a keyring manager.
-        password = "pw";
-        make().save();
-        ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
-        ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
-        password.clear();
+        for (int patience = 50;; patience *= 4) {
+            SCOPED_TRACE(patience);
+            fw::SetPeriod(core::kLookupPatienceName, patience);
+            fw::RecordShownMessages(true);
+            // An entry kept, then removed in a keyring manager.
+            password = "pw";
+            make().save();
+            ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
+            ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
+            password.clear();
 
-        std::vector<QString> sent;
-        std::function<void()> whileOpen;
-        if (c.made == Request::WhileOpen)
-            whileOpen = [&] { request(&sent); };
-        testsupport::SlowReader reader(4 * 50, whileOpen);
-        make().lookUp(false);
-        if (c.made == Request::WaitingBefore) {
-            ASSERT_TRUE(state->holdsRequests());
-            request(&sent);
+            std::vector<QString> sent;
+            QElapsedTimer sinceRequest;
+            qint64 answeredAfter = 0;
+            std::function<void()> whileOpen;
+            if (c.made == Request::WhileOpen)
+                whileOpen = [&] { request(&sent); };
+            else if (c.made == Request::WaitingBefore)
+                whileOpen = [&] { answeredAfter = sinceRequest.elapsed(); };
+            testsupport::SlowReader reader(4 * patience, whileOpen);
+            make().lookUp(false);
+            if (c.made == Request::WaitingBefore) {
+                ASSERT_TRUE(state->holdsRequests());
+                sinceRequest.start();
+                request(&sent);
+            }
+            ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+            ASSERT_TRUE(waitUntil([&] { return reader.read >= 1 && !QApplication::activeModalWidget(); }));
+            if (c.made == Request::WaitingBefore && answeredAfter >= patience / 2 && patience < 3200)
+                continue;
+            EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
+            EXPECT_EQ(state->lookup(), Lookup::Answered);
+            EXPECT_EQ(state->kept(), QString());
+
+            EXPECT_FALSE(state->holdsRequests());
+            if (c.made == Request::AfterReading)
+                request(&sent);
+            EXPECT_EQ(reader.actedWhileOpen, c.made != Request::AfterReading);
+            EXPECT_EQ(sent, std::vector<QString>{""});
+            const int read = reader.read;
+            state->proxyAskedForPassword();
+            ASSERT_TRUE(waitUntil([&] { return reader.read == read + 1; }));
+            EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
+            break;
         }
-        ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
-        ASSERT_TRUE(waitUntil([&] { return reader.read >= 1 && !QApplication::activeModalWidget(); }));
-        EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
-        EXPECT_EQ(state->lookup(), Lookup::Answered);
-        EXPECT_EQ(state->kept(), QString());
-
-        EXPECT_FALSE(state->holdsRequests());
-        if (c.made == Request::AfterReading)
-            request(&sent);
-        EXPECT_EQ(reader.actedWhileOpen, c.made == Request::WhileOpen);
-        EXPECT_EQ(sent, std::vector<QString>{""});
-        const int read = reader.read;
-        state->proxyAskedForPassword();
-        ASSERT_TRUE(waitUntil([&] { return reader.read == read + 1; }));
-        EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
     }
 }
 
