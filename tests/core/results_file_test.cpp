@@ -1172,6 +1172,25 @@ QList<QByteArray> TakeTheLockAsAnOrdinaryUser(const QString& folder)
     return helper.readAllStandardOutput().split('\n');
 }
 
+// Whether that helper took the lock (and let it go as it ended) or was
+// refused it, told that the window of the lock's process holds the file,
+// the lock left as it stood.
+void ExpectTakenOrRefused(const QList<QByteArray>& lines, bool taken, const QString& lockPath, const QByteArray& lock)
+{
+    ASSERT_FALSE(lines.isEmpty());
+    if (taken) {
+        EXPECT_EQ(lines.value(0), "taken");
+        EXPECT_EQ(lines.value(1), "");
+        EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
+        return;
+    }
+    EXPECT_EQ(lines.value(0), "refused");
+    EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process "
+                                        + lock.left(lock.indexOf('\n')) + ")"))
+        << lines.value(1).toStdString();
+    EXPECT_EQ(ReadBytes(lockPath), lock);
+}
+
 // Another user's process hides its program; what every user may see of it
 // is its short name and its user. It is another program only when both
 // differ from the lock's: the lock's user may have started the program by a
@@ -1210,19 +1229,7 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
         ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), c.lockUser, c.lockUser), 0);
-        const QList<QByteArray> lines = TakeTheLockAsAnOrdinaryUser(shared.path());
-        ASSERT_FALSE(lines.isEmpty());
-        if (c.taken) {
-            EXPECT_EQ(lines.value(0), "taken");
-            EXPECT_EQ(lines.value(1), "");
-            EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
-            continue;
-        }
-        EXPECT_EQ(lines.value(0), "refused");
-        EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process "
-                                            + (c.lock.left(c.lock.indexOf('\n'))) + ")"))
-            << lines.value(1).toStdString();
-        EXPECT_EQ(ReadBytes(lockPath), c.lock);
+        ExpectTakenOrRefused(TakeTheLockAsAnOrdinaryUser(shared.path()), c.taken, lockPath, c.lock);
     }
 }
 
@@ -1291,18 +1298,7 @@ TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAProgramHiddenFromItsOwnUser)
         const QByteArray lock = LockNaming(pid, c.program);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
         ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), process.st_uid, process.st_gid), 0);
-        const QList<QByteArray> lines = TakeTheLockAsAnOrdinaryUser(shared.path());
-        ASSERT_FALSE(lines.isEmpty());
-        if (c.taken) {
-            EXPECT_EQ(lines.value(0), "taken");
-            EXPECT_EQ(lines.value(1), "");
-            EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
-            continue;
-        }
-        EXPECT_EQ(lines.value(0), "refused");
-        EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process " + pid + ")"))
-            << lines.value(1).toStdString();
-        EXPECT_EQ(ReadBytes(lockPath), lock);
+        ExpectTakenOrRefused(TakeTheLockAsAnOrdinaryUser(shared.path()), c.taken, lockPath, lock);
     }
     hider.closeWriteChannel();
     EXPECT_TRUE(hider.waitForFinished(30000));

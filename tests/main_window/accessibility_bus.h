@@ -7,6 +7,8 @@
 #include "core/app.h"
 #include "framework/seams.h"
 #include "main_window/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/online_fetch.h"
 #include "started_window.h"
 #include "support/wait.h"
 
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <QtDBus>
 #include <memory>
@@ -86,6 +89,26 @@ protected:
         StartedWindow::SetUp();
         if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
             GTEST_SKIP() << "needs an X display and an accessibility bus: run by with_accessibility_bus.sh";
+    }
+
+    // An online update that fails, nothing answering where it goes: its
+    // dialog, still open, showing the failure in the edition's words.
+    static QPointer<FinestraAggiornaDB> failAnUpdate(const QString& language)
+    {
+        fw::SetServerBase("update", "http://127.0.0.1:1");
+        fw::SetPeriod(online::kRequestDelayName, 1);
+        TheApp().chooseMenuItem("OpzioniAggiornaOnline");
+        QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return dialog;
+        dialog->BottoneOK()->push();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+        const QString failure = dialog ? dialog->TestoProgressione()->text() : QString();
+        EXPECT_TRUE(failure.startsWith(language == "EN" ? "A connection error occurred. Retry ? (cod. "
+                                                        : "Errore di connessione. Vuoi riprovare? (cod. "))
+            << failure.toStdString();
+        return dialog;
     }
 
     // The main window, active, with a listener following the focus on the

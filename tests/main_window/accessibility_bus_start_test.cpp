@@ -7,8 +7,6 @@
 // inside with_accessibility_bus.sh; elsewhere it is skipped.
 #include "accessibility_bus.h"
 #include "bus_recorder.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/online_fetch.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -96,17 +94,9 @@ TEST_P(AccessibilityBusStart, AStartSparesTheReaderAndAFailedUpdateRightAfterIsH
     EXPECT_LE(sent, kMostEventsOfAStart) << tally(started);
     std::cout << "events from the start to the window settled: " << sent << " (" << tally(started) << ")\n";
 
-    fw::SetServerBase("update", "http://127.0.0.1:1"); // nothing answers there
-    fw::SetPeriod(online::kRequestDelayName, 1);
-    app->chooseMenuItem("OpzioniAggiornaOnline");
-    QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+    QPointer<FinestraAggiornaDB> dialog = failAnUpdate(GetParam());
+    ASSERT_TRUE(dialog && !dialog->DownloadIniziato);
     const QString failure = dialog->TestoProgressione()->text();
-    EXPECT_TRUE(failure.startsWith(QString(GetParam()) == "EN" ? "A connection error occurred. Retry ? (cod. "
-                                                               : "Errore di connessione. Vuoi riprovare? (cod. "))
-        << failure.toStdString();
     // As Orca takes it: a notification of the program showing, named by the
     // failure, with fewer events before it than Orca's queue drops at.
     size_t before = 0;

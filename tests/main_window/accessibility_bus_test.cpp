@@ -6,8 +6,6 @@
 // elsewhere it is skipped.
 #include "accessibility_bus.h"
 #include "main_window/layout.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/online_fetch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -411,17 +409,9 @@ TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
 {
     Window1* listening = startListening(GetParam());
     ASSERT_NE(listening, nullptr);
-    fw::SetServerBase("update", "http://127.0.0.1:1"); // nothing answers there
-    fw::SetPeriod(online::kRequestDelayName, 1);
-    app->chooseMenuItem("OpzioniAggiornaOnline");
-    QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+    QPointer<FinestraAggiornaDB> dialog = failAnUpdate(GetParam());
+    ASSERT_TRUE(dialog && !dialog->DownloadIniziato);
     const QString failure = dialog->TestoProgressione()->text();
-    EXPECT_TRUE(failure.startsWith(QString(GetParam()) == "EN" ? "A connection error occurred. Retry ? (cod. "
-                                                               : "Errore di connessione. Vuoi riprovare? (cod. "))
-        << failure.toStdString();
     const auto shown = [&] {
         for (const FocusListener::Change& change : listener.changes())
             if (change.state == "showing" && change.on) {

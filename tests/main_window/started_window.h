@@ -34,14 +34,8 @@ protected:
     // team named first wins each) and whose final holds the given score.
     void writeBracket(const QString& language, const QString& homeGoals, const QString& awayGoals)
     {
-        writeDatabase({}, language);
-        openApp(language);
-        const QString path = databasePath();
-        app.reset();
-        QStringList lines;
-        fw::TextInput in(path);
-        while (!in.atEnd())
-            lines << in.readLine();
+        QString path;
+        const QStringList lines = builtInDatabase(language, &path);
         std::map<int, QString> rows;
         for (int g = 1; g <= 4; ++g)
             for (int p = 0; p < 2; ++p)

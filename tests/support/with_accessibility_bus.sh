@@ -91,21 +91,11 @@ if ! gdbus wait --session --timeout 30 org.a11y.Bus; then
   exit 1
 fi
 
-# The keyring in the foreground (its process id is ours to stop), unlocked
-# with the password on its standard input: it creates the login keyring,
-# the default collection.
+# A real credential store on the same bus, for the tests that refill a
+# password from one.
 if [ "$keyring" = 1 ] && command -v gnome-keyring-daemon >/dev/null 2>&1; then
-  printf '%s' "brisko-test-keyring" \
-    | gnome-keyring-daemon --foreground --unlock --components=secrets >"$home/keyring.log" 2>&1 &
-  keyring_pid=$!
-  if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
-    echo "gnome-keyring-daemon did not take the Secret Service name on the private bus:" >&2
-    cat "$home/keyring.log" >&2
-    exit 1
-  fi
-  export BRISKO_TEST_PRIVATE_KEYRING=1
-  # Tests stop and continue the daemon by this id to hold the store's answer.
-  export BRISKO_TEST_KEYRING_PID="$keyring_pid"
+  . "$(dirname "$0")/private_keyring.sh"
+  start_private_keyring "$home"
 fi
 
 export QT_QPA_PLATFORM=xcb
