@@ -142,9 +142,11 @@ public:
     // another window of the program has it, or the user would not open a
     // file another computer holds; nothing was touched then. A lock left by
     // a run that crashed, or one naming no owner seconds after it was made,
-    // is taken over. Where something other than a lock stands at the lock's
-    // path, the lock goes to the runtime folder and the user is told that
-    // other users and computers are not kept off.
+    // is taken over. The lock stands beside the file a symbolic link points
+    // to. Where it cannot (something other than a lock in its place, what
+    // cannot be removed, a folder that takes no new file), the lock goes to
+    // the runtime folder and the user is told that other users and
+    // computers are not kept off, unless this run never writes the file.
     bool BloccaDatabase();
     void LeggiDatabase();
     // Writes rows 1 to 165 whole; false when the file could not be written.
@@ -165,10 +167,11 @@ public:
     qint64 SettingsRowBytes(const QString& server, const QString& userName, const QString& password) const;
 
     // ---- The proxy password in the desktop's credential store (core/):
-    // its state is core::ProxyPasswordState (core/proxy_password_state.h),
-    // which these forward to.
-    // Kept there per proxy and user (core::ProxyPasswordKey), never per
-    // results file: the key of the current settings, empty without a proxy.
+    // its state and its rules are core::ProxyPasswordState's
+    // (core/proxy_password_state.h), which these forward to. That object
+    // also writes ProxyPassword, through the Owner this object hands it
+    // (core/app.cpp), when a lookup answers.
+    // The key of the current proxy and user, empty without a proxy.
     QString ProxyPasswordKeyNow() const;
     // What the store is known to keep for the current proxy and user
     // (empty: nothing); none until a store has answered for them.
@@ -192,10 +195,8 @@ public:
     // The proxy refused a request sent with the user name and no password:
     // says why, once a run (the store did not answer, or none is set).
     void ProxyAskedForPassword();
-    // Ends the run. A password on its way to the store is waited for first,
-    // without blocking and for two seconds at most, so that the file sheds
-    // it before the program ends; the user is told when one kept nowhere
-    // else has not reached the store by then.
+    // Ends the run, once a password on its way to the store has reached it
+    // or a short while has passed (see ProxyPasswordState::quit).
     void QuitOncePasswordKept();
     // The state itself, for tests.
     const core::ProxyPasswordState& ProxyPasswordStatus() const { return *proxyPassword_; }

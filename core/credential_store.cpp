@@ -5,6 +5,7 @@
 #include "logic/proxy_address.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -18,13 +19,14 @@ namespace {
 // The store's name for the program's entries: what keyring managers show.
 const char* const kService = "Brisko 2008 proxy password";
 
-// A store that has not answered by then counts as none: long enough for the
-// user to unlock a locked keyring at its prompt. A store that is frozen
-// fails sooner on its own, each call on the bus giving up after 25 s (a job
-// that needs two calls, the first contact with the store, after 50 s);
-// but jobs run one after another, so one queued behind another's wait
-// reaches this limit first.
-constexpr int kAnswerLimitMs = 60000;
+// Each call on the bus gives up after 25 s (GDBus's own limit, which
+// libsecret keeps) and says so as an error: a frozen store fails a job
+// before the answer limit (kAnswerLimitMs), after 25 s, or 50 for the first
+// contact, which takes two calls. Jobs run one after another, though, so
+// one queued behind another's wait reaches the limit first. An error that
+// comes no sooner than a call's limit may be the bus giving up: no answer
+// of the store, which may still carry the call out.
+constexpr qint64 kBusCallLimitMs = 25000;
 
 struct Outcome {
     QKeychain::Error error = QKeychain::OtherError;
@@ -33,16 +35,20 @@ struct Outcome {
 
 using Answer = std::function<void(std::optional<Outcome>)>;
 
-// Answers later, never inside the call that asked.
-void answerLater(const Answer& answer)
+// Without a session bus there is no store: answers so later, never inside
+// the call that asked.
+void answerNoStore(const Answer& answer)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [answer] { answer(std::nullopt); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [answer] {
+        answer(Outcome{QKeychain::NoBackendAvailable, {}});
+    });
 }
 
 // Runs the job and answers once: with its outcome, or with none when the
-// store has not answered by the deadline. The job deletes itself once
-// finished, also when its answer comes too late to be used; it is never
-// deleted before, since the store's answer would then reach a deleted job.
+// store has not answered by the deadline or the bus gave up waiting. The
+// job deletes itself once finished, also when its answer comes too late to
+// be used; it is never deleted before, since the store's answer would then
+// reach a deleted job.
 void run(QKeychain::Job* job, Answer answer)
 {
     auto pending = std::make_shared<Answer>(std::move(answer));
@@ -55,7 +61,15 @@ void run(QKeychain::Job* job, Answer answer)
     job->setAutoDelete(true);
     // Never a plain-text file of the library's own in place of the store.
     job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [finish](QKeychain::Job* done) {
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(job, &QKeychain::Job::finished, job, [finish, clock](QKeychain::Job* done) {
+        // QtKeychain tells the bus's "Timeout was reached" only as some
+        // error, in the user's language: one that comes as late may be it.
+        if (done->error() == QKeychain::OtherError && clock.elapsed() >= kBusCallLimitMs) {
+            finish(std::nullopt);
+            return;
+        }
         Outcome outcome{done->error(), {}};
         if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && outcome.error == QKeychain::NoError)
             outcome.text = read->textData();
@@ -89,7 +103,7 @@ void ReadProxyPassword(const QString& key, std::function<void(std::optional<QStr
             answer(std::nullopt);
     };
     if (!SessionBusReachable()) {
-        answerLater(take);
+        answerNoStore(take);
         return;
     }
     auto* job = new QKeychain::ReadPasswordJob(kService);
@@ -97,15 +111,19 @@ void ReadProxyPassword(const QString& key, std::function<void(std::optional<QStr
     run(job, std::move(take));
 }
 
-void WriteProxyPassword(const QString& key, const QString& password, std::function<void(bool)> answer)
+void WriteProxyPassword(const QString& key, const QString& password, std::function<void(Written)> answer)
 {
-    // Forgetting what was never kept is done too.
     Answer take = [answer = std::move(answer), forget = password.isEmpty()](std::optional<Outcome> outcome) {
-        answer(outcome
-               && (outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound)));
+        if (!outcome)
+            answer(Written::Unknown);
+        // Forgetting what was never kept is done too.
+        else if (outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound))
+            answer(Written::Done);
+        else
+            answer(Written::Refused);
     };
     if (!SessionBusReachable()) {
-        answerLater(take);
+        answerNoStore(take);
         return;
     }
     QKeychain::Job* job = nullptr;

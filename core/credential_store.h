@@ -17,6 +17,9 @@ inline constexpr const char* kLookupPatienceName = "proxy password lookup patien
 // The name under which a test may change how long the store has to answer
 // a call, a minute, before it counts as no answer (fw::SetPeriod).
 inline constexpr const char* kAnswerLimitName = "credential store answer limit";
+// A store that has not answered by then counts as none: long enough for the
+// user to unlock a locked keyring at its prompt.
+inline constexpr int kAnswerLimitMs = 60000;
 
 // The key of a proxy password: what it belongs to, the proxy the requests
 // go to (host and port, as a request finds them in the proxy setting) and
@@ -30,8 +33,18 @@ QString ProxyPasswordKey(const QString& proxyServer, const QString& userName);
 // store answered in time (kAnswerLimitName).
 void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer);
 
+// What a write is known to have done.
+enum class Written {
+    Done,    // the store keeps the password, or has forgotten the entry
+    Refused, // a store, or the bus, answered that it did not; or there is none
+    Unknown, // no answer in time: the store may still carry it out, or have done so
+};
+
 // Keeps password under key, or forgets the entry when password is empty.
-// Answers false when no store did so in time: nothing is kept then.
-void WriteProxyPassword(const QString& key, const QString& password, std::function<void(bool)> answer);
+// A write the store has not answered in time (kAnswerLimitName), or whose
+// call the bus gave up on, is Unknown, not refused: a frozen keyring that
+// runs again carries out the calls it took, while their answers, come too
+// late, are dropped on the way. Only a later read tells.
+void WriteProxyPassword(const QString& key, const QString& password, std::function<void(Written)> answer);
 
 } // namespace core

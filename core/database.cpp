@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kFileRows = db::kFileRows;
-constexpr int kPasswordField = 5;
 // What goes past them is not a results file, and is never read whole.
 constexpr qint64 kLargestFile = core::kLargestDatabaseBytes;
 constexpr qint64 kLongestRow = core::kLongestRowBytes;
@@ -110,7 +109,9 @@ const Texts kItalian = {
                   "il resto sono letti dai dati del torneo incorporati nel programma, senza risultati. Registrando, "
                   "il file viene scritto per intero.",
     .linesPast = "Il database dei risultati (%1) nella cartella %2 ha righe oltre l'ultima (la riga 165), che non "
-                 "vengono lette, a partire da %3: registrando, vengono tralasciate.",
+                 "vengono lette, a partire da %3: registrando, vengono tralasciate. Se è stata aggiunta una riga "
+                 "più in alto, tutte quelle che la seguono sono scese di una e il risultato della finale non è al suo "
+                 "posto: prima di registrare, controlla la finale (2° Turno - Tabellone).",
     .replaceUnread = "Il database dei risultati (%1) nella cartella %2 non è stato letto all'avvio del programma. "
                      "Registrando, verrà sostituito dai dati mostrati e il suo contenuto andrà perso. "
                      "Sostituire il file non letto?",
@@ -144,7 +145,9 @@ const Texts kEnglish = {
     .endsInLine = "The results database (%1) in the folder %2 ends partway through line %3 (%4): that line and the "
                   "rest are read from the tournament's built-in data, with no results. Saving writes the file whole.",
     .linesPast = "The results database (%1) in the folder %2 has lines past its last row (line 165), which are not "
-                 "read, starting with %3: saving leaves them out.",
+                 "read, starting with %3: saving leaves them out. If a line was added higher up, every row below it "
+                 "has moved down by one and the final's score is not where it belongs: check the final (2° Stage - "
+                 "Table) before saving.",
     .replaceUnread = "The results database (%1) in the folder %2 could not be read when the program started. "
                      "Saving replaces it with the data shown, and what it holds is lost. Replace the unread file?",
     .replaceChanged = "The results database (%1) in the folder %2 was changed outside this window since it was read "
@@ -203,13 +206,13 @@ QByteArray LineAt(const QByteArray& bytes, qsizetype from)
 QByteArray RowWithoutPasswordUnlessKept(const QByteArray& row, const QByteArray& kept)
 {
     qsizetype field = 0;
-    for (int separators = 0; separators < kPasswordField - 1; ++separators) {
-        field = row.indexOf("<->", field);
+    for (int separators = 0; separators < db::kProxyPasswordField - 1; ++separators) {
+        field = row.indexOf(db::kFieldSeparator, field);
         if (field < 0)
             return row;
-        field += 3;
+        field += qsizetype(sizeof(db::kFieldSeparator) - 1);
     }
-    qsizetype end = row.indexOf("<->", field);
+    qsizetype end = row.indexOf(db::kFieldSeparator, field);
     if (end < 0)
         end = row.size();
     if (row.mid(field, end - field) == kept)
@@ -267,7 +270,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     // read without its "=" is written with them.
     if (!WrittenAsRead(db::kSettingsRow, settingsRow, rowsAsRead) && settingsRow.toUtf8().size() > kLongestRow)
         return {.kind = fw::FileProblem::Kind::LineTooLong, .systemReason = {}};
-    const bool holdsPassword = !fw::NthField(settingsRow, "<->", kPasswordField).isEmpty();
+    const bool holdsPassword = !fw::NthField(settingsRow, db::kFieldSeparator, db::kProxyPasswordField).isEmpty();
     QByteArray passwordWritten;
     fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path),
                                .backupContent =
@@ -278,7 +281,7 @@ fw::FileProblem WriteRows(const QString& path, const QString& name, const std::v
     const bool leftOut = holdsPassword && !file.ownerOnly();
     if (leftOut)
         settingsRow = QString::fromUtf8(RowWithoutPasswordUnlessKept(settingsRow.toUtf8(), {}));
-    passwordWritten = fw::NthField(settingsRow, "<->", kPasswordField).toUtf8();
+    passwordWritten = fw::NthField(settingsRow, db::kFieldSeparator, db::kProxyPasswordField).toUtf8();
     for (int i = 1; i <= kFileRows; ++i) {
         QString row = i == db::kSettingsRow ? settingsRow : rows[i];
         if (row.isEmpty())
@@ -385,9 +388,13 @@ bool HoldsNoResults(const std::vector<QString>& rows, int lines)
 QString SettingsRow(int group, double seconds, const QString& server, const QString& userName,
                     const QString& passwordField)
 {
-    const QString separator = "<->";
-    return fw::Str(group) + separator + fw::Str(seconds / 3600) + separator + server + separator + userName + separator
-           + passwordField;
+    QStringList fields(db::kSettingsFields);
+    fields[db::kActiveGroupField - 1] = fw::Str(group);
+    fields[db::kTimeZoneHoursField - 1] = fw::Str(seconds / 3600);
+    fields[db::kProxyServerField - 1] = server;
+    fields[db::kProxyUserField - 1] = userName;
+    fields[db::kProxyPasswordField - 1] = passwordField;
+    return fields.join(db::kFieldSeparator);
 }
 
 // A row's text as a message quotes it: short, on one line.
@@ -569,10 +576,12 @@ void App::dropPasswordFromFile(const QString& key, const QString& password)
     if (row >= bytes.size())
         return;
     const QString settings = QString::fromUtf8(LineAt(bytes, row));
-    if (core::ProxyPasswordKey(fw::NthField(settings, "<->", 3), fw::NthField(settings, "<->", 4)) != key
-        || fw::NthField(settings, "<->", kPasswordField) != fw::Base64(password))
+    if (core::ProxyPasswordKey(fw::NthField(settings, db::kFieldSeparator, db::kProxyServerField),
+                               fw::NthField(settings, db::kFieldSeparator, db::kProxyUserField))
+            != key
+        || fw::NthField(settings, db::kFieldSeparator, db::kProxyPasswordField) != fw::Base64(password))
         return;
-    // Only field 5 changes: every other byte, line ends included, stays as
+    // Only the password field changes: every other byte, line ends included, stays as
     // it stands on disk, and unsaved changes stay unsaved.
     fw::TextOutput file(path, {.inPlaceBackup = core::InPlaceCopy(path), .backupContent = [](const QByteArray& old) {
                                    return FileWithoutPasswordUnlessKept(old, {});
@@ -627,19 +636,19 @@ qint64 App::SettingsRowBytes(const QString& server, const QString& userName, con
 void App::LeggiRigaImpostazioni()
 {
     const QString& row = Riga[db::kSettingsRow];
-    GruppoAttivo = fw::ToInt(fw::Val(row));
+    GruppoAttivo = fw::ToInt(fw::Val(fw::NthField(row, db::kFieldSeparator, db::kActiveGroupField)));
     // Group rows exist for groups 1 to 4 only.
     if (GruppoAttivo < 1 || GruppoAttivo > 4)
         GruppoAttivo = 1;
-    TimeZoneSecondsDiff = fw::Val(fw::NthField(row, "<->", 2)) * 3600;
+    TimeZoneSecondsDiff = fw::Val(fw::NthField(row, db::kFieldSeparator, db::kTimeZoneHoursField)) * 3600;
     if (!std::isfinite(TimeZoneSecondsDiff))
         TimeZoneSecondsDiff = 0;
-    ProxyServer = fw::NthField(row, "<->", 3);
-    ProxyUserName = fw::NthField(row, "<->", 4);
+    ProxyServer = fw::NthField(row, db::kFieldSeparator, db::kProxyServerField);
+    ProxyUserName = fw::NthField(row, db::kFieldSeparator, db::kProxyUserField);
     // A password in the row goes to the store, and the file sheds it once
     // the store has it; else the store is asked for one, whose answer comes
     // after start-up, which does not wait for it.
-    const QString stored = fw::NthField(row, "<->", kPasswordField);
+    const QString stored = fw::NthField(row, db::kFieldSeparator, db::kProxyPasswordField);
     ProxyPassword = fw::DecodeBase64(stored);
     proxyPassword_->lookUp(!stored.isEmpty());
 }

@@ -1,5 +1,6 @@
-// One window at a time on a results file: a lock file beside it, or in the
-// user's runtime folder when the file's folder takes none.
+// One window at a time on a results file: a lock file beside it (beside the
+// file a symbolic link points to), or in the user's runtime folder when the
+// file's folder takes none.
 #include "core/database_lock.h"
 
 #include "core/app.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -60,8 +62,47 @@ std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
     return lock;
 }
 
+// Whether what stands at the path is what a save writes: a regular file,
+// or nothing yet.
+bool FileOrNothing(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(Native(path).constData(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
+}
+
+// The file a lock guards: the one a save writes, at the end of the path's
+// symbolic links (there even while missing: a save makes it there), so that
+// every name the file is reached by finds one lock. A link to what no save
+// writes (a folder, a device) keeps the lock beside it, as any name does.
+QString GuardedFile(const QString& path)
+{
+    const QString written = fw::WrittenPath(path);
+    return FileOrNothing(written) ? written : path;
+}
+
+// Whether a save of this run may write the file: its folder takes a new
+// file and the file, if there, may be written, or it is rewritten in
+// place. A run that never writes it overwrites no one's changes.
+bool MayBeWritten(const QString& path)
+{
+    const QString written = fw::WrittenPath(path);
+    if (!FileOrNothing(written))
+        return false;
+    if (fw::WouldWriteInPlace(path, core::InPlaceCopy(path)))
+        return true;
+    if (fw::FolderRefusal(QFileInfo(written).absolutePath()) != 0)
+        return false;
+    // Opened without a change to it, and without waiting on anything.
+    const int handle = ::open(Native(written).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT;
+    ::close(handle);
+    return true;
+}
+
 // The lock in the user's runtime folder, named after the file it stands
-// for; empty when there is no runtime folder.
+// for (its real path: the file itself, not a link to it); empty when there
+// is no runtime folder.
 QString RuntimeLockPath(const QString& path)
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -123,9 +164,12 @@ std::optional<QByteArray> ShortNameOf(qint64 pid)
 // QLockFile's own test: the process runs the program the lock names, or it
 // is another program that has come by the number since the run ended. A
 // lock that names no program is taken at its word.
-// Where the process is another user's, whose program only they may look
-// at, it is another program only when both its name and its user differ
-// from the lock's: a run started by a link of another name, or on a file
+// Where the program is hidden, what every user may read is the process's
+// short name. A process of this user's own hides its program only once it
+// has made itself non-dumpable (ssh-agent, gpg-agent): it is another
+// program when its name differs. Another user's process hides it always: it
+// is another program only when both its name and its user differ from the
+// lock's, since a run started by a link of another name, or on a file
 // system that shows every file as one user's, keeps its lock.
 bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
 {
@@ -142,7 +186,10 @@ bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
         return true;
     const std::optional<QByteArray> shortName = ShortNameOf(pid);
     constexpr qsizetype kShortName = 15;
-    return !shortName || *shortName == program.left(kShortName) || process.st_uid == lock.st_uid;
+    if (!shortName || *shortName == program.left(kShortName))
+        return true;
+    // The folder of a process belongs to the user it runs as, dumpable or not.
+    return process.st_uid != ::geteuid() && process.st_uid == lock.st_uid;
 }
 
 // What stands at a lock's path, as seen once, without waiting on it and
@@ -157,6 +204,7 @@ struct Found {
         Unknown, // the path cannot be looked at
     };
     Kind kind = Kind::Unknown;
+    int error = 0; // why the path cannot be looked at
     struct stat info {};
     QByteArray bytes; // a file's first bytes
     bool readable = false;
@@ -204,6 +252,7 @@ Found Look(const QString& lockPath)
     const QByteArray native = Native(lockPath);
     if (::lstat(native.constData(), &found.info) != 0) {
         found.kind = errno == ENOENT ? Found::Kind::Nothing : Found::Kind::Unknown;
+        found.error = errno;
         return found;
     }
     if (S_ISDIR(found.info.st_mode)) {
@@ -291,10 +340,10 @@ enum class Removal {
 };
 
 // Removes what was found at the lock's path, when it still stands there as
-// found. A remover holds the file's lock while it checks and removes, as
-// QLockFile's own does, so two never remove one after the other what only
-// the first found.
-Removal RemoveFound(const QString& lockPath, const Found& found)
+// found; where it stays, sets error to the system's reason. A remover holds
+// the file's lock while it checks and removes, as QLockFile's own does, so
+// two never remove one after the other what only the first found.
+Removal RemoveFound(const QString& lockPath, const Found& found, int* error)
 {
     if (const auto& hook = BeforeRemoval())
         hook();
@@ -302,11 +351,14 @@ Removal RemoveFound(const QString& lockPath, const Found& found)
     if (found.kind == Found::Kind::Folder) {
         if (::rmdir(native.constData()) == 0)
             return Removal::Removed;
+        *error = errno;
         return errno == ENOENT || errno == ENOTDIR ? Removal::Changed : Removal::Refused;
     }
     const int handle = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0)
+    if (handle < 0) {
+        *error = errno;
         return errno == ENOENT || errno == ELOOP ? Removal::Changed : Removal::Refused;
+    }
     Removal removal = Removal::Changed;
     struct stat opened {};
     struct stat standing {};
@@ -319,12 +371,30 @@ Removal RemoveFound(const QString& lockPath, const Found& found)
              && (!found.readable || (ReadStart(handle, &bytes) && bytes == found.bytes))) {
         if (::unlink(native.constData()) == 0)
             removal = Removal::Removed;
-        else if (errno != ENOENT)
+        else if (errno != ENOENT) {
             removal = Removal::Refused;
+            *error = errno;
+        }
     }
     ::close(handle);
     return removal;
 }
+
+// Why the lock went to the runtime folder, as start-up tells it.
+struct Fallback {
+    enum class Why {
+        Standing,     // something no lock of ours stands where the lock goes
+        NotRemovable, // what a run that has ended left there stays
+        NotMade,      // the lock file cannot be made
+    };
+    // What a run that has ended left, as it was found.
+    enum class Left { EndedRun, NoOwner, EmptyFolder };
+    Why why = Why::NotMade;
+    QString lockPath;
+    mode_t standing = 0; // Standing: its kind (a folder: one not empty)
+    Left left = Left::EndedRun;
+    int error = 0; // NotRemovable, NotMade: the system's reason
+};
 
 // What the lock's messages say, in each edition. In the two messages, %1 is
 // the results file's name, %2 its folder and %3 the program's name.
@@ -335,14 +405,26 @@ struct Texts {
     // The lock of another computer stays where the user chose to take it
     // over: %1 the results file's name, %2 its folder, %3 the lock file.
     const char* notRemoved;
-    // Something else stands where the lock goes: %1 to %3 as above, %4 what
-    // stands there, %5 the program's name.
+    // The lock went to the runtime folder: %1 the results file's name, %2
+    // its folder, %3 why (one of the three below), %4 what locks it again
+    // (onceRemoved, or nothing).
     const char* notLocked;
+    // %1 the lock file, %2 what stands there, %3 the program's name.
+    const char* standing;
+    // %1 the lock file, %2 what stands there, %3 the system's reason.
+    const char* notRemovable;
+    // %1 the lock file, %2 its folder, %3 the system's reason.
+    const char* notMade;
+    const char* onceRemoved; // %1 the lock file
     const char* pipe;
     const char* socket;
     const char* device;
     const char* link;
+    const char* fullFolder;
     const char* other;
+    const char* endedRun;
+    const char* noOwner;
+    const char* emptyFolder;
 };
 
 const Texts kItalian = {
@@ -356,14 +438,21 @@ const Texts kItalian = {
     .notRemoved = "Impossibile rimuovere il file di blocco %3 del database dei risultati (%1) nella cartella %2. "
                   "Questa finestra si chiude senza toccare il file.",
     .notLocked = "Il database dei risultati (%1) nella cartella %2 non è bloccato contro altri utenti o altri "
-                 "computer: dove va il suo file di blocco, %3, c'è %4, che %5 lascia com'è. Un altro utente o un "
-                 "altro computer può aprire il file insieme a questa finestra, e l'una sovrascriverebbe le "
-                 "modifiche dell'altra. Rimosso %3, il prossimo avvio blocca di nuovo il file.",
+                 "computer: %3. Un altro utente o un altro computer può aprire il file insieme a questa finestra, e "
+                 "l'una sovrascriverebbe le modifiche dell'altra.%4",
+    .standing = "dove va il suo file di blocco, %1, c'è %2, che %3 lascia com'è",
+    .notRemovable = "dove va il suo file di blocco, %1, c'è %2, che non è stato possibile rimuovere (%3)",
+    .notMade = "non è stato possibile creare il suo file di blocco, %1, nella cartella %2 (%3)",
+    .onceRemoved = " Rimosso %1, il prossimo avvio blocca di nuovo il file.",
     .pipe = "una pipe con nome",
     .socket = "un socket",
     .device = "un dispositivo",
     .link = "un collegamento simbolico",
+    .fullFolder = "una cartella non vuota",
     .other = "qualcosa che non è un file",
+    .endedRun = "il file di blocco di una finestra ormai chiusa",
+    .noOwner = "un file di blocco che non indica alcuna finestra",
+    .emptyFolder = "una cartella vuota",
 };
 
 const Texts kEnglish = {
@@ -377,14 +466,21 @@ const Texts kEnglish = {
     .notRemoved = "The lock file %3 of the results database (%1) in the folder %2 could not be removed. This window "
                   "closes and leaves the file untouched.",
     .notLocked = "The results database (%1) in the folder %2 is not locked against other users or other computers: "
-                 "where its lock file belongs, %3, there is %4, which %5 leaves as it is. Another user or another "
-                 "computer may open the file at the same time as this window, and each would overwrite the "
-                 "other's changes. Once %3 is removed, the next start locks the file again.",
+                 "%3. Another user or another computer may open the file at the same time as this window, and each "
+                 "would overwrite the other's changes.%4",
+    .standing = "where its lock file belongs, %1, there is %2, which %3 leaves as it is",
+    .notRemovable = "where its lock file belongs, %1, there is %2, which could not be removed (%3)",
+    .notMade = "its lock file, %1, could not be made in the folder %2 (%3)",
+    .onceRemoved = " Once %1 is removed, the next start locks the file again.",
     .pipe = "a named pipe",
     .socket = "a socket",
     .device = "a device",
     .link = "a symbolic link",
+    .fullFolder = "a folder that is not empty",
     .other = "something other than a file",
+    .endedRun = "the lock of a window that has ended",
+    .noOwner = "a lock that names no window",
+    .emptyFolder = "an empty folder",
 };
 
 class Locking {
@@ -410,17 +506,24 @@ public:
             switch (found.kind) {
             case Found::Kind::Nothing: {
                 std::unique_ptr<QLockFile> lock = TryLock(lockPath);
+                const int error = errno;
                 if (lock->isLocked())
                     return lock;
                 // Unless another start made its lock meanwhile, the folder
                 // takes no new file.
-                if (lock->error() != QLockFile::LockFailedError)
+                if (lock->error() != QLockFile::LockFailedError) {
+                    noteNotMade(lockPath, error);
                     return nullptr;
+                }
                 continue;
             }
             case Found::Kind::Changed: continue;
-            case Found::Kind::Foreign: foreign_ = found.info.st_mode; return nullptr;
-            case Found::Kind::Unknown: return nullptr;
+            case Found::Kind::Foreign:
+                note({.why = Fallback::Why::Standing, .lockPath = lockPath, .standing = found.info.st_mode});
+                return nullptr;
+            case Found::Kind::Unknown:
+                note({.why = Fallback::Why::NotMade, .lockPath = lockPath, .error = found.error});
+                return nullptr;
             case Found::Kind::File:
             case Found::Kind::Folder: break;
             }
@@ -446,7 +549,8 @@ public:
                 tellOpenElsewhere(lockPath, 0);
                 return nullptr;
             }
-            switch (RemoveFound(lockPath, found)) {
+            int error = 0;
+            switch (RemoveFound(lockPath, found, &error)) {
             case Removal::Removed:
             case Removal::Changed: continue;
             case Removal::Held: held = true; continue;
@@ -457,6 +561,15 @@ public:
                 tellNotRemoved(lockPath);
             // Otherwise the run it names has ended, or it is no lock at
             // all: where it cannot be removed the caller looks elsewhere.
+            else if (found.kind == Found::Kind::Folder && (error == ENOTEMPTY || error == EEXIST))
+                note({.why = Fallback::Why::Standing, .lockPath = lockPath, .standing = found.info.st_mode});
+            else
+                note({.why = Fallback::Why::NotRemovable,
+                      .lockPath = lockPath,
+                      .left = named                               ? Fallback::Left::EndedRun
+                              : found.kind == Found::Kind::Folder ? Fallback::Left::EmptyFolder
+                                                                  : Fallback::Left::NoOwner,
+                      .error = error});
             return nullptr;
         }
         tellOpenElsewhere(lockPath, 0);
@@ -466,15 +579,32 @@ public:
     // True when the run must end: the user has been told or has declined.
     bool refused() const { return refused_; }
 
-    // The kind of what stood at a path taken in place of a lock: no lock
-    // of ours, and none that another user or computer would find there.
-    std::optional<mode_t> foreign() const { return foreign_; }
+    // Why the first path taken took no lock of ours, where it was no live
+    // lock: there the lock keeps off no other user or computer.
+    const std::optional<Fallback>& fallback() const { return fallback_; }
 
-    void tellNotLocked(const QString& lockPath, mode_t standing)
+    void tellNotLocked(const Fallback& fallback)
     {
-        const QString lockFile = QDir::toNativeSeparators(lockPath);
-        fw::ShowMessage(QString::fromUtf8(texts_.notLocked)
-                            .arg(name_, folder_, lockFile, QString::fromUtf8(kindOf(standing)), app_.AppName));
+        const QString lockFile = QDir::toNativeSeparators(fallback.lockPath);
+        const QString reason = qt_error_string(fallback.error);
+        QString why;
+        switch (fallback.why) {
+        case Fallback::Why::Standing:
+            why = QString::fromUtf8(texts_.standing)
+                      .arg(lockFile, QString::fromUtf8(kindOf(fallback.standing)), app_.AppName);
+            break;
+        case Fallback::Why::NotRemovable:
+            why =
+                QString::fromUtf8(texts_.notRemovable).arg(lockFile, QString::fromUtf8(leftOf(fallback.left)), reason);
+            break;
+        case Fallback::Why::NotMade:
+            why = QString::fromUtf8(texts_.notMade).arg(lockFile, core::FolderOf(fallback.lockPath), reason);
+            break;
+        }
+        // Where nothing stands, nothing is to be removed.
+        const QString again =
+            fallback.why == Fallback::Why::NotMade ? QString() : QString::fromUtf8(texts_.onceRemoved).arg(lockFile);
+        fw::ShowMessage(QString::fromUtf8(texts_.notLocked).arg(name_, folder_, why, again));
     }
 
 private:
@@ -486,8 +616,36 @@ private:
         case S_IFCHR:
         case S_IFBLK: return texts_.device;
         case S_IFLNK: return texts_.link;
+        case S_IFDIR: return texts_.fullFolder;
         default: return texts_.other;
         }
+    }
+
+    const char* leftOf(Fallback::Left left) const
+    {
+        switch (left) {
+        case Fallback::Left::EndedRun: return texts_.endedRun;
+        case Fallback::Left::NoOwner: return texts_.noOwner;
+        case Fallback::Left::EmptyFolder: return texts_.emptyFolder;
+        }
+        return texts_.other;
+    }
+
+    // Only the first path's reason is told: the runtime folder's lock stands
+    // in for the one beside the file.
+    void note(const Fallback& fallback)
+    {
+        if (!fallback_)
+            fallback_ = fallback;
+    }
+
+    // QLockFile keeps its reason to itself: the folder's, as a new file
+    // finds it there, else the system's last word.
+    void noteNotMade(const QString& lockPath, int lastError)
+    {
+        const int refusal = fw::FolderRefusal(QFileInfo(lockPath).absolutePath());
+        const int error = refusal != 0 ? refusal : lastError != 0 && lastError != EEXIST ? lastError : EIO;
+        note({.why = Fallback::Why::NotMade, .lockPath = lockPath, .error = error});
     }
 
     void tellOpenElsewhere(const QString& lockPath, qint64 pid)
@@ -520,7 +678,7 @@ private:
     const QString name_;
     const QString folder_;
     bool refused_ = false;
-    std::optional<mode_t> foreign_;
+    std::optional<Fallback> fallback_;
 };
 
 } // namespace
@@ -538,23 +696,23 @@ bool App::BloccaDatabase()
 {
     const QString path = fw::ApplicationFile(NomeDB);
     Locking locking(*this, path);
-    const QString lockPath = path + ".lock";
-    std::unique_ptr<QLockFile> lock = locking.take(lockPath);
-    const std::optional<mode_t> foreign = locking.foreign();
-    // A folder that takes no new file, a pipe, a device or a symbolic link
-    // at the lock's path, or what is no live lock there and cannot be
-    // removed: the runtime folder holds the lock.
+    const QString file = GuardedFile(path);
+    std::unique_ptr<QLockFile> lock = locking.take(file + ".lock");
+    // A folder that takes no new file, a pipe, a device, a symbolic link or
+    // a folder not empty at the lock's path, or what is no live lock there
+    // and cannot be removed: the runtime folder holds the lock.
     if (!lock && !locking.refused()) {
-        const QString runtimeLock = RuntimeLockPath(path);
+        const QString runtimeLock = RuntimeLockPath(file);
         if (!runtimeLock.isEmpty())
             lock = locking.take(runtimeLock);
     }
     if (locking.refused())
         return false;
     // The runtime folder's lock keeps off only this user's windows on this
-    // computer: a shared folder is open to every other at once.
-    if (foreign)
-        locking.tellNotLocked(lockPath, *foreign);
+    // computer: a shared folder is open to every other at once. Told once,
+    // unless this run never writes the file.
+    if (const std::optional<Fallback>& fallback = locking.fallback(); fallback && MayBeWritten(path))
+        locking.tellNotLocked(*fallback);
     // Without a place for a lock the run goes on unguarded rather than not at all.
     databaseLock_ = std::move(lock);
     return true;

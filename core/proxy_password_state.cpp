@@ -19,8 +19,11 @@ namespace core {
 
 namespace {
 
-// How long quitting waits for the store to take a password just saved.
-constexpr int kQuitWaitMs = 2000;
+// How long quitting waits for the store to take a password just saved,
+// counted from the quit command: so that the program has ended within two
+// seconds, the rest being its own end (tens of milliseconds once the event
+// loop has returned, a few hundred under load or the sanitizers).
+constexpr int kQuitWaitMs = 1500;
 
 // How long a request waits for its lookup: a store that is frozen would
 // otherwise hold it until the bus or the answer limit gives up, 25 s to a
@@ -37,6 +40,7 @@ struct Texts {
     const char* noneSet;
     const char* entryGone;
     const char* notKept;     // %1 the results file's name
+    const char* notYet;      // %1 the results file's name
     const char* quitLosesIt; // %1 the results file's name
 };
 
@@ -52,6 +56,10 @@ const Texts kItalian = {
     .notKept = "La password del proxy non è stata conservata: il database dei risultati (%1) è leggibile da altri "
                "utenti, quindi non vi viene scritta, e nessun archivio delle credenziali l'ha presa. Resta in uso "
                "fino alla chiusura del programma; poi andrà inserita di nuovo con Impostazioni Proxy... (menu File).",
+    .notYet = "La password del proxy potrebbe non essere conservata: il database dei risultati (%1) è leggibile da "
+              "altri utenti, quindi non vi viene scritta, e l'archivio delle credenziali non l'ha ancora presa. Resta "
+              "in uso fino alla chiusura del programma; se al prossimo avvio Impostazioni Proxy... (menu File) non "
+              "mostra alcuna password, inseriscila di nuovo.",
     .quitLosesIt = "La password del proxy potrebbe andare persa: l'archivio delle credenziali non l'ha ancora presa, "
                    "e il database dei risultati (%1) è leggibile da altri utenti, quindi non vi viene scritta. Se al "
                    "prossimo avvio Impostazioni Proxy... (menu File) non mostra alcuna password, inseriscila di "
@@ -69,6 +77,9 @@ const Texts kEnglish = {
     .notKept = "The proxy password was not kept: the results database (%1) can be read by other users, so it is not "
                "written there, and no credential store took it. It is used until the program ends; after that, "
                "enter it again with Set Proxy... (File menu).",
+    .notYet = "The proxy password may not be kept: the results database (%1) can be read by other users, so it is "
+              "not written there, and the credential store has not taken it yet. It is used until the program ends; "
+              "if Set Proxy... (File menu) shows no password at the next start, enter it again.",
     .quitLosesIt = "The proxy password may be lost: the credential store has not taken it yet, and the results "
                    "database (%1) can be read by other users, so it is not written there. If Set Proxy... (File "
                    "menu) shows no password at the next start, enter it again.",
@@ -183,10 +194,14 @@ void ProxyPasswordState::ask(const QString& entry)
         }
         self->keptKey_ = entry;
         self->keptPassword_ = *kept;
-        if (kept->isEmpty())
+        if (kept->isEmpty()) {
             self->moveFromOldKey(lookup, entry);
-        else
-            self->found(lookup, entry, *kept);
+            return;
+        }
+        // An entry the store keeps was kept by a copy of the program: noted,
+        // also one whose write was never answered, so that its loss is told.
+        noteEntry(entry, true);
+        self->found(lookup, entry, *kept);
     });
 }
 
@@ -223,14 +238,14 @@ void ProxyPasswordState::moveFromOldKey(quint64 lookup, const QString& entry)
             return;
         }
         const QString moved = *oldEntry;
-        WriteProxyPassword(entry, moved, [self, entry, oldKey, moved](bool kept) {
-            if (!self || !kept)
+        WriteProxyPassword(entry, moved, [self, entry, oldKey, moved](Written written) {
+            if (!self || written != Written::Done)
                 return; // the old entry stays until a move succeeds
             noteEntry(entry, true);
             ++self->writesFinished_;
             if (self->keptKey_ == entry && self->keptPassword_.isEmpty())
                 self->keptPassword_ = moved;
-            WriteProxyPassword(oldKey, {}, [](bool) {});
+            WriteProxyPassword(oldKey, {}, [](Written) {});
         });
         self->found(lookup, entry, moved);
     });
@@ -353,34 +368,70 @@ void ProxyPasswordState::save()
         return;
     }
     write_ = Write::UnderWay;
+    // This write's outcome stands over any earlier one still unconfirmed.
+    const quint64 number = ++writeNumber_;
+    unconfirmed_.reset();
     const QString password = owner_.password;
     QPointer<ProxyPasswordState> self(this);
-    WriteProxyPassword(entry, password, [self, entry, password](bool done) {
+    WriteProxyPassword(entry, password, [self, number, entry, password](Written written) {
         if (!self)
             return;
         const bool again = self->write_ == Write::UnderWayThenAgain;
         self->write_ = Write::Idle;
-        if (done) {
-            noteEntry(entry, !password.isEmpty());
-            ++self->writesFinished_;
-            self->keptKey_ = entry;
-            self->keptPassword_ = password;
-            // The file was saved with the password in field 5: it sheds it.
-            if (!password.isEmpty() && self->owner_.shedFromFile)
-                self->owner_.shedFromFile(entry, password);
+        if (written == Written::Done) {
+            self->stored(entry, password);
+        } else if (written == Written::Unknown) {
+            self->unconfirmed_ = Unconfirmed{number, entry, password};
+            self->confirm(number);
         }
         if (again)
             self->save();
         if (self->write_ != Write::Idle)
             return;
         // A password a save left out of a file others may read is kept
-        // nowhere unless the store took it.
+        // nowhere unless the store took it; one whose write got no answer
+        // may still be taken.
         if (const std::optional<QString> leftOut = std::exchange(self->leftOut_, std::nullopt);
             leftOut && self->kept() != leftOut)
-            self->tellNotKept(*leftOut);
+            self->tellNotKept(*leftOut, written == Written::Unknown);
         const std::vector<std::function<void()>> settled = std::exchange(self->settled_, {});
         for (const auto& then : settled)
             then();
+    });
+}
+
+// A write the store carried out: its key noted in the entries list, the
+// password known as kept, and the file, saved with it in field 5, sheds it.
+void ProxyPasswordState::stored(const QString& entry, const QString& password)
+{
+    noteEntry(entry, !password.isEmpty());
+    ++writesFinished_;
+    keptKey_ = entry;
+    keptPassword_ = password;
+    if (!password.isEmpty() && owner_.shedFromFile)
+        owner_.shedFromFile(entry, password);
+}
+
+// A frozen store that runs again carries out the write it took, yet its
+// answer is lost on the way: only a read shows the entry. Read right away
+// (behind the write, which the store and QtKeychain handle in order), then
+// once per answer limit until the store answers or another write follows.
+void ProxyPasswordState::confirm(quint64 number)
+{
+    if (!unconfirmed_ || unconfirmed_->number != number)
+        return;
+    QPointer<ProxyPasswordState> self(this);
+    ReadProxyPassword(unconfirmed_->key, [self, number](std::optional<QString> kept) {
+        if (!self || !self->unconfirmed_ || self->unconfirmed_->number != number)
+            return;
+        if (!kept) {
+            QTimer::singleShot(fw::Period(kAnswerLimitName, kAnswerLimitMs), self.data(),
+                               [self, number] { self->confirm(number); });
+            return;
+        }
+        const Unconfirmed write = *std::exchange(self->unconfirmed_, std::nullopt);
+        if (*kept == write.password)
+            self->stored(write.key, write.password);
     });
 }
 
@@ -395,14 +446,14 @@ void ProxyPasswordState::leftOutOfFile()
         leftOut_ = password;
         return;
     }
-    tellNotKept(password);
+    tellNotKept(password, false);
 }
 
-void ProxyPasswordState::tellNotKept(const QString& password)
+void ProxyPasswordState::tellNotKept(const QString& password, bool storeSilent)
 {
     // Once for a password, however often it is saved so.
     if (std::exchange(notKeptTold_, password) != password)
-        fw::ShowMessage(textFor(owner_.language, &Texts::notKept, owner_.fileName));
+        fw::ShowMessage(textFor(owner_.language, storeSilent ? &Texts::notYet : &Texts::notKept, owner_.fileName));
 }
 
 // ---------------------------------------------------------------- Quit
@@ -421,7 +472,9 @@ void ProxyPasswordState::quit()
     auto leave = [this, left](bool inTime) {
         if (std::exchange(*left, true))
             return;
-        if (!inTime && write_ != Write::Idle && leftOut_ && kept() != leftOut_) {
+        // Once for a password: a save may have said that the store has not
+        // taken it yet.
+        if (!inTime && write_ != Write::Idle && leftOut_ && kept() != leftOut_ && notKeptTold_ != *leftOut_) {
             // Told now, not again should the store refuse it meanwhile.
             notKeptTold_ = *leftOut_;
             fw::ShowMessage(textFor(owner_.language, &Texts::quitLosesIt, owner_.fileName));

@@ -2,9 +2,25 @@
 // The proxy password between the settings and the desktop's credential
 // store (core/credential_store.h), one object owned by App: what the store
 // is known to keep, its lookup of the settings' proxy and user, the write
-// of a password saved, and what the user is told about them. Start-up and
-// saves never wait for the store; a request through the proxy waits for its
-// lookup a few seconds at most, and quitting right after a save two.
+// of a password saved, and what the user is told about them.
+//
+// The rules, stated here alone:
+// - The store keeps a password per proxy and user (core::ProxyPasswordKey),
+//   never per results file; it goes only to requests through that proxy
+//   with that user.
+// - The settings' password (App::ProxyPassword) is what the file's settings
+//   row or the proxy dialog gave; this object writes it only through its
+//   Owner, when a lookup answers while it is still empty and the settings
+//   still name the proxy and user asked for.
+// - Where no store takes it, the password stays in the settings row's
+//   password field, in an owner-only results file only; the file sheds it
+//   once the store keeps it. A file others may read never holds it.
+// - Start-up and saves never wait for the store; a request through the
+//   proxy waits for its lookup a few seconds at most
+//   (kLookupPatienceName), and quitting right after a save a second and a
+//   half (kQuitPatienceName), so that the program has ended within two.
+// - The user is told only what is known: a store that did not answer is
+//   never said to have refused, nor one that answered to be silent.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -89,10 +105,14 @@ public:
     // ---- Save.
     // Hands a password the store does not keep yet (or the clearing of one
     // it keeps) to the store, and returns at once; once the store has it,
-    // the file sheds it. One write at a time.
+    // the file sheds it and the entries list notes its key. One write at a
+    // time. A write that got no answer is not taken as refused: the store
+    // is read again once per answer limit (kAnswerLimitName) until it
+    // answers, and an entry it shows then counts as written.
     void save();
     // The save just written left the password out of a file others may
-    // read: unless the store takes it, the user is told it is kept nowhere.
+    // read: unless the store takes it, the user is told that it is kept
+    // nowhere, or, while the store has not answered, not yet in the store.
     void leftOutOfFile();
     Write write() const { return write_; }
 
@@ -126,7 +146,9 @@ private:
     void ended(quint64 lookup, Lookup outcome);
     void letGo(const std::vector<Waiting>& requests, bool overdue);
     void tellOnce(Told message);
-    void tellNotKept(const QString& password);
+    void stored(const QString& entry, const QString& password);
+    void confirm(quint64 number);
+    void tellNotKept(const QString& password, bool storeSilent);
 
     Owner owner_;
     Lookup lookup_ = Lookup::NotAsked;
@@ -146,7 +168,15 @@ private:
     quint64 writesFinished_ = 0;
     std::vector<std::function<void()>> settled_; // run once no write is under way
     std::optional<QString> leftOut_;             // saved out of a file others may read, store to answer
-    QString notKeptTold_;                        // the password last told kept nowhere
+    // A write the store did not answer, read back until it does.
+    struct Unconfirmed {
+        quint64 number;
+        QString key;
+        QString password;
+    };
+    std::optional<Unconfirmed> unconfirmed_;
+    quint64 writeNumber_ = 0;
+    QString notKeptTold_; // the password last told kept nowhere
 };
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "framework/application.h"
 
+#include "framework/accessibility_filter.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/menu.h"
@@ -42,6 +43,9 @@ Application::Application()
     if (qApp) {
         qApp->setQuitOnLastWindowClosed(false);
         qApp->installEventFilter(this);
+        // Before any widget: no event of a field that hides its text goes
+        // out unfiltered, whatever window holds it.
+        FilterAccessibilityEvents();
     }
 }
 

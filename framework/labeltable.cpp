@@ -26,7 +26,10 @@ public:
 
     int tableRows() const override { return table_->rows(); }
     int tableColumns() const override { return table_->columns(); }
-    QString tableCell(int row, int column) const override { return table_->columns_[column][row]->text(); }
+    QString tableCell(int row, int column) const override
+    {
+        return table_->told(table_->columns_[column][row]->text());
+    }
     bool tableHasColumnHeadings() const override { return true; }
     QString tableColumnHeading(int column) const override
     {
@@ -36,7 +39,10 @@ public:
         return label ? label->text() : QString();
     }
     bool tableHasRowHeadings() const override { return !table_->rowHeadings_.empty(); }
-    QString tableRowHeading(int row) const override { return table_->rowHeadings_[row]->text(); }
+    QString tableRowHeading(int row) const override
+    {
+        return table_->told(table_->rowHeading_ ? table_->rowHeading_(row) : table_->rowHeadings_[row]->text());
+    }
     QString tableRowHeadingsHeading() const override
     {
         return table_->rowHeadingsHeading_ ? table_->rowHeadingsHeading_->text() : QString();
@@ -124,6 +130,21 @@ void LabelTable::setCells(std::vector<std::vector<const StaticText*>> columns,
     rowHeadingsHeading_ = rowHeadingsHeading;
     currentRow_ = -1;
     currentColumn_ = 0;
+}
+
+void LabelTable::setRowHeadingNames(std::function<QString(int row)> rowHeading)
+{
+    rowHeading_ = std::move(rowHeading);
+}
+
+void LabelTable::setBlankName(const QString& name)
+{
+    blankName_ = name;
+}
+
+QString LabelTable::told(const QString& text) const
+{
+    return text.trimmed().isEmpty() ? blankName_ : text;
 }
 
 int LabelTable::rows() const

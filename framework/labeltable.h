@@ -24,6 +24,12 @@ public:
     void setCells(std::vector<std::vector<const StaticText*>> columns, std::vector<const StaticText*> rowHeadings,
                   std::vector<const StaticText*> columnHeadings, std::function<QString(int column)> columnHeading,
                   const StaticText* rowHeadingsHeading = nullptr);
+    // What assistive technology reads for row r's heading in place of its
+    // label's text (the team with what is drawn beside it); none: the text.
+    void setRowHeadingNames(std::function<QString(int row)> rowHeading);
+    // What it reads for a cell or row heading without text, so that a
+    // reader reading a row says every column; empty: nothing.
+    void setBlankName(const QString& name);
 
     int rows() const;
     int columns() const { return int(columns_.size()); }
@@ -40,12 +46,16 @@ private:
     void setCurrentCell(int row, int column);
     // Where a label lies on the table's widget.
     QRect rectOf(const StaticText* label) const;
+    // What assistive technology reads for a cell's text.
+    QString told(const QString& text) const;
 
     std::vector<std::vector<const StaticText*>> columns_;
     std::vector<const StaticText*> rowHeadings_;
     std::vector<const StaticText*> columnHeadings_;
     std::function<QString(int column)> columnHeading_;
     const StaticText* rowHeadingsHeading_ = nullptr;
+    std::function<QString(int row)> rowHeading_;
+    QString blankName_;
     int currentRow_ = -1;
     int currentColumn_ = 0;
 };

@@ -2,10 +2,28 @@
 
 #include "framework/window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 
 namespace fw {
+
+namespace {
+
+// Marks the label of a caption read with another control.
+constexpr char kReadWithAnother[] = "fwCaptionReadWithAnother";
+
+// Such a caption as assistive technology reads it: a label with no name
+// (its text is not its name, nor is anything else).
+QAccessibleInterface* captionAccessible(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || !label->property(kReadWithAnother).toBool())
+        return nullptr;
+    return new QAccessibleWidget(label, QAccessible::StaticText);
+}
+
+} // namespace
 
 StaticText::StaticText(Window* window, const QString& name, int index) : TextStyled(window, name, index)
 {
@@ -19,6 +37,8 @@ QWidget* StaticText::makeWidget()
     // Static texts bind no mouse event: a caption laid over another control
     // must not take its clicks.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (readWithAnother_)
+        label_->setProperty(kReadWithAnother, true);
     return label_;
 }
 
@@ -42,6 +62,19 @@ void StaticText::setText(const QString& text)
     // Other controls may be named after this text.
     if (window())
         window()->textsChanged();
+}
+
+void StaticText::setCaptionReadWithAnother()
+{
+    readWithAnother_ = true;
+    QAccessible::installFactory(captionAccessible); // Qt keeps one of each
+    if (!label_)
+        return;
+    label_->setProperty(kReadWithAnother, true);
+    // A label's interface is made and kept at its first text, whether
+    // anything listens or not: the next one asked for comes from the factory.
+    if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(label_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
 }
 
 void StaticText::showText()

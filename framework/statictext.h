@@ -14,6 +14,12 @@ public:
     void setText(const QString& text);
     int textAlign() const { return textAlign_; }
     void apply(const ControlSpec& record) override;
+    // A caption whose text the accessible name of the control it captions
+    // carries (a place beside its team): assistive technology finds the
+    // label without a name of its own, so that a reader reading the screen
+    // says the caption once, with what it captions. Set before a reader
+    // first asks for the label.
+    void setCaptionReadWithAnother();
 
 private:
     QWidget* makeWidget() override;
@@ -24,6 +30,7 @@ private:
     QString text_;
     int textAlign_ = 1;
     bool multiline_ = false;
+    bool readWithAnother_ = false;
 };
 
 } // namespace fw

@@ -3,6 +3,7 @@
 // the pages put off until the first paint.
 #include "framework/window.h"
 
+#include "framework/accessibility_filter.h"
 #include "framework/application.h"
 #include "framework/binder.h"
 #include "framework/desktop.h"
@@ -117,6 +118,7 @@ void Window::create()
     Layout(settings_);
 
     TellModalFramesAsDialogs();
+    FilterAccessibilityEvents();
     auto* frame = new WindowFrame(this);
     frame_ = frame;
     frame_->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -159,4 +159,5 @@ void Window1::RisultatoFinale_TextChange(int index)
     }
     for (const QRect& flag : kRankingFlags)
         refreshRect(flag.left(), flag.top(), flag.width(), flag.height());
+    FinalRankWorkedOut();
 }

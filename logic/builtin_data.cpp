@@ -8,7 +8,7 @@
 namespace core {
 namespace {
 
-const QString kSeparator = "<->";
+const QString kSeparator = db::kFieldSeparator;
 
 // A text of the file in its two languages.
 struct Bilingual {

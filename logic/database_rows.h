@@ -12,11 +12,24 @@ namespace db {
 
 constexpr int kFileRows = 165;
 
-// Three fields: an address, a program version, the document marker.
+// The address and settings rows join their fields with this; NthField
+// counts them from 1. A field holding it would split on the next start.
+inline constexpr char kFieldSeparator[] = "<->";
+
 constexpr int kAddressRow = 1;
+constexpr int kSiteAddressField = 1;
+constexpr int kVersionField = 2;
+constexpr int kDocumentMarkerField = 3;
+
 constexpr int kActiveGroupCaptionRow = 2;
-// Active group, time-zone difference in hours, proxy server, user, password.
+
 constexpr int kSettingsRow = 3;
+constexpr int kActiveGroupField = 1;
+constexpr int kTimeZoneHoursField = 2;
+constexpr int kProxyServerField = 3;
+constexpr int kProxyUserField = 4;
+constexpr int kProxyPasswordField = 5; // Base64
+constexpr int kSettingsFields = 5;
 
 // The first stage: a caption, then five rows per match (group g takes rows
 // 31g - 27 to 31g + 3).

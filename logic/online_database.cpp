@@ -66,7 +66,7 @@ OnlineDatabasePage ReadOnlineDatabase(int status, const QByteArray& content, con
         return page;
     const QStringList rows = FirstLines(text, kOnlineRows);
     // rows[0] is row 1.
-    if (!fw::TextEqual(fw::NthField(rows[db::kAddressRow - 1], "<->", 3), docType))
+    if (!fw::TextEqual(fw::NthField(rows[db::kAddressRow - 1], db::kFieldSeparator, db::kDocumentMarkerField), docType))
         return page;
     if (core::MisplacedCaption(rows.mid(0, kRequiredRows), captions) || !FitsTheResultsFile(rows))
         return page;

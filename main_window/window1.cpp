@@ -32,6 +32,7 @@ void Window1::CreateControls()
     buildControls(mainwindow::Window1Controls());
     SetUpStatisticsTable();
     SetUpKeyboard();
+    SetUpFinalRank();
 }
 
 void Window1::AddMenuHandlers()

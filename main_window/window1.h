@@ -12,6 +12,7 @@
 #include "main_window/layout.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace stats {
@@ -301,6 +302,12 @@ public:
     // shown follow. The online dialogs come here rather than to the
     // schedule's member, so that schedule and online never call each other.
     void RefreshKickOffTimes();
+    // Tells a listening reader an outcome that shows nowhere the focus goes
+    // (an update that has replaced every result), once the event that
+    // brought it is over and the focus is back in this window: a dialog
+    // that closes cannot keep its own notification long enough to be read.
+    // Told with a change of the final rank, in one notification.
+    void TellOutcome(const QString& text);
 
 protected:
     void Layout(fw::WindowSettings& settings) override;
@@ -316,6 +323,17 @@ private:
     bool askingToSave_ = false;
     int statisticsLatestRequest_ = 0;
     int statisticsPending_ = 0;
+    // Outcomes waiting to be told, whether they are due, how often they
+    // have waited for the focus. The final rank: whether it is to be taken
+    // once the event is over, whether it changed since the reader last knew
+    // it, whether the reader knows one yet, and which.
+    QStringList outcomes_;
+    bool outcomesDue_ = false;
+    int outcomeWaits_ = 0;
+    bool finalRankSettleDue_ = false;
+    bool finalRankChanged_ = false;
+    bool finalRankKnown_ = false;
+    std::array<QString, 2> finalRank_;
 
     // The result of statistics request number `request`, back on the UI
     // thread from its worker.
@@ -329,6 +347,19 @@ private:
     // The statistics labels as one table for the keyboard and assistive
     // technology (made before the Tab order, which names it).
     void SetUpStatisticsTable();
+    // The final rank's teams named with their places for assistive
+    // technology, the places' own labels read with them.
+    void SetUpFinalRank();
+
+    // Outcomes told to a reader (main_window/outcomes.cpp): the final rank
+    // worked out anew by the winners passed on, taken once the event is
+    // over, and the notification sent when a reader can hear it.
+    void FinalRankWorkedOut();
+    void SettleFinalRank();
+    void TellOutcomesSoon();
+    void TellOutcomesNow();
+    // What a reader is told of the final rank as it stands (final_rank.cpp).
+    QString FinalRankTold() const;
 
     // App::InEnglish, for the window's handlers.
     static bool InEnglish();

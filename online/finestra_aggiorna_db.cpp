@@ -13,6 +13,19 @@
 
 namespace {
 
+// In each edition: what a reader is told of an update that has replaced
+// the results.
+struct Texts {
+    const char* updated;
+};
+const Texts kItalian = {.updated = "Risultati aggiornati"};
+const Texts kEnglish = {.updated = "Results updated"};
+
+const Texts& TextsFor(const App& app)
+{
+    return app.InEnglish() ? kEnglish : kItalian;
+}
+
 const std::vector<fw::ControlSpec>& updateLayout()
 {
     // clang-format off
@@ -206,8 +219,12 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
     // The notice waits for the user's answer in a nested event loop.
     QPointer<FinestraAggiornaDB> self(this);
     OfferNewVersion();
-    if (Window1* main = fw::Windows::find<Window1>())
+    if (Window1* main = fw::Windows::find<Window1>()) {
         main->RefreshKickOffTimes();
+        // The dialog closes without a word, and the focus goes back to the
+        // main window: it tells that every result is new.
+        main->TellOutcome(QString::fromUtf8(TextsFor(app).updated));
+    }
     if (self)
         close();
 }
@@ -215,8 +232,8 @@ void FinestraAggiornaDB::HttpSocketUpdate_PageReceived(const QString& url, int s
 void FinestraAggiornaDB::OfferNewVersion()
 {
     const App& app = TheApp();
-    const QString address = fw::NthField(app.Riga[db::kAddressRow], "<->", 1);
-    const QString version = fw::NthField(app.Riga[db::kAddressRow], "<->", 2);
+    const QString address = fw::NthField(app.Riga[db::kAddressRow], db::kFieldSeparator, db::kSiteAddressField);
+    const QString version = fw::NthField(app.Riga[db::kAddressRow], db::kFieldSeparator, db::kVersionField);
     if (!online::IsNewerVersion(app.AppVersion, version))
         return;
     // Only a web address is opened; any other answer counts as No.

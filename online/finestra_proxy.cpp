@@ -6,6 +6,7 @@
 #include "framework/picture.h"
 #include "framework/seams.h"
 #include "logic/builtin_data.h"
+#include "logic/database_rows.h"
 #include "logic/text.h"
 
 #include <QLineEdit>
@@ -52,12 +53,12 @@ const std::vector<fw::ControlSpec>& proxyLayout()
     return layout;
 }
 
-// The settings row joins its fields with "<->" and holds one line: an
+// The settings row joins its fields with a separator and holds one line: an
 // address or user name holding either would split it on the next start.
 bool fitsTheSettingsRow(const QString& text)
 {
-    return fw::InStr(text, "<->") == 0 && fw::InStr(text, fw::Chr(13)) == 0 && fw::InStr(text, fw::Chr(10)) == 0
-           && fw::InStr(text, fw::Chr(9)) == 0;
+    return fw::InStr(text, db::kFieldSeparator) == 0 && fw::InStr(text, fw::Chr(13)) == 0
+           && fw::InStr(text, fw::Chr(10)) == 0 && fw::InStr(text, fw::Chr(9)) == 0;
 }
 
 // What the dialog says, in each edition: English where the dialog is.

@@ -6,6 +6,21 @@
 
 #include <QRect>
 
+namespace {
+
+// What a reader hears beside a row's figures, in each edition: the group a
+// team is drawn beside (its letter in the strip right of the names), and a
+// cell without a figure (no points over all matches), in the word Orca says
+// for a blank cell it reads alone, so that it is the same word either way.
+struct Texts {
+    const char* team;
+    const char* blank;
+};
+const Texts kItalian = {.team = "{team}, gruppo {group}", .blank = "vuota"};
+const Texts kEnglish = {.team = "{team}, group {group}", .blank = "blank"};
+
+} // namespace
+
 void Window1::MenuTipoStat_Open()
 {
     if (!InEnglish())
@@ -174,6 +189,18 @@ void Window1::SetUpStatisticsTable()
     fw::LabelTable* table = addView<fw::LabelTable>("TabellaStatistiche", Canvas5()->page());
     table->setBounds(area.left(), area.top(), area.width(), area.height());
     table->setCells(std::move(columns), std::move(teams), headings, meaning, StaticText56());
+    // The group letters stand four rows each in the order of the groups, as
+    // App::DisegnaTabellaSquadreStat writes the teams.
+    const Texts& texts = InEnglish() ? kEnglish : kItalian;
+    table->setRowHeadingNames([this, &texts](int row) {
+        const QString team = TestoSquadraStat(row)->text().trimmed();
+        if (team.isEmpty())
+            return QString();
+        QString name = QString::fromUtf8(texts.team);
+        name.replace("{group}", QChar('A' + row / 4)).replace("{team}", team);
+        return name;
+    });
+    table->setBlankName(QString::fromUtf8(texts.blank));
     // Like the type popup, it waits for the first visit, which brings the teams.
     table->setEnabled(false);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs clang-tidy 14 (.clang-tidy: bugprone-*, performance-*) over the
-# program's own sources, as they are compiled in a build folder (default
-# build-test, which tools/test.sh configures); any finding fails.
+# Runs clang-tidy 14 over the program's own sources, as they are compiled in
+# a build folder (default build-test, which tools/test.sh configures), with
+# the checks .clang-tidy enables (bugprone-* but easily-swappable-parameters,
+# performance-*, readability-inconsistent-declaration-parameter-name) as
+# errors: any finding fails.
 #   bash tools/check_tidy.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

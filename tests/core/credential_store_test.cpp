@@ -18,12 +18,14 @@
 #include "online/online_fetch.h"
 #include "support/filesystem.h"
 #include "support/folder_spy.h"
+#include "support/helper_process.h"
 #include "support/http_test_server.h"
 #include "support/message_boxes.h"
 #include "support/private_keyring.h"
 #include "support/started_app.h"
 #include "support/wait.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,12 +33,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <sys/stat.h>
@@ -230,6 +234,37 @@ protected:
 private:
     pid_t daemon_ = 0;
 };
+
+// The program's run in a process of its own, as the helper of the test
+// below: started on the folder given (the first argument) while the store
+// is silent, a password saved for a proxy, then Ctrl+Q. Writes "quit" once
+// the command has run and "ended" once the run's event loop has returned;
+// then it ends as the program does, its main returning.
+int QuitRightAfterASave(const QStringList& arguments)
+{
+    fw::SetApplicationFolder(arguments.value(0));
+    fw::SetEditionLanguage("EN");
+    fw::SetPictureResolver(NamedPicture);
+    auto app = std::make_unique<App>();
+    app->open();
+    BindMenuCommands(*app);
+    fw::Windows::get<Dialog1>()->Inizializzazione();
+    Window1* main = fw::Windows::find<Window1>();
+    if (!main)
+        return 1;
+    app->ProxyPassword = "pw";
+    app->DatiModificati = true;
+    app->ComandoSalva();
+    if (app->DatiModificati || app->ProxyPasswordStatus().write() == core::ProxyPasswordState::Write::Idle)
+        return 1;
+    main->_FileQuit_Action();
+    std::cout << "quit" << std::endl;
+    const int code = app->run();
+    std::cout << "ended" << std::endl;
+    return code;
+}
+
+const bool kQuitterRegistered = testsupport::RegisterHelper("quit-right-after-a-save", QuitRightAfterASave);
 
 } // namespace
 
@@ -1237,6 +1272,11 @@ TEST_F(PrivateKeyringSilent, QuittingBeforeTheStoreTakesAPasswordKeptNowhereElse
         silenceTheStore();
         testsupport::WithoutRootFileAccess([&] {
             Window1& main = start(c.language);
+            // The folder takes no new file: start-up says once that the
+            // lock cannot stand beside the file.
+            ASSERT_EQ(fw::ShownMessages().size(), 1);
+            EXPECT_TRUE(fw::ShownMessages()[0].contains(file + ".lock")) << qPrintable(fw::ShownMessages()[0]);
+            fw::RecordShownMessages(true);
             saveProxy("proxy.example:3128", "me", "pw");
             EXPECT_TRUE(fw::ShownMessages().isEmpty());
             main._FileQuit_Action();
@@ -1252,4 +1292,36 @@ TEST_F(PrivateKeyringSilent, QuittingBeforeTheStoreTakesAPasswordKeptNowhereElse
         letTheStoreGoOn();
         kept("drained");
     }
+}
+
+// Quitting right after a save, the store silent: the program waits for it
+// briefly, then ends as a process, nothing at its end waiting for the store
+// (a call on the bus would hold it 25 s, a wait for the write a minute).
+// The bound, from the quit command to the process's end, is far above the
+// wait itself and far below either.
+TEST_F(PrivateKeyringSilent, QuittingRightAfterASaveEndsTheProcessWithTheStoreSilent)
+{
+    writeDatabase({{3, "1<->0<->proxy.example:3128<->me<->"}});
+    silenceTheStore();
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  testsupport::HelperArguments("quit-right-after-a-save", {folder.path()}));
+    QByteArray output;
+    const QDeadlineTimer started(60000);
+    while (!output.contains("quit\n") && program.waitForReadyRead(int(started.remainingTime())))
+        output += program.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("quit\n")) << output.toStdString();
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    ASSERT_TRUE(program.waitForFinished(kStoreAnswerMs));
+    const qint64 ended = sinceQuit.elapsed();
+    output += program.readAllStandardOutput();
+    EXPECT_EQ(output, "quit\nended\n");
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_LT(ended, 12000);
+    // The owner-only file keeps the password for the next start.
+    EXPECT_EQ(settingsRowOnDisk(folder.filePath("Brisko 2008 DB (EN).tdb")),
+              "1<->0<->proxy.example:3128<->me<->" + fw::Base64("pw"));
 }

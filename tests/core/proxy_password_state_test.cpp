@@ -7,6 +7,7 @@
 #include "core/proxy_password_state.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
+#include "support/filesystem.h"
 #include "support/message_boxes.h"
 #include "support/private_keyring.h"
 #include "support/wait.h"
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -43,6 +45,9 @@ const QString kNoneSet = "The proxy asks for a password for the proxy user \"me\
                          "Proxy... (File menu).";
 const QString kEntryGone = "The proxy password of the proxy user \"me\" is no longer in the credential store, where "
                            "it was kept: if your proxy needs one, enter it again with Set Proxy... (File menu).";
+const QString kNotKept = "The proxy password was not kept: the results database (Brisko 2008 DB (EN).tdb) can be read "
+                         "by other users, so it is not written there, and no credential store took it. It is used "
+                         "until the program ends; after that, enter it again with Set Proxy... (File menu).";
 
 // The owner's side: the settings, what the file was asked to shed, and the
 // end of the run.
@@ -144,6 +149,18 @@ TEST_F(PasswordStateTest, WhereNoStoreAnswersEachRequestAsksAgainAndOnlyARefusal
     }
 }
 
+// A password a save left out of a file others may read, refused at once
+// (no store on the bus): it is kept nowhere, and the save says so.
+TEST_F(PasswordStateTest, APasswordNoStoreTookIsToldKeptNowhere)
+{
+    password = "pw";
+    make().save();
+    state->leftOutOfFile();
+    ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }));
+    EXPECT_EQ(fw::ShownMessages(), QStringList{kNotKept});
+    EXPECT_FALSE(state->inStore());
+}
+
 // ---------------------------------------------------------------------------
 // A real store.
 
@@ -171,6 +188,8 @@ protected:
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             .filePath("proxy password entries");
     }
+    // The keys the entries list notes.
+    static QList<QByteArray> entriesNoted() { return testsupport::ReadBytes(entriesPath()).split('\n'); }
     QString key() const { return core::ProxyPasswordKey(server, user); }
     std::set<QString> used_;
 };
@@ -221,33 +240,91 @@ TEST_F(PrivateKeyringPasswordState, ARequestWaitsForTheLookupAndGoesWithWhatItFo
 
 // The store answered that an entry the program kept is gone, and the user
 // reads that message longer than a request would wait for the store: the
-// store answered all the same. A request goes at once, and the proxy's
+// store answered all the same, and the lookup has ended before the message
+// opens. A request goes at once, whether it is made after the message, while
+// it is open, or was waiting for the lookup when it opened; the proxy's
 // refusal is told as no password set, never as a store that was silent.
+// A request waiting before the answer waits its patience from then on: a
+// store that answers later than that (a busy machine) has rightly been told
+// silent, and the case is tried again with more patience.
 TEST_F(PrivateKeyringPasswordState, AnAnswerThatCameIsNeverSilence)
 {
-    fw::SetPeriod(core::kLookupPatienceName, 50);
-    // An entry kept, then removed in a keyring manager.
-    password = "pw";
-    make().save();
-    ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
-    ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
-    password.clear();
+    enum class Request { AfterReading, WhileOpen, WaitingBefore };
+    struct Case {
+        const char* name;
+        Request made;
+    };
+    const Case cases[] = {
+        {"a request after the message was read", Request::AfterReading},
+        {"a request made while the message is open", Request::WhileOpen},
+        {"a request waiting for the lookup when the message opens", Request::WaitingBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int patience = 50;; patience *= 4) {
+            SCOPED_TRACE(patience);
+            fw::SetPeriod(core::kLookupPatienceName, patience);
+            fw::RecordShownMessages(true);
+            // An entry kept, then removed in a keyring manager.
+            password = "pw";
+            make().save();
+            ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
+            ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
+            password.clear();
 
-    testsupport::SlowReader reader(4 * 50);
+            std::vector<QString> sent;
+            QElapsedTimer sinceRequest;
+            qint64 answeredAfter = 0;
+            std::function<void()> whileOpen;
+            if (c.made == Request::WhileOpen)
+                whileOpen = [&] { request(&sent); };
+            else if (c.made == Request::WaitingBefore)
+                whileOpen = [&] { answeredAfter = sinceRequest.elapsed(); };
+            testsupport::SlowReader reader(4 * patience, whileOpen);
+            make().lookUp(false);
+            if (c.made == Request::WaitingBefore) {
+                ASSERT_TRUE(state->holdsRequests());
+                sinceRequest.start();
+                request(&sent);
+            }
+            ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+            ASSERT_TRUE(waitUntil([&] { return reader.read >= 1 && !QApplication::activeModalWidget(); }));
+            if (c.made == Request::WaitingBefore && answeredAfter >= patience / 2 && patience < 3200)
+                continue;
+            EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
+            EXPECT_EQ(state->lookup(), Lookup::Answered);
+            EXPECT_EQ(state->kept(), QString());
+
+            EXPECT_FALSE(state->holdsRequests());
+            if (c.made == Request::AfterReading)
+                request(&sent);
+            EXPECT_EQ(reader.actedWhileOpen, c.made != Request::AfterReading);
+            EXPECT_EQ(sent, std::vector<QString>{""});
+            const int read = reader.read;
+            state->proxyAskedForPassword();
+            ASSERT_TRUE(waitUntil([&] { return reader.read == read + 1; }));
+            EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
+            break;
+        }
+    }
+}
+
+// An entry the store keeps was kept by a copy of the program, perhaps by a
+// write whose answer never came (the store took it late): it is noted once
+// found, so that the next start that misses it says it is gone.
+TEST_F(PrivateKeyringPasswordState, AnEntryFoundIsNotedSoThatItsLossIsTold)
+{
+    ASSERT_TRUE(testsupport::StoreKeep(key(), "pw"));
     make().lookUp(false);
     ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
-    ASSERT_TRUE(waitUntil([&] { return reader.read == 1; }));
-    EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
-    EXPECT_EQ(state->lookup(), Lookup::Answered);
-    EXPECT_EQ(state->kept(), QString());
+    EXPECT_EQ(password, "pw");
+    EXPECT_TRUE(entriesNoted().contains(key().toUtf8()));
 
-    EXPECT_FALSE(state->holdsRequests());
-    std::vector<QString> sent;
-    request(&sent);
-    EXPECT_EQ(sent, std::vector<QString>{""});
-    state->proxyAskedForPassword();
-    ASSERT_TRUE(waitUntil([&] { return reader.read == 2; }));
-    EXPECT_EQ(fw::ShownMessages(), (QStringList{kEntryGone, kNoneSet}));
+    ASSERT_TRUE(testsupport::StoreKeep(key(), "")); // removed in a keyring manager
+    password.clear();
+    make().lookUp(false);
+    ASSERT_TRUE(waitUntil([&] { return !state->awaited(); }, kStoreAnswerMs));
+    EXPECT_EQ(fw::ShownMessages(), QStringList{kEntryGone});
 }
 
 // A lookup the store did not answer within its limit is no reason never to
@@ -323,6 +400,63 @@ TEST_F(PrivateKeyringPasswordStateFrozen, ASaveWhileAWriteIsUnderWayFollowsIt)
     EXPECT_EQ(fw::ShownMessages(), QStringList());
 }
 
+// A write the store does not answer (frozen past the bus's own limit for a
+// call, or past the store's answer limit) is not refused: a frozen keyring
+// that runs again carries it out, though its answer is lost. The save says
+// what is known, that the store has not taken the password yet; once a read
+// shows the entry, it counts as written: the entries list notes its key and
+// the file sheds the password.
+TEST_F(PrivateKeyringPasswordStateFrozen, AWriteTheStoreTakesLateCountsOnceAReadShowsIt)
+{
+    struct Case {
+        const char* name;
+        const char* language;
+        int answerLimitMs; // the bus gives up on a call after 25 s
+        const char* told;
+    };
+    const Case cases[] = {
+        {"past the bus's limit", "EN", kStoreAnswerMs,
+         "The proxy password may not be kept: the results database (Brisko 2008 DB (EN).tdb) can be read by other "
+         "users, so it is not written there, and the credential store has not taken it yet. It is used until the "
+         "program ends; if Set Proxy... (File menu) shows no password at the next start, enter it again."},
+        {"past the answer limit", "IT", 300,
+         "La password del proxy potrebbe non essere conservata: il database dei risultati (Brisko 2008 DB (EN).tdb) "
+         "è leggibile da altri utenti, quindi non vi viene scritta, e l'archivio delle credenziali non l'ha ancora "
+         "presa. Resta in uso fino alla chiusura del programma; se al prossimo avvio Impostazioni Proxy... (menu "
+         "File) non mostra alcuna password, inseriscila di nuovo."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::RecordShownMessages(true);
+        QFile::remove(entriesPath());
+        sheds.clear();
+        language = c.language;
+        fw::SetPeriod(core::kAnswerLimitName, c.answerLimitMs);
+        // The store reached before it freezes: the write is then one call,
+        // which the store takes and carries out once it runs again.
+        ASSERT_EQ(testsupport::StoreKept(key()), QString());
+
+        ASSERT_TRUE(daemon.stop());
+        password = "pw";
+        make().save();
+        state->leftOutOfFile();
+        ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }, kStoreAnswerMs));
+        EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_FALSE(state->inStore());
+        EXPECT_FALSE(entriesNoted().contains(key().toUtf8()));
+        EXPECT_TRUE(sheds.empty());
+
+        daemon.letGoOn();
+        ASSERT_TRUE(waitUntil([&] { return state->inStore(); }, kStoreAnswerMs));
+        EXPECT_TRUE(entriesNoted().contains(key().toUtf8()));
+        EXPECT_EQ(sheds, (std::vector<std::pair<QString, QString>>{{key(), "pw"}}));
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+        EXPECT_EQ(testsupport::StoreKept(key()), QString("pw"));
+        state.reset();
+        ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
+    }
+}
+
 // Quitting while the store has not yet taken a password waits briefly. A
 // password saved out of a file others may read is kept nowhere else: the
 // user is told before the run ends. One the owner-only file holds is
@@ -375,6 +509,28 @@ TEST_F(PrivateKeyringPasswordStateFrozen, QuittingBeforeTheStoreTookAPasswordKep
         EXPECT_EQ(fw::ShownMessages().size(), c.told ? 1 : 0);
         ASSERT_TRUE(testsupport::StoreKeep(key(), ""));
     }
+}
+
+// A password whose save already said that the store has not taken it yet
+// is not told again when the user quits before the store takes it.
+TEST_F(PrivateKeyringPasswordStateFrozen, QuittingSaysNothingMoreOfAPasswordItsSaveTold)
+{
+    fw::SetPeriod(core::kAnswerLimitName, 300);
+    fw::SetPeriod(core::kQuitPatienceName, 100);
+    ASSERT_TRUE(daemon.stop());
+    password = "pw";
+    make().save();
+    state->leftOutOfFile();
+    ASSERT_TRUE(waitUntil([&] { return state->write() == Write::Idle; }, kStoreAnswerMs));
+    ASSERT_EQ(fw::ShownMessages().size(), 1);
+
+    // Saved again, the store still silent, then quit.
+    state->save();
+    state->leftOutOfFile();
+    EXPECT_EQ(state->write(), Write::UnderWay);
+    state->quit();
+    ASSERT_TRUE(waitUntil([&] { return quits == 1; }, kStoreAnswerMs));
+    EXPECT_EQ(fw::ShownMessages().size(), 1);
 }
 
 } // namespace

@@ -581,7 +581,9 @@ TEST_F(ResultsFile, AnotherEditionsFileIsReadAndSavedInItsOwnWords)
 
 // Lines past row 165 are not read. The user is told once, with the first
 // of them quoted (an empty line too: it is one no file the program writes
-// has), the file is marked changed, and the save, here through the quit
+// has) and a word on the final, which a line added higher up moves (the
+// only lines that can be added above without misplacing a caption are the
+// final's), the file is marked changed, and the save, here through the quit
 // prompt, writes its 165 rows alone.
 TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
 {
@@ -593,7 +595,9 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
         QString told; // %1 the folder
     };
     const QString english = "The results database (Brisko 2008 DB (EN).tdb) in the folder %1 has lines past its last "
-                            "row (line 165), which are not read, starting with %2: saving leaves them out.";
+                            "row (line 165), which are not read, starting with %2: saving leaves them out. If a line "
+                            "was added higher up, every row below it has moved down by one and the final's score is "
+                            "not where it belongs: check the final (2° Stage - Table) before saving.";
     const Case cases[] = {
         {"one line more", "EN", [](QStringList l) { return l << "one more"; }, "\n", english.arg("%1", "\"one more\"")},
         {"a line inserted after row 163", "EN",
@@ -616,7 +620,9 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
          },
          "\r\n",
          "Il database dei risultati (Brisko 2008 DB (ITA).tdb) nella cartella %1 ha righe oltre l'ultima (la riga "
-         "165), che non vengono lette, a partire da \"riga 166\": registrando, vengono tralasciate."},
+         "165), che non vengono lette, a partire da \"riga 166\": registrando, vengono tralasciate. Se è stata "
+         "aggiunta una riga più in alto, tutte quelle che la seguono sono scese di una e il risultato della finale "
+         "non è al suo posto: prima di registrare, controlla la finale (2° Turno - Tabellone)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -652,20 +658,45 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
 // ---------------------------------------------------------------------------
 // Two windows on one file, and a hand edit.
 
+// Where the tests run as root, makes this process user nobody for good: an
+// ordinary user, who may not look into another user's process, nor into a
+// process of its own that hides its program. Elsewhere it is one already.
+// False when it could not.
+bool BecomeAnOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0
+           && ::setresuid(65534, 65534, 65534) == 0;
+}
+
 // The second process of the tests below: the program started on the folder
 // given (the first argument), as the splash starts it. Says so, and holds the
-// file until its input closes, or dies at once when told to crash.
+// file until its input closes, or dies at once when told to crash. Told to
+// start as an ordinary user, it does, and prints what start-up told first,
+// "told: " and a message a line, and "refused" where it opened no window.
 int HoldTheResultsFile(const QStringList& arguments)
 {
+    if (arguments.contains("as-an-ordinary-user")) {
+        if (!BecomeAnOrdinaryUser())
+            return 3;
+        // LeakSanitizer looks into the process's own threads as it ends.
+        ::prctl(PR_SET_DUMPABLE, 1);
+    }
     fw::SetApplicationFolder(arguments.value(0));
     fw::SetEditionLanguage("EN");
     fw::SetPictureResolver(NamedPicture);
+    fw::RecordShownMessages(true);
     auto app = std::make_unique<App>();
     app->open();
     BindMenuCommands(*app);
     fw::Windows::get<Dialog1>()->Inizializzazione();
-    if (!fw::Windows::find<Window1>())
+    for (const QString& message : fw::ShownMessages())
+        std::cout << "told: " << message.toStdString() << std::endl;
+    if (!fw::Windows::find<Window1>()) {
+        std::cout << "refused" << std::endl;
         return 1;
+    }
     std::cout << "started" << std::endl;
     if (arguments.contains("crash"))
         ::raise(SIGKILL);
@@ -681,11 +712,17 @@ const bool kHolderRegistered = testsupport::RegisterHelper("hold-results-file", 
 class SecondProcess {
 public:
     explicit SecondProcess(const QString& folder, bool crash = false)
+        : SecondProcess(folder, crash ? QStringList{"crash"} : QStringList{})
+    {
+    }
+    // Started with the helper's options, in an environment of its own.
+    SecondProcess(const QString& folder, const QStringList& options,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationFilePath(),
-                       testsupport::HelperArguments("hold-results-file",
-                                                    crash ? QStringList{folder, "crash"} : QStringList{folder}));
+                       testsupport::HelperArguments("hold-results-file", QStringList{folder} + options));
     }
     ~SecondProcess()
     {
@@ -711,6 +748,12 @@ public:
     }
     bool finished() { return process_.waitForFinished(30000); }
     qint64 pid() const { return process_.processId(); }
+    // What it has printed, once started or ended: its lines.
+    QList<QByteArray> lines()
+    {
+        output_ += process_.readAllStandardOutput();
+        return output_.split('\n');
+    }
 
 private:
     QProcess process_;
@@ -790,11 +833,56 @@ bool MakeAMinuteOld(const QString& path)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The message of a start whose lock went to the runtime folder, in the
+// edition's words: the results file as the start names it, why the lock is
+// not in its place, and, where something stands there, what removing
+// brings the lock back.
+QString NotLockedMessageIn(const QString& language, const QString& file, const QString& why,
+                           const QString& removable = {})
+{
+    const QFileInfo named(file);
+    if (language == "IT")
+        return "Il database dei risultati (" + named.fileName() + ") nella cartella " + named.absolutePath()
+               + " non è bloccato contro altri utenti o altri computer: " + why
+               + ". Un altro utente o un altro computer può aprire il file insieme a questa finestra, e l'una "
+                 "sovrascriverebbe le modifiche dell'altra."
+               + (removable.isEmpty() ? QString()
+                                      : " Rimosso " + removable + ", il prossimo avvio blocca di nuovo il file.");
+    return "The results database (" + named.fileName() + ") in the folder " + named.absolutePath()
+           + " is not locked against other users or other computers: " + why
+           + ". Another user or another computer may open the file at the same time as this window, and each would "
+             "overwrite the other's changes."
+           + (removable.isEmpty() ? QString()
+                                  : " Once " + removable + " is removed, the next start locks the file again.");
+}
+
+// The same, where something else stands at the lock's path, named.
+QString NotLockedMessage(const QString& folder, const QString& lockPath, const QString& standing)
+{
+    return NotLockedMessageIn("EN", QDir(folder).filePath("Brisko 2008 DB (EN).tdb"),
+                              "where its lock file belongs, " + lockPath + ", there is " + standing
+                                  + ", which Brisko 2008 leaves as it is",
+                              lockPath);
+}
+
+// The same, where the lock file could not be made: its folder takes no new
+// file from this user.
+QString NotMadeMessage(const QString& language, const QString& file, const QString& lockPath)
+{
+    const QString lockFolder = QFileInfo(lockPath).absolutePath();
+    const QString reason = qt_error_string(EACCES);
+    return NotLockedMessageIn(language, file,
+                              language == "IT" ? "non è stato possibile creare il suo file di blocco, " + lockPath
+                                                     + ", nella cartella " + lockFolder + " (" + reason + ")"
+                                               : "its lock file, " + lockPath + ", could not be made in the folder "
+                                                     + lockFolder + " (" + reason + ")");
+}
+
 // What stands at the lock's path without naming an owner (a run that ended
 // between creating its lock and writing it, a garbled file, a folder) is
 // taken over once it is older than a run takes to fill its lock; what
-// cannot be removed leaves the lock to the runtime folder. Either way the
-// file stays one window's.
+// cannot be removed leaves the lock to the runtime folder, and the start
+// says so. Either way the file stays one window's.
 TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
 {
     struct Case {
@@ -819,7 +907,9 @@ TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
         ASSERT_TRUE(MakeAMinuteOld(lockPath));
         fw::RecordShownMessages(true);
         Window1& window = restart();
-        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(fw::ShownMessages(),
+                  c.removable ? QStringList()
+                              : QStringList{NotLockedMessage(folder.path(), lockPath, "a folder that is not empty")});
         EXPECT_EQ(window.Risultato(0)->text(), "3");
         EXPECT_EQ(QFileInfo(lockPath).isFile(), c.removable);
         const QString runtimeLock = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
@@ -828,6 +918,7 @@ TEST_F(ResultsFile, ALockNamingNoOwnerIsTakenOverOnceAFewSecondsOld)
 
         // The file is held: another start on it is refused, and told which
         // lock holds it.
+        fw::RecordShownMessages(true);
         fw::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         {
@@ -1042,13 +1133,12 @@ TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAnotherProgramIsTakenOver)
     }
 }
 
-// The helper process of the test below: takes the lock of the results
-// file in a folder (the first argument) as user nobody, who may not look
-// into the program of a process of root's, and prints "taken" or
-// "refused", then each message shown.
-int TakeTheLockAsNobody(const QStringList& arguments)
+// The helper process of the tests below: takes the lock of the results
+// file in a folder (the first argument) as an ordinary user, and prints
+// "taken" or "refused", then each message shown.
+int TakeTheLockAsAnOrdinaryUser(const QStringList& arguments)
 {
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+    if (!BecomeAnOrdinaryUser())
         return 3;
     // LeakSanitizer looks into the process's own threads as it ends.
     ::prctl(PR_SET_DUMPABLE, 1);
@@ -1067,7 +1157,39 @@ int TakeTheLockAsNobody(const QStringList& arguments)
     return 0;
 }
 
-const bool kNobodyRegistered = testsupport::RegisterHelper("take-the-lock-as-nobody", TakeTheLockAsNobody);
+const bool kTakerRegistered =
+    testsupport::RegisterHelper("take-the-lock-as-an-ordinary-user", TakeTheLockAsAnOrdinaryUser);
+
+// What that helper prints for the folder, a line each; empty when it failed.
+QList<QByteArray> TakeTheLockAsAnOrdinaryUser(const QString& folder)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 testsupport::HelperArguments("take-the-lock-as-an-ordinary-user", {folder}));
+    if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return {};
+    return helper.readAllStandardOutput().split('\n');
+}
+
+// Whether that helper took the lock (and let it go as it ended) or was
+// refused it, told that the window of the lock's process holds the file,
+// the lock left as it stood.
+void ExpectTakenOrRefused(const QList<QByteArray>& lines, bool taken, const QString& lockPath, const QByteArray& lock)
+{
+    ASSERT_FALSE(lines.isEmpty());
+    if (taken) {
+        EXPECT_EQ(lines.value(0), "taken");
+        EXPECT_EQ(lines.value(1), "");
+        EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
+        return;
+    }
+    EXPECT_EQ(lines.value(0), "refused");
+    EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process "
+                                        + lock.left(lock.indexOf('\n')) + ")"))
+        << lines.value(1).toStdString();
+    EXPECT_EQ(ReadBytes(lockPath), lock);
+}
 
 // Another user's process hides its program; what every user may see of it
 // is its short name and its user. It is another program only when both
@@ -1107,25 +1229,80 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
         ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), c.lockUser, c.lockUser), 0);
-        QProcess helper;
-        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        helper.start(QCoreApplication::applicationFilePath(),
-                     testsupport::HelperArguments("take-the-lock-as-nobody", {shared.path()}));
-        ASSERT_TRUE(helper.waitForFinished(60000));
-        ASSERT_EQ(helper.exitCode(), 0);
-        const QList<QByteArray> lines = helper.readAllStandardOutput().split('\n');
-        if (c.taken) {
-            EXPECT_EQ(lines.value(0), "taken");
-            EXPECT_EQ(lines.value(1), "");
-            EXPECT_FALSE(QFileInfo::exists(lockPath)); // its own, let go as it ended
-            continue;
-        }
-        EXPECT_EQ(lines.value(0), "refused");
-        EXPECT_TRUE(lines.value(1).contains("is open in another window of Brisko 2008 (process "
-                                            + (c.lock.left(c.lock.indexOf('\n'))) + ")"))
-            << lines.value(1).toStdString();
-        EXPECT_EQ(ReadBytes(lockPath), c.lock);
+        ExpectTakenOrRefused(TakeTheLockAsAnOrdinaryUser(shared.path()), c.taken, lockPath, c.lock);
     }
+}
+
+// The helper process of the test below: as an ordinary user, a process
+// that hides its program from its own user too, as ssh-agent does (it
+// clears its dumpable flag). Says "ready" once it does, and runs until its
+// input closes.
+int HideTheProgram(const QStringList& /*arguments*/)
+{
+    if (!BecomeAnOrdinaryUser() || ::prctl(PR_SET_DUMPABLE, 0) != 0)
+        return 3;
+    std::cout << "ready" << std::endl;
+    char byte;
+    while (::read(0, &byte, 1) > 0) {}
+    // LeakSanitizer looks into the process's own threads as it ends.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    return 0;
+}
+
+const bool kHiderRegistered = testsupport::RegisterHelper("hide-the-program", HideTheProgram);
+
+// After a crash, the lock's process number may come to a process of the
+// user's own that hides its program even from the user. Its short name is
+// what there is to judge it by: another name is another program, and the
+// lock is taken over; the name of the program the lock names still holds
+// the file. Judged as an ordinary user: root sees every program.
+TEST_F(ResultsFile, ALockWhoseProcessNumberNowRunsAProgramHiddenFromItsOwnUser)
+{
+    QProcess hider;
+    hider.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hider.start(QCoreApplication::applicationFilePath(), testsupport::HelperArguments("hide-the-program"));
+    QByteArray said;
+    const QDeadlineTimer deadline(60000);
+    while (!said.contains("ready\n") && hider.waitForReadyRead(int(deadline.remainingTime())))
+        said += hider.readAllStandardOutput();
+    ASSERT_EQ(said, "ready\n");
+    const QByteArray pid = QByteArray::number(hider.processId());
+    // A process that is not dumpable has the files of its folder in /proc
+    // owned by root; the folder stays its user's.
+    struct stat process {};
+    struct stat status {};
+    ASSERT_EQ(::stat(QByteArray("/proc/" + pid).constData(), &process), 0);
+    ASSERT_EQ(::stat(QByteArray("/proc/" + pid + "/status").constData(), &status), 0);
+    ASSERT_NE(process.st_uid, 0U);
+    ASSERT_EQ(status.st_uid, 0U);
+    // Its short name is this program's: the test program's file name.
+    const QByteArray ours = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    ASSERT_EQ(ReadBytes(QString::fromLatin1("/proc/" + pid + "/comm")), ours.left(15) + "\n");
+
+    // The lock and its folder are the hider's user's, as after a crash.
+    QTemporaryDir shared;
+    ASSERT_TRUE(shared.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(shared.path()).constData(), process.st_uid, process.st_gid), 0);
+    const QString lockPath = shared.filePath("Brisko 2008 DB (EN).tdb.lock");
+    struct Case {
+        const char* what;
+        QByteArray program;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"another program's name", "brisko2008", true},
+        {"the name of the program the lock names", ours, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray lock = LockNaming(pid, c.program);
+        ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+        ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), process.st_uid, process.st_gid), 0);
+        ExpectTakenOrRefused(TakeTheLockAsAnOrdinaryUser(shared.path()), c.taken, lockPath, lock);
+    }
+    hider.closeWriteChannel();
+    EXPECT_TRUE(hider.waitForFinished(30000));
+    EXPECT_EQ(hider.exitCode(), 0);
 }
 
 // A lock of another computer (a shared or synchronised folder) may be live:
@@ -1249,18 +1426,6 @@ QString Standing(const QString& path)
     return QString::number(info.st_mode & S_IFMT, 8);
 }
 
-// The message of a start whose lock went to the runtime folder because
-// something else stands at the lock's path, named.
-QString NotLockedMessage(const QString& folder, const QString& lockPath, const QString& standing)
-{
-    return "The results database (Brisko 2008 DB (EN).tdb) in the folder " + folder
-           + " is not locked against other users or other computers: where its lock file belongs, " + lockPath
-           + ", there is " + standing
-           + ", which Brisko 2008 leaves as it is. Another user or another computer may open the file at the same "
-             "time as this window, and each would overwrite the other's changes. Once "
-           + lockPath + " is removed, the next start locks the file again.";
-}
-
 // Whatever stands at the lock's path, the start goes on at once: what is
 // no lock of ours (a pipe, a socket, a device, a symbolic link, whatever it
 // points at) is neither opened, nor waited on, nor removed, and the lock
@@ -1357,6 +1522,143 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
                     "aprire il file insieme a questa finestra, e l'una sovrascriverebbe le modifiche dell'altra. "
                     "Rimosso "
                   + italianLock + ", il prossimo avvio blocca di nuovo il file.");
+}
+
+// The lock guards the file, not the name it is reached by: it stands beside
+// the file a symbolic link points to. A link and the file itself, or two
+// links (a relative one, a link to a link), hold the file in one window at
+// a time, as two starts on one name do. A lock a crashed run left there is
+// taken over; a link to a file not made yet is locked where a save would
+// make it.
+TEST_F(ResultsFile, ALinkedFileIsLockedBesideTheFileItPointsTo)
+{
+    QTemporaryDir shared;
+    QTemporaryDir second;
+    QTemporaryDir third;
+    ASSERT_TRUE(shared.isValid() && second.isValid() && third.isValid());
+    const QString name = "Brisko 2008 DB (EN).tdb";
+    const QString real = shared.filePath(name);
+    ASSERT_TRUE(testsupport::WriteBytes(real, builtInBytes({{8, "3"}})));
+    ASSERT_TRUE(QFile::link(real, path()));
+    ASSERT_TRUE(QFile::link(QDir(second.path()).relativeFilePath(real), second.filePath(name)));
+    ASSERT_TRUE(QFile::link(path(), third.filePath(name)));
+    const QString lock = real + ".lock";
+    struct Case {
+        const char* what;
+        QString holder;  // the folder the first start is on
+        QString starter; // the second's
+    };
+    const Case cases[] = {
+        {"a link, then the file itself", folder.path(), shared.path()},
+        {"the file itself, then a link", shared.path(), folder.path()},
+        {"a link, then a relative link", folder.path(), second.path()},
+        {"a link to the link, then the relative link", third.path(), second.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SecondProcess holder(c.holder);
+        ASSERT_TRUE(holder.started());
+        EXPECT_TRUE(QFileInfo(lock).isFile());
+        for (const QString& linked : {path(), second.filePath(name), third.filePath(name)})
+            EXPECT_FALSE(QFileInfo::exists(linked + ".lock")) << qPrintable(linked);
+        fw::SetApplicationFolder(c.starter);
+        fw::RecordShownMessages(true);
+        EXPECT_EQ(startUp(), nullptr);
+        EXPECT_TRUE(app->quitRequested());
+        EXPECT_EQ(fw::ShownMessages(), QStringList{"The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                                   + c.starter + " is open in another window of Brisko 2008 (process "
+                                                   + QString::number(holder.pid()) + "), which holds the lock file "
+                                                   + lock + ". This window closes and leaves the file untouched."});
+        EXPECT_TRUE(holder.letGo());
+        EXPECT_FALSE(QFileInfo::exists(lock));
+        app.reset();
+    }
+
+    // A crashed run's lock beside the file.
+    ASSERT_TRUE(testsupport::WriteBytes(lock, LockOf("4294967297", QSysInfo::machineUniqueId())));
+    fw::SetApplicationFolder(second.path());
+    fw::RecordShownMessages(true);
+    {
+        Window1& window = start();
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_EQ(window.Risultato(0)->text(), "3");
+        qint64 pid = 0;
+        ASSERT_TRUE(QLockFile(lock).getLockInfo(&pid, nullptr, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    }
+    fw::Windows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.reset();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+
+    // A link to a file not made yet.
+    const QString later = shared.filePath("later.tdb");
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(later, path()));
+    SecondProcess holder(folder.path());
+    ASSERT_TRUE(holder.started());
+    EXPECT_TRUE(QFileInfo(later + ".lock").isFile());
+    EXPECT_FALSE(QFileInfo::exists(path() + ".lock"));
+    EXPECT_TRUE(holder.letGo());
+}
+
+// Where the folder of the file a link points to takes no new file, the lock
+// goes to the runtime folder under a name made from the file's real path:
+// this user's starts through two links, or through a link and the file
+// itself, still meet there, and a start that takes it says once that other
+// users are not kept off. Run as an ordinary user (nobody, where the tests
+// run as root), in a home and a runtime folder of that user's.
+TEST_F(ResultsFile, ALinkedFileWhoseFolderTakesNoNewFileIsLockedInTheRuntimeFolderByItsRealPath)
+{
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    QTemporaryDir home;
+    QTemporaryDir shared;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(home.isValid() && shared.isValid() && first.isValid() && second.isValid());
+    const QString runtime = home.filePath("runtime");
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::Permissions(0x7700)));
+    for (const QString& own : {home.path(), runtime})
+        ASSERT_EQ(::chown(QFile::encodeName(own).constData(), user, group), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("BRISKO_TEST_HOME", home.path());
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+
+    const QString name = "Brisko 2008 DB (EN).tdb";
+    const QString real = shared.filePath(name);
+    ASSERT_TRUE(testsupport::WriteBytes(real, builtInBytes({{8, "3"}})));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::link(real, first.filePath(name)));
+    ASSERT_TRUE(QFile::link(QDir(second.path()).relativeFilePath(real), second.filePath(name)));
+    for (const QString& linking : {first.path(), second.path()})
+        ASSERT_TRUE(QFile::setPermissions(linking, QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x5555)));
+    const QString runtimeLock = QDir(runtime).filePath("brisko2008-" + placeDigest(shared.path()) + ".lock");
+
+    SecondProcess holder(first.path(), {"as-an-ordinary-user"}, environment);
+    ASSERT_TRUE(holder.started());
+    const QList<QByteArray> told = holder.lines();
+    EXPECT_EQ(told.value(0), "told: " + NotMadeMessage("EN", first.filePath(name), real + ".lock").toUtf8());
+    EXPECT_EQ(told.value(1), "started");
+    EXPECT_TRUE(QFileInfo(runtimeLock).isFile());
+    EXPECT_FALSE(QFileInfo::exists(real + ".lock"));
+    for (const QString& starter : {second.path(), shared.path()}) {
+        SCOPED_TRACE(qPrintable(starter));
+        SecondProcess refused(starter, {"as-an-ordinary-user"}, environment);
+        ASSERT_TRUE(refused.finished());
+        const QList<QByteArray> lines = refused.lines();
+        EXPECT_EQ(lines.value(0), "told: The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                      + starter.toUtf8() + " is open in another window of Brisko 2008 (process "
+                                      + QByteArray::number(holder.pid()) + "), which holds the lock file "
+                                      + runtimeLock.toUtf8() + ". This window closes and leaves the file untouched.");
+        EXPECT_EQ(lines.value(1), "refused");
+    }
+    EXPECT_TRUE(holder.letGo());
+    EXPECT_FALSE(QFileInfo::exists(runtimeLock));
+    QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7700));
 }
 
 // Runs code, once, where a start is about to remove a lock it has found it
@@ -1667,12 +1969,23 @@ protected:
     }
     // The rows as they stand in the file, from the first.
     QList<QByteArray> linesOf(const QString& file) const { return ReadBytes(file).split('\n'); }
+    // Starts as a user of the install, who may not add a file to its
+    // folder: the lock cannot stand beside the file, and the start says so,
+    // once. What is told later is recorded afresh.
+    Window1& startShared(const QString& language = "EN")
+    {
+        Window1& window = start(language);
+        const QString file = fw::ApplicationFile(app->NomeDB);
+        EXPECT_EQ(fw::ShownMessages(), QStringList{NotMadeMessage(language, file, file + ".lock")});
+        fw::RecordShownMessages(true);
+        return window;
+    }
     // Starts on a file holding the password "pw", clears it and saves, as a
     // user without the right to add a file to the folder.
     void startAndSaveWithoutThePassword()
     {
         testsupport::WithoutRootFileAccess([&] {
-            start();
+            startShared();
             EXPECT_EQ(app->ProxyPassword, "pw");
             app->ProxyPassword.clear();
             app->DatiModificati = true;
@@ -1691,8 +2004,7 @@ TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsSavedInPlaceWithACopyKept)
     const QByteArray before = ReadBytes(path());
     share(folder.path(), path());
     testsupport::WithoutRootFileAccess([&] {
-        Window1& window = start();
-        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        Window1& window = startShared();
         EXPECT_EQ(window.Risultato(0)->text(), "3");
         window.Risultato(1)->setText("1");
         clickGroupButton(window);
@@ -1709,7 +2021,8 @@ TEST_F(SharedInstall, AWritableFileInAReadOnlyFolderIsSavedInPlaceWithACopyKept)
 
 // A lock a run of this computer left behind, in a folder that will not let
 // it be removed, is no other computer's: the start asks nothing, holds the
-// file with the runtime folder's lock and saves in place.
+// file with the runtime folder's lock, says once that other users are not
+// kept off, and saves in place.
 TEST_F(SharedInstall, ALockOfAnEndedRunThatCannotBeRemovedLeavesTheLockToTheRuntimeFolder)
 {
     const QByteArray ourId = QSysInfo::machineUniqueId();
@@ -1730,7 +2043,14 @@ TEST_F(SharedInstall, ALockOfAnEndedRunThatCannotBeRemovedLeavesTheLockToTheRunt
         const bool runtimeFolderOfTheUser = ::geteuid() != 0;
         testsupport::WithoutRootFileAccess([&] {
             Window1& window = start();
-            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_EQ(fw::ShownMessages(),
+                      QStringList{NotLockedMessageIn("EN", path(),
+                                                     "where its lock file belongs, " + lockPath
+                                                         + ", there is the lock of a window that has ended, which "
+                                                           "could not be removed ("
+                                                         + qt_error_string(EACCES) + ")",
+                                                     lockPath)});
+            fw::RecordShownMessages(true);
             EXPECT_EQ(window.Risultato(0)->text(), "3");
             window.Risultato(1)->setText("1");
             clickGroupButton(window);
@@ -1757,6 +2077,122 @@ TEST_F(SharedInstall, ALockOfAnEndedRunThatCannotBeRemovedLeavesTheLockToTheRunt
     }
 }
 
+// Whatever keeps the lock from beside the file, the lock goes to the
+// runtime folder and the start says so once, in the edition's words,
+// naming what happened. A run that never writes the file is told nothing of
+// it. (Root playing another user has no runtime folder to lock in: it is
+// told all the same.)
+TEST_F(SharedInstall, EveryLockKeptFromBesideTheFileIsToldOnceInEachEdition)
+{
+    // The file may be written; its folder takes no new file.
+    const auto shared = [](const QString& file) {
+        return QFile::setPermissions(file, QFileDevice::Permissions(0x6666))
+               && QFile::setPermissions(QFileInfo(file).path(), QFileDevice::Permissions(0x5555));
+    };
+    const auto minuteOld = [](const QString& lockPath) { return MakeAMinuteOld(lockPath) ? lockPath : QString(); };
+    struct Case {
+        const char* what;
+        // Makes the case for the file, with another folder at hand; gives
+        // the lock's path, or nothing when it failed.
+        std::function<QString(const QString& file, const QString& other)> make;
+        // What the start says of it, in each edition: %1 the lock's path,
+        // %2 its folder, %3 the system's reason. Nothing: nothing is told.
+        const char* english;
+        const char* italian;
+        bool removable; // what stands at the lock's path is to be removed
+    };
+    const Case cases[] = {
+        {"a folder that is not empty",
+         [&](const QString& file, const QString&) {
+             const QString lockPath = file + ".lock";
+             const bool made = QDir().mkdir(lockPath) && testsupport::WriteBytes(lockPath + "/kept", "x")
+                               && QFile::setPermissions(file, QFileDevice::Permissions(0x6666))
+                               && QFile::setPermissions(QFileInfo(file).path(), QFileDevice::Permissions(0x7777));
+             return made ? minuteOld(lockPath) : QString();
+         },
+         "where its lock file belongs, %1, there is a folder that is not empty, which Brisko 2008 leaves as it is",
+         "dove va il suo file di blocco, %1, c'è una cartella non vuota, che Brisko 2008 lascia com'è", true},
+        {"the lock of a run that has ended, in a folder that takes no new file",
+         [&](const QString& file, const QString&) {
+             const QString lockPath = file + ".lock";
+             const bool made =
+                 testsupport::WriteBytes(lockPath, LockOf("4294967297", QSysInfo::machineUniqueId())) && shared(file);
+             return made ? lockPath : QString();
+         },
+         "where its lock file belongs, %1, there is the lock of a window that has ended, which could not be "
+         "removed (%3)",
+         "dove va il suo file di blocco, %1, c'è il file di blocco di una finestra ormai chiusa, che non è stato "
+         "possibile rimuovere (%3)",
+         true},
+        {"a lock naming no owner, in a folder that takes no new file",
+         [&](const QString& file, const QString&) {
+             const QString lockPath = file + ".lock";
+             return testsupport::WriteBytes(lockPath, {}) && shared(file) ? minuteOld(lockPath) : QString();
+         },
+         "where its lock file belongs, %1, there is a lock that names no window, which could not be removed (%3)",
+         "dove va il suo file di blocco, %1, c'è un file di blocco che non indica alcuna finestra, che non è stato "
+         "possibile rimuovere (%3)",
+         true},
+        {"an empty folder, in a folder that takes no new file",
+         [&](const QString& file, const QString&) {
+             const QString lockPath = file + ".lock";
+             return QDir().mkdir(lockPath) && shared(file) ? minuteOld(lockPath) : QString();
+         },
+         "where its lock file belongs, %1, there is an empty folder, which could not be removed (%3)",
+         "dove va il suo file di blocco, %1, c'è una cartella vuota, che non è stato possibile rimuovere (%3)", true},
+        {"a folder that takes no new file",
+         [&](const QString& file, const QString&) { return shared(file) ? file + ".lock" : QString(); },
+         "its lock file, %1, could not be made in the folder %2 (%3)",
+         "non è stato possibile creare il suo file di blocco, %1, nella cartella %2 (%3)", false},
+        {"a link to a file whose folder takes no new file",
+         [&](const QString& file, const QString& other) {
+             const QString target = QDir(other).filePath("results.tdb");
+             const bool made = QFile::rename(file, target) && QFile::link(target, file) && shared(target)
+                               && QFile::setPermissions(QFileInfo(file).path(), QFileDevice::Permissions(0x7777));
+             return made ? target + ".lock" : QString();
+         },
+         "its lock file, %1, could not be made in the folder %2 (%3)",
+         "non è stato possibile creare il suo file di blocco, %1, nella cartella %2 (%3)", false},
+        {"a folder that takes no new file, and a file this run may not write",
+         [&](const QString& file, const QString&) {
+             const bool made = shared(file) && QFile::setPermissions(file, QFileDevice::Permissions(0x4444));
+             return made ? file + ".lock" : QString();
+         },
+         nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        for (const QString language : {"EN", "IT"}) {
+            SCOPED_TRACE(c.what + (" " + language.toStdString()));
+            ASSERT_NO_FATAL_FAILURE(startNextCase());
+            QTemporaryDir other;
+            ASSERT_TRUE(other.isValid());
+            writeDatabase({{8, "3"}}, language);
+            const QString file =
+                folder.filePath(language == "IT" ? "Brisko 2008 DB (ITA).tdb" : "Brisko 2008 DB (EN).tdb");
+            const QString lockPath = c.make(file, other.path());
+            ASSERT_FALSE(lockPath.isEmpty());
+            const char* why = language == "IT" ? c.italian : c.english;
+            const QString reason = QString::fromUtf8(why ? why : "")
+                                       .replace("%1", lockPath)
+                                       .replace("%2", QFileInfo(lockPath).absolutePath())
+                                       .replace("%3", qt_error_string(EACCES));
+            const QStringList told =
+                why ? QStringList{NotLockedMessageIn(language, file, reason, c.removable ? lockPath : QString())}
+                    : QStringList();
+            testsupport::WithoutRootFileAccess([&] {
+                Window1& window = start(language);
+                EXPECT_EQ(fw::ShownMessages(), told);
+                EXPECT_EQ(window.Risultato(0)->text(), "3");
+                fw::Windows::closeAll();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                app.reset();
+            });
+            for (const QString& made : {folder.path(), other.path()})
+                QFile::setPermissions(made, QFileDevice::Permissions(0x7700));
+        }
+    }
+}
+
 TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
 {
     testsupport::SmallFileSystem disk;
@@ -1769,7 +2205,7 @@ TEST_F(SharedInstall, AFullDiskKeepsTheFileWhenSavingInPlace)
     share(disk.path(), file);
     disk.fill();
     testsupport::WithoutRootFileAccess([&] {
-        Window1& window = start();
+        Window1& window = startShared();
         // Far longer rows than the file holds.
         for (int i = 5; i <= 127; ++i)
             app->Riga[i] = QString(200, 'x');
@@ -1861,6 +2297,9 @@ TEST_F(SharedInstall, ACopyThatCannotBeKeptIsToldWithItsFolderAndReason)
 
 // A results file that is a symbolic link: the folder its target stands in
 // decides whether it is saved in place, and is the one a message names.
+// The lock goes beside the target too: where that folder takes no new
+// file and the file may be written, the start says the file is not locked
+// against other users; a file this run never writes is told nothing of it.
 TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
 {
     struct Case {
@@ -1886,6 +2325,9 @@ TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
         fw::RecordShownMessages(true);
         testsupport::WithoutRootFileAccess([&] {
             Window1& window = start();
+            EXPECT_EQ(fw::ShownMessages(),
+                      c.saved ? QStringList{NotMadeMessage("EN", path(), target + ".lock")} : QStringList());
+            fw::RecordShownMessages(true);
             EXPECT_EQ(window.Risultato(0)->text(), "3");
             window.Risultato(1)->setText("1");
             clickGroupButton(window);
@@ -2012,7 +2454,7 @@ TEST_F(SharedInstall, AProxyPasswordNeverGoesIntoAFileOthersMayRead)
         writeDatabase({}, c.language);
         share(folder.path(), file);
         testsupport::WithoutRootFileAccess([&] {
-            start(c.language);
+            startShared(c.language);
             app->ProxyServer = "proxy.example:3128";
             app->ProxyUserName = "me";
             app->ProxyPassword = "pw";
@@ -2027,7 +2469,7 @@ TEST_F(SharedInstall, AProxyPasswordNeverGoesIntoAFileOthersMayRead)
             app->DatiModificati = true;
             app->_SaveDatabase_Action();
             auto answered = std::make_shared<bool>(false);
-            core::WriteProxyPassword("any", "x", [answered](bool) { *answered = true; });
+            core::WriteProxyPassword("any", "x", [answered](core::Written) { *answered = true; });
             EXPECT_TRUE(testsupport::waitUntil([&] { return *answered; }));
             EXPECT_EQ(fw::ShownMessages().size(), 1);
             EXPECT_EQ(app->ProxyPassword, "pw");

@@ -201,10 +201,32 @@ TEST_F(SessionBus, WithoutOneNoneIsStarted)
 TEST_F(SessionBus, OneThereIsUsed)
 {
     // The bus at its usual place in the runtime folder, named nowhere else.
+    // It starts no service: one it started on the program's request (the
+    // credential store, asked for at start-up) would leave the bus on its
+    // own, as gnome-keyring does, and stay behind as though the program
+    // had left it.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("no-services")));
+    const QString config = home.filePath("session.conf");
+    ASSERT_TRUE(testsupport::WriteBytes(config, R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>)" + home.filePath("no-services").toUtf8()
+                                                    + R"(</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)"));
     bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A D-Bus address escapes every byte but these.
     const QByteArray socket = QUrl::toPercentEncoding(QFile::encodeName(runtimeFolder() + "/bus"), "/*", "~");
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + socket});
+    bus.start("dbus-daemon",
+              {"--config-file=" + config, "--nofork", "--print-address=1", "--address=unix:path=" + socket});
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; }, 30000));
     ASSERT_TRUE(bus.canReadLine()) << "dbus-daemon did not start";

@@ -75,8 +75,9 @@ protected:
 // A field or popup the program names nothing is named by the caption beside
 // it: left of it, else above it, else its group box's, without the colon.
 // A name the program gives is worked out again when a text changes. The
-// other kinds tell their caption; a canvas is a picture, or a push button
-// that can be pressed once it is a Tab stop answering the mouse.
+// other kinds tell their caption, but for a caption read with what it
+// captions; a canvas is a picture, or a push button that can be pressed once
+// it is a Tab stop answering the mouse.
 TEST_F(Accessible, ControlsTellTheirRoleAndName)
 {
     static int presses;
@@ -104,6 +105,9 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
              static_cast<Canvas&>(c).onMouseDown = [](int, int) { return ++presses > 0; };
          }});
     // clang-format on
+    // A caption whose text another's name carries has no name of its own;
+    // it still names its field.
+    window->get<StaticText>("UserCaption")->setCaptionReadWithAnother();
     QAccessible::setActive(true); // a screen reader starts listening
     auto* caption = window->get<StaticText>("AddressCaption");
     window->control("Named")->setAccessibleName([caption] { return caption->text() + " again"; });
@@ -120,6 +124,7 @@ TEST_F(Accessible, ControlsTellTheirRoleAndName)
         {"Named", QAccessible::EditableText, "Address: again"},
         {"Go", QAccessible::Button, "Go"},
         {"AddressCaption", QAccessible::StaticText, "Address:"},
+        {"UserCaption", QAccessible::StaticText, ""},
         {"Picture", QAccessible::Graphic, ""},
     };
     for (const Case& c : cases) {
@@ -192,7 +197,8 @@ TEST_F(Accessible, DialogsAndMessageBoxesBelongToTheMainWindow)
 // the focus, and only while the list has it. Labels made a table read the
 // same way, each cell with its row's and column's headings; the row headings
 // are the table's first column, under their own heading, so that a reader
-// going through a row reads its heading first.
+// going through a row reads its heading first, and an empty label reads as
+// a word, so that it is not skipped.
 TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
 {
     // clang-format off
@@ -305,6 +311,21 @@ TEST_F(Accessible, ListsAndLabelGridsReadAsTables)
     for (int i = 0; i < labels->childCount(); ++i)
         EXPECT_EQ(labels->indexOfChild(labels->child(i)), i) << i;
     EXPECT_EQ(labels->child(labels->indexOfChild(cell)), cell);
+
+    // A cell or row heading without text reads as the word given for one,
+    // so that a row read cell by cell keeps its columns; the row headings
+    // read as the program names them.
+    grid->setBlankName("blank");
+    grid->setRowHeadingNames([](int row) { return row == 0 ? QString("Italy, group C") : QString(); });
+    label("Points", 1)->setText("");
+    label("Wins", 0)->setText(" ");
+    QStringList rows;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < grid3->columnCount(); ++column)
+            rows << grid3->cellAt(row, column)->text(QAccessible::Name);
+    EXPECT_EQ(rows, (QStringList{"Italy, group C", "7", "blank", "blank", "blank", "1"}));
+    EXPECT_EQ(names(labels, QAccessible::RowHeader), (QStringList{"Italy, group C", "blank"}));
+    EXPECT_EQ(label("Points", 1)->text(), "");
 
     // Rows replaced: the cells told before are let go, the new ones read.
     list->deleteAllRows();

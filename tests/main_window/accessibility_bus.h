@@ -7,6 +7,8 @@
 #include "core/app.h"
 #include "framework/seams.h"
 #include "main_window/window1.h"
+#include "online/finestra_aggiorna_db.h"
+#include "online/online_fetch.h"
 #include "started_window.h"
 #include "support/wait.h"
 
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <QtDBus>
 #include <memory>
@@ -30,8 +33,9 @@ struct BusObject {
 };
 
 // The state changes the accessibility bus carries: the objects given the
-// focus, and every other change (the state, on or off, and the object); and
-// the changes of objects' texts.
+// focus, and every other change (the state, on or off, and the object),
+// each with its place among all the changes heard; and the changes of
+// objects' texts.
 // Read only as copies: every call on the bus runs the event loop, where a
 // new event appends to the lists and may move what a reference points at.
 class FocusListener : public QObject {
@@ -42,6 +46,7 @@ public:
         bool on;
         QString path;
         QString service;
+        size_t order = 0;
     };
     // Text put in ("insert") or taken out ("delete") at a place.
     struct TextChange {
@@ -52,6 +57,7 @@ public:
     };
     size_t focusCount() const { return focused_.size(); }
     BusObject focusedAt(size_t index) const { return focused_.at(index); }
+    size_t focusOrderAt(size_t index) const { return focusOrders_.at(index); }
     std::vector<Change> changes() const { return changes_; }
     std::vector<TextChange> textChanges() const { return textChanges_; }
 
@@ -61,10 +67,14 @@ public slots:
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() < 2)
             return;
-        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
+        const size_t order = heard_++;
+        if (arguments[0].toString() == "focused" && arguments[1].toInt() == 1) {
             focused_.push_back({message.service(), message.path()});
-        else
-            changes_.push_back({arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service()});
+            focusOrders_.push_back(order);
+        } else {
+            changes_.push_back(
+                {arguments[0].toString(), arguments[1].toInt() == 1, message.path(), message.service(), order});
+        }
     }
 
     void textChanged(const QDBusMessage& message)
@@ -78,8 +88,10 @@ public slots:
 
 private:
     std::vector<BusObject> focused_;
+    std::vector<size_t> focusOrders_;
     std::vector<Change> changes_;
     std::vector<TextChange> textChanges_;
+    size_t heard_ = 0;
 };
 
 // AT-SPI's state bits, as GetState gives them.
@@ -97,6 +109,26 @@ protected:
         StartedWindow::SetUp();
         if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
             GTEST_SKIP() << "needs an X display and an accessibility bus: run by with_accessibility_bus.sh";
+    }
+
+    // An online update that fails, nothing answering where it goes: its
+    // dialog, still open, showing the failure in the edition's words.
+    static QPointer<FinestraAggiornaDB> failAnUpdate(const QString& language)
+    {
+        fw::SetServerBase("update", "http://127.0.0.1:1");
+        fw::SetPeriod(online::kRequestDelayName, 1);
+        TheApp().chooseMenuItem("OpzioniAggiornaOnline");
+        QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return dialog;
+        dialog->BottoneOK()->push();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+        const QString failure = dialog ? dialog->TestoProgressione()->text() : QString();
+        EXPECT_TRUE(failure.startsWith(language == "EN" ? "A connection error occurred. Retry ? (cod. "
+                                                        : "Errore di connessione. Vuoi riprovare? (cod. "))
+            << failure.toStdString();
+        return dialog;
     }
 
     // The main window, active, with a listener following the focus on the
@@ -307,6 +339,41 @@ protected:
         }
         ADD_FAILURE() << "no focus event for a cell";
         return {};
+    }
+
+    // The notifications shown after the first `from` changes, in the order
+    // they showed: each one's name, asked now, and its place among the
+    // changes. A notification another has replaced answers no more: it is
+    // there with an empty name, so that none goes uncounted.
+    struct Shown {
+        QString name;
+        size_t order;
+        BusObject object;
+    };
+    std::vector<Shown> notificationsShown(size_t from = 0)
+    {
+        std::vector<Shown> shown;
+        const std::vector<FocusListener::Change> changes = listener.changes();
+        for (size_t i = from; i < changes.size(); ++i) {
+            const FocusListener::Change& change = changes[i];
+            if (change.state != "showing" || !change.on || change.service != service_)
+                continue;
+            const BusObject object{change.service, change.path};
+            const QString kind = role(object, false);
+            if (kind == "notification" || kind.isEmpty())
+                shown.push_back({kind.isEmpty() ? QString() : name(object, false), change.order, object});
+        }
+        return shown;
+    }
+    // Waits for the notifications shown after the first `from` changes to
+    // number `count`, and gives their names.
+    QStringList waitForNotifications(size_t from, size_t count)
+    {
+        testsupport::waitUntil([&] { return notificationsShown(from).size() >= count; });
+        QStringList names;
+        for (const Shown& one : notificationsShown(from))
+            names << one.name;
+        return names;
     }
 
     static void key(int key)

@@ -6,8 +6,6 @@
 // elsewhere it is skipped.
 #include "accessibility_bus.h"
 #include "main_window/layout.h"
-#include "online/finestra_aggiorna_db.h"
-#include "online/online_fetch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -87,8 +85,8 @@ TEST_F(AccessibilityBus, AScreenReaderFollowingTabHearsANamedControlAtEveryStop)
 // there; the goals are "Home goals" and "Away goals", not "-"; the kick-off
 // heading tells that the rows are sorted by it); the cell that had the
 // focus gives it up. The statistics: the reader hears the cell with what
-// its column counts, and finds its row's team as the row's heading and
-// first cell, which a reader reading the row says first.
+// its column counts, and finds its row's team and group as the row's
+// heading and first cell, which a reader reading the row says first.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCellByCell)
 {
     Window1* listening = startListening();
@@ -143,8 +141,9 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheScheduleRowByRowAndTheStatisticsCe
     ASSERT_FALSE(cell.isNull());
     EXPECT_EQ(name(cell), window.TestoGiocateStat(1)->text());
     EXPECT_FALSE(name(cell).isEmpty());
-    const QString team = window.TestoSquadraStat(1)->text();
-    EXPECT_FALSE(team.isEmpty());
+    // The team, with the group its letter is drawn beside.
+    const QString team = window.TestoSquadraStat(1)->text() + ", group A";
+    EXPECT_FALSE(window.TestoSquadraStat(1)->text().isEmpty());
     EXPECT_EQ(rowHeading(figures, 1), team);
     const BusObject first = cellAt(figures, 1, 0);
     EXPECT_EQ(name(first), team);
@@ -464,17 +463,9 @@ TEST_P(AccessibilityBusEditions, AScreenReaderIsToldAFailedUpdate)
 {
     Window1* listening = startListening(GetParam());
     ASSERT_NE(listening, nullptr);
-    fw::SetServerBase("update", "http://127.0.0.1:1"); // nothing answers there
-    fw::SetPeriod(online::kRequestDelayName, 1);
-    app->chooseMenuItem("OpzioniAggiornaOnline");
-    QPointer<FinestraAggiornaDB> dialog = fw::Windows::find<FinestraAggiornaDB>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->BottoneOK()->push();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog && !dialog->DownloadIniziato; }));
+    QPointer<FinestraAggiornaDB> dialog = failAnUpdate(GetParam());
+    ASSERT_TRUE(dialog && !dialog->DownloadIniziato);
     const QString failure = dialog->TestoProgressione()->text();
-    EXPECT_TRUE(failure.startsWith(QString(GetParam()) == "EN" ? "A connection error occurred. Retry ? (cod. "
-                                                               : "Errore di connessione. Vuoi riprovare? (cod. "))
-        << failure.toStdString();
     const auto shown = [&] {
         for (const FocusListener::Change& change : listener.changes())
             if (change.state == "showing" && change.on) {

@@ -186,8 +186,9 @@ QStringList Focused(QAccessibleInterface* table)
 // goals are not "-", without the hidden sort key, the kick-off heading
 // telling that the rows are sorted by it; the keys move its row and
 // the focus goes with it, and leaves with the list's. The statistics read as
-// a table of a row per team, headed by the team as its first column is, and
-// a column per counter, named as the legend says; the keys move its cell.
+// a table of a row per team, headed by the team and its group as its first
+// column is, and a column per counter, named as the legend says; the keys
+// move its cell.
 TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
 {
     Window1& window = start(GetParam());
@@ -236,11 +237,13 @@ TEST_P(Accessibility, TheScheduleAndTheStatisticsReadAsTablesTheKeysMoveThrough)
                   ? QStringList({"Team", "points", "matches", "wins", "draws", "losses", "goals for", "goals against"})
                   : QStringList({"Squadra", "punti", "incontri", "vittorie", "pareggi", "sconfitte", "reti fatte",
                                  "reti subite"}));
+    // Each team with the group its letter is drawn beside, four rows each.
     QStringList teams;
-    for (int r = 0; r < 16; ++r)
-        teams << window.TestoSquadraStat(r)->text();
+    for (int r = 0; r < 16; ++r) {
+        EXPECT_FALSE(window.TestoSquadraStat(r)->text().isEmpty()) << r;
+        teams << window.TestoSquadraStat(r)->text() + (english() ? ", group " : ", gruppo ") + QChar('A' + r / 4);
+    }
     EXPECT_EQ(Named(statistics, QAccessible::RowHeader), teams);
-    EXPECT_FALSE(teams.contains(""));
     // A row, cell by cell as a reader reads it: the team first.
     QStringList row5;
     for (int column = 0; column < 8; ++column)
@@ -455,6 +458,57 @@ TEST_P(Accessibility, DialogsAreDialogsAndTheSavePromptAnAlertNamedByItsQuestion
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, english() ? "Do you want to save the changes into the matches database?"
                               : "Registro le modifiche al database degli incontri ?");
+}
+
+// The final rank, told by the main window as it changes, in the words of
+// its box: the places with their teams, a drawn final's marker once, and
+// that it is cleared; the rank the file holds, worked out at the first
+// visit, is no change, nor is the same rank worked out again.
+TEST_P(Accessibility, TheFinalRankIsToldAsItChanges)
+{
+    writeBracket(GetParam(), "1", "0");
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    // The rank is taken once the event is over, then told in the next turn.
+    const auto eventsOver = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    clickTab(window, 1);
+    eventsOver();
+    EXPECT_EQ(window.announcement(), nullptr);
+    const QString home = window.FinaleSquadra(0)->text(), away = window.FinaleSquadra(1)->text();
+    ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
+    const QString rank = english() ? "Final rank: " : "Classifica finale: ";
+    const QString draw = english() ? "draws ?!!!" : "pareggio ?!!!";
+    const QString first = QString::fromUtf8("1° "), second = QString::fromUtf8(", 2° ");
+    const struct {
+        int field;
+        const char* goals;
+        QString told; // empty: nothing new told
+    } steps[] = {
+        {1, "1", rank + draw},
+        {1, "3", rank + first + away + second + home},
+        {1, "", english() ? "Final rank cleared" : "Classifica finale annullata"},
+        {0, "", ""}, // still nothing shown
+        {0, "2", ""},
+        {1, "0", rank + first + home + second + away},
+        {1, "0", ""}, // the same score assigned again
+    };
+    const auto toldId = [&] { return window.announcement() ? QAccessible::uniqueId(window.announcement()) : 0; };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.field) + ": " + step.goals);
+        const QAccessible::Id before = toldId();
+        window.RisultatoFinale(step.field)->setText(step.goals);
+        eventsOver();
+        if (step.told.isEmpty()) {
+            EXPECT_EQ(toldId(), before);
+        } else {
+            ASSERT_NE(window.announcement(), nullptr);
+            EXPECT_NE(toldId(), before);
+            EXPECT_EQ(window.announcement()->text(QAccessible::Name), step.told);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Accessibility, testing::Values("EN", "IT"),

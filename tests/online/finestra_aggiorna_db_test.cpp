@@ -401,6 +401,29 @@ TEST_P(OnlineUpdateFailureTold, ToAListeningReader)
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineUpdateFailureTold, ::testing::Values("EN", "IT"));
 
+// A success closes the dialog and shows nothing: the main window, which
+// outlives it, tells a listening reader that the results are new, in the
+// edition's words, once the dialog has gone.
+class OnlineUpdateSuccessTold : public OnlineUpdate, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnlineUpdateSuccessTold, ByTheMainWindow)
+{
+    Window1& main = start(GetParam());
+    QAccessible::setActive(true);
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+    server().setAnswer({.body = onlineDatabase()});
+    ASSERT_TRUE(runUpdate());
+    ASSERT_TRUE(waitClosed());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return main.announcement() != nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QAccessibleInterface* told = main.announcement();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    EXPECT_EQ(told->text(QAccessible::Name), QString(GetParam()) == "EN" ? "Results updated" : "Risultati aggiornati");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineUpdateSuccessTold, ::testing::Values("EN", "IT"));
+
 // A connection that drops mid-page with no length announced looks like a
 // whole page to the transfer: the page itself must hold every row of the
 // results file, with the captions in their rows.

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace testsupport {
 
@@ -71,20 +72,29 @@ private:
 
 // A user who reads slowly: has message boxes shown for real and closes
 // each once it has been open longer than readingMs. Made while waiting for
-// a box that opens later, from an event.
+// a box that opens later, from an event. whileOpen, if given, runs once the
+// first box has opened, while it is shown: what the program is asked to do
+// meanwhile (from the box's own event loop, as a timer or a queued call
+// would ask it; a box it opens in turn is read the same way).
 class SlowReader {
 public:
-    explicit SlowReader(int readingMs)
+    explicit SlowReader(int readingMs, std::function<void()> whileOpen = {})
     {
         watch_.setInterval(10);
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, readingMs] {
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, readingMs, whileOpen] {
             QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) {
                 open_.invalidate();
                 return;
             }
-            if (!open_.isValid())
+            if (!open_.isValid()) {
                 open_.start();
+                // Not inside this handler: a box it opens needs this timer.
+                if (whileOpen && !actedWhileOpen) {
+                    actedWhileOpen = true;
+                    QTimer::singleShot(0, &watch_, whileOpen);
+                }
+            }
             if (open_.elapsed() > readingMs) {
                 open_.invalidate();
                 ++read;
@@ -95,6 +105,7 @@ public:
         fw::ShowMessageBoxesOffscreen(true);
     }
     int read = 0;
+    bool actedWhileOpen = false;
 
 private:
     QTimer watch_;

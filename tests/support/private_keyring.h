@@ -40,7 +40,7 @@ inline std::optional<QString> StoreKept(const QString& key)
 inline bool StoreKeep(const QString& key, const QString& password)
 {
     auto answer = std::make_shared<std::optional<bool>>();
-    core::WriteProxyPassword(key, password, [answer](bool done) { *answer = done; });
+    core::WriteProxyPassword(key, password, [answer](core::Written done) { *answer = done == core::Written::Done; });
     EXPECT_TRUE(waitUntil([&] { return answer->has_value(); }, kStoreAnswerMs)) << key.toStdString();
     return answer->value_or(false);
 }

@@ -48,17 +48,26 @@ protected:
         AppFixture::TearDown();
     }
 
+    // The lines of the built-in results database of the language, written
+    // into the folder; its path in `path`.
+    QStringList builtInDatabase(const QString& language, QString* path)
+    {
+        openApp(language).CreaNuovoDatabase();
+        *path = databasePath();
+        app.reset();
+        QStringList lines;
+        fw::TextInput in(*path);
+        while (!in.atEnd())
+            lines << in.readLine();
+        return lines;
+    }
+
     // Writes the built-in results database of the language into the folder,
     // with the given rows (row number to text) replaced.
     void writeDatabase(const std::map<int, QString>& rows, const QString& language = "EN")
     {
-        openApp(language).CreaNuovoDatabase();
-        const QString path = databasePath();
-        app.reset();
-        QStringList lines;
-        fw::TextInput in(path);
-        while (!in.atEnd())
-            lines << in.readLine();
+        QString path;
+        QStringList lines = builtInDatabase(language, &path);
         for (const auto& [row, text] : rows)
             lines[row - 1] = text;
         fw::TextOutput out(path);

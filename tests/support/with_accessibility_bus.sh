@@ -5,8 +5,18 @@
 # the xcb platform then speak AT-SPI on that bus. Everything is stopped by
 # its process id when the command ends. Exits 77 (ctest's "skipped") when a
 # piece is not installed.
-#   with_accessibility_bus.sh <program> [arguments...]
+# With --keyring, an unlocked gnome-keyring (a real Secret Service) runs on
+# the same session bus, as with_private_keyring.sh starts one, for the tests
+# that read a password from a real credential store; without gnome-keyring
+# installed, they skip themselves.
+#   with_accessibility_bus.sh [--keyring] <program> [arguments...]
 set -euo pipefail
+
+keyring=0
+if [ "${1:-}" = "--keyring" ]; then
+  keyring=1
+  shift
+fi
 
 skip() {
   echo "SKIPPED: $1 (tools/setup.sh installs it)" >&2
@@ -29,11 +39,14 @@ home=$(mktemp -d)
 bus_pid=""
 launcher_pid=""
 x_pid=""
+keyring_pid=""
 stop_all() {
-  for pid in "$launcher_pid" "$x_pid" "$bus_pid"; do
+  # A test may have stopped the keyring to hold the store's answer.
+  if [ -n "$keyring_pid" ]; then kill -CONT "$keyring_pid" 2>/dev/null || true; fi
+  for pid in "$keyring_pid" "$launcher_pid" "$x_pid" "$bus_pid"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
-  for pid in "$launcher_pid" "$x_pid"; do
+  for pid in "$keyring_pid" "$launcher_pid" "$x_pid"; do
     if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
   done
   rm -rf "$home"
@@ -45,8 +58,10 @@ export HOME="$home"
 export XDG_RUNTIME_DIR="$home/runtime"
 export XDG_CONFIG_HOME="$home/config"
 export XDG_CACHE_HOME="$home/cache"
+export XDG_DATA_HOME="$home/data"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS \
+      GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION KDE_SESSION_VERSION GNOME_KEYRING_CONTROL
 
 # The bus forks once it listens, after printing its address and process id.
 dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --fork --print-address=3 --print-pid=4 \
@@ -74,6 +89,13 @@ if ! gdbus wait --session --timeout 30 org.a11y.Bus; then
   echo "at-spi-bus-launcher did not take org.a11y.Bus on the private bus:" >&2
   cat "$home/launcher.log" >&2
   exit 1
+fi
+
+# A real credential store on the same bus, for the tests that refill a
+# password from one.
+if [ "$keyring" = 1 ] && command -v gnome-keyring-daemon >/dev/null 2>&1; then
+  . "$(dirname "$0")/private_keyring.sh"
+  start_private_keyring "$home"
 fi
 
 export QT_QPA_PLATFORM=xcb

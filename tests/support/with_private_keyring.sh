@@ -45,21 +45,8 @@ bus_pid=$(head -n 1 "$home/bus-pid")
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$home/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 
-# The keyring in the foreground (its process id is ours to stop), unlocked
-# with the password on its standard input: it creates the login keyring,
-# which is the default collection.
-printf '%s' "brisko-test-keyring" \
-  | gnome-keyring-daemon --foreground --unlock --components=secrets >"$home/keyring.log" 2>&1 &
-keyring_pid=$!
-if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
-  echo "gnome-keyring-daemon did not take the Secret Service name on the private bus:" >&2
-  cat "$home/keyring.log" >&2
-  exit 1
-fi
-
-export BRISKO_TEST_PRIVATE_KEYRING=1
-# Tests stop and continue the daemon by this id to play a store that never answers.
-export BRISKO_TEST_KEYRING_PID="$keyring_pid"
+. "$(dirname "$0")/private_keyring.sh"
+start_private_keyring "$home"
 status=0
 "$@" || status=$?
 exit "$status"
