@@ -412,8 +412,8 @@ TEST_F(Accessible, PopupRowsAndPageTabsTellTheirStatesAsTheyStand)
 // for what a closed combo box shows, whatever changed it: the program, an
 // arrow, a letter, a pick from the open list. The selected row says so;
 // no row of the closed list has the focus. While the popup has the focus its
-// text is selected, as the text the next key replaces. (What a reader is told as the value changes is heard on the accessibility
-// bus.)
+// text is selected, as the text the next key replaces. (What a reader is told as the value changes is heard on the
+// accessibility bus.)
 TEST_F(Accessible, APopupTellsItsValueAsItsText)
 {
     // clang-format off

@@ -149,8 +149,8 @@ protected:
         EXPECT_TRUE(bus_->connect(QString(), QString(), "org.a11y.atspi.Event.Object", "TextChanged", &listener,
                                   SLOT(textChanged(QDBusMessage))));
         for (const char* event : {"object:state-changed:focused", "object:text-changed"}) {
-            QDBusMessage listen = QDBusMessage::createMethodCall(
-                "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent");
+            QDBusMessage listen = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                                                 "org.a11y.atspi.Registry", "RegisterEvent");
             listen << QString(event) << QStringList() << QString();
             EXPECT_EQ(ask(listen).type(), QDBusMessage::ReplyMessage);
         }
@@ -254,8 +254,8 @@ protected:
     // The text's first selection, as a start and an end; {0, 0} for none.
     std::pair<int, int> selectionOf(const BusObject& object)
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, "org.a11y.atspi.Text",
-                                                              "GetSelection");
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(object.service, object.path, "org.a11y.atspi.Text", "GetSelection");
         message << 0;
         const QList<QVariant> answer = ask(message).arguments();
         return {answer.value(0).toInt(), answer.value(1).toInt()};

@@ -16,8 +16,8 @@
 #include <QTableView>
 #include <functional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace {
 
