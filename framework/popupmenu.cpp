@@ -62,11 +62,9 @@ protected:
         // assistive technology, shown or not. While the list is closed it
         // says nothing; the popup tells its new value itself.
         const QString typed = event->text();
-        if (!view()->isVisible() && event->key() != Qt::Key_Space && !typed.isEmpty() && typed.at(0).isPrint()) {
-            const QSignalBlocker quiet(view()->selectionModel());
-            QComboBox::keyPressEvent(event);
-            return;
-        }
+        const bool searchUnseen =
+            !view()->isVisible() && event->key() != Qt::Key_Space && !typed.isEmpty() && typed.at(0).isPrint();
+        const QSignalBlocker quiet(searchUnseen ? view()->selectionModel() : nullptr);
         QComboBox::keyPressEvent(event);
     }
     void initStyleOption(QStyleOptionComboBox* option) const override
