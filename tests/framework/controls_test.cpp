@@ -284,10 +284,11 @@ TEST_F(Controls, TimersFireOnceOrRepeatedly)
     repeating.setMode(2);
     fence.setPeriod(150);
     fence.setMode(1);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return fenceDone; }));
+    // A busy machine may starve the loop: a late repeating timer fires once,
+    // not once for each period missed, so its count is waited for.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fenceDone && repeats >= 3; }));
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(once.mode(), 0);
-    EXPECT_GE(repeats, 3);
     EXPECT_EQ(repeating.mode(), 2);
     repeating.setMode(0);
     const int stoppedAt = repeats;

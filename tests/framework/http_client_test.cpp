@@ -345,18 +345,18 @@ TEST(HttpProxy, GetsTheWholeAddressAndTheHeadersMeantForIt)
     EXPECT_FALSE(origin.requests()[0].hasHeader("Proxy-Authorization"));
 }
 
+// Port 80 is one for the whole machine: ctest runs this test alone, in an
+// entry of its own (tests/CMakeLists.txt), and the port is taken once, with
+// no gap between a check and the listening.
 TEST(HttpProxy, PortZeroMeansEighty)
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 80))
-        GTEST_SKIP() << "port 80 on 127.0.0.1 is not free to listen on here";
-    probe.close();
+    QTcpServer eighty;
+    if (!eighty.listen(QHostAddress::LocalHost, 80))
+        GTEST_SKIP() << "port 80 on 127.0.0.1 is not free to listen on here: " << eighty.errorString().toStdString();
     HttpTestServer origin;
     fw::HttpClient client;
     Recorder recorder;
     recorder.attach(client);
-    QTcpServer eighty;
-    ASSERT_TRUE(eighty.listen(QHostAddress::LocalHost, 80));
     client.get(origin.url(kPath), proxyAt(0));
     EXPECT_TRUE(testsupport::waitUntil([&] { return eighty.hasPendingConnections(); }));
     client.abort();

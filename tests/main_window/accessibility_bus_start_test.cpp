@@ -103,8 +103,10 @@ TEST_P(AccessibilityBusStart, AStartSparesTheReaderAndAFailedUpdateRightAfterIsH
     const auto heard = [&] {
         size_t index = 0;
         for (const BusRecorder::Signal& s : recorder.from(started)) {
-            index += s.service == program;
-            if (s.service != program || s.member != "StateChanged" || s.kind != "showing" || s.detail1 != 1)
+            // The probe's late events are the test's own, as in the tally.
+            const bool sent = s.service == program && s.path != probePath;
+            index += sent;
+            if (!sent || s.member != "StateChanged" || s.kind != "showing" || s.detail1 != 1)
                 continue;
             const BusObject object{s.service, s.path};
             if (role(object, false) == "notification" && name(object, false) == failure) {

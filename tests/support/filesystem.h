@@ -75,18 +75,29 @@ private:
 
 // Runs code with an ordinary user's file access: as root through setfsuid
 // and setfsgid (user and group nobody), which change this thread's
-// permission checks only.
+// permission checks only. Qt, finding no runtime folder that user may use,
+// makes /tmp/runtime-root as nobody, which would refuse root's own runs on
+// this machine ever after: the temporary folder is one of the call's own.
 inline void WithoutRootFileAccess(const std::function<void()>& code)
 {
     if (::geteuid() != 0) {
         code();
         return;
     }
+    QTemporaryDir temporary;
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    if (temporary.isValid() && ::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0)
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     ::setfsgid(65534);
     ::setfsuid(65534);
     code();
     ::setfsuid(0);
     ::setfsgid(0);
+    if (hadTemporary)
+        qputenv("TMPDIR", savedTemporary);
+    else
+        qunsetenv("TMPDIR");
 }
 
 // Whether someone other than the file's owner may read it: its mode lets

@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 QByteArray RecordedRequest::method() const
@@ -176,6 +181,27 @@ QByteArray JoinLines(const QStringList& lines, const QByteArray& lineEnd)
 }
 
 quint16 FreePort()
+{
+    // No SO_REUSEADDR: Linux lets no other socket bind the port then, and a
+    // connection to a port bound but not listening is refused.
+    const int held = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (held < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(held);
+        return 0;
+    }
+    // Kept open until the test program ends.
+    return ntohs(address.sin_port);
+}
+
+quint16 UnheldPort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);

@@ -87,7 +87,14 @@ private:
 // The lines joined by a line end and ended by it, as a body.
 QByteArray JoinLines(const QStringList& lines, const QByteArray& lineEnd);
 
-// A port on 127.0.0.1 that nothing listened on a moment ago.
+// A port on 127.0.0.1 that refuses every connection for the rest of the
+// test program: a socket bound to it without listening holds it, so no other
+// test, here or in a test program running beside this one, can take it.
 quint16 FreePort();
+
+// A port on 127.0.0.1 that nothing held a moment ago, for a server started
+// as another process; it may be taken before that server binds it, so the
+// server's start must be tried again on another port when it fails.
+quint16 UnheldPort();
 
 } // namespace testsupport

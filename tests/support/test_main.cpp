@@ -67,10 +67,22 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Tests never reach the user's own credential store: no session bus
     // answers, unless the keyring or the accessibility bus wrapper started a
-    // private one for them.
+    // private one for them. Nor do they share a runtime folder (where a lock
+    // may go) with the user or with a test program running beside them: Qt
+    // would make /tmp/runtime-USER for each where none is set, and two
+    // making it at once can fail. The wrappers made one of their own.
     if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PRIVATE_KEYRING")
-        && qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS"))
+        && qEnvironmentVariableIsEmpty("BRISKO_TEST_ACCESSIBILITY_BUS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisko-tests-have-no-session-bus");
+        const QString runtime = home.filePath("runtime");
+        if (!QDir().mkpath(runtime)
+            || !QFile::setPermissions(runtime,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+            std::fprintf(stderr, "No runtime folder in the temporary home\n");
+            return 1;
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     fw::SetEditionRule(EditionFor);
     QApplication app(argc, argv);

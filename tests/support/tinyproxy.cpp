@@ -30,9 +30,21 @@ bool TinyProxy::start(const QString& user, const QString& password)
 {
     if (program().isEmpty() || !folder_.isValid())
         return false;
-    port_ = FreePort();
+    // The free port is chosen before tinyproxy binds it, so a program beside
+    // this one can take it first: tinyproxy then ends, and another port is tried.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (startOn(UnheldPort(), user, password))
+            return true;
+        stop();
+    }
+    return false;
+}
+
+bool TinyProxy::startOn(quint16 port, const QString& user, const QString& password)
+{
+    port_ = port;
     QFile config(folder_.filePath("tinyproxy.conf"));
-    if (!config.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     QTextStream out(&config);
     out << "Port " << port_ << "\n"

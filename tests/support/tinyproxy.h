@@ -28,6 +28,8 @@ public:
     QString log() const;
 
 private:
+    bool startOn(quint16 port, const QString& user, const QString& password);
+
     QTemporaryDir folder_;
     QProcess process_;
     quint16 port_ = 0;
