@@ -431,10 +431,10 @@ TEST_F(PrivateKeyringPasswordStateFrozen, AWriteTheStoreTakesLateCountsOnceARead
         QFile::remove(entriesPath());
         sheds.clear();
         language = c.language;
-        fw::SetPeriod(core::kAnswerLimitName, c.answerLimitMs);
         // The store reached before it freezes: the write is then one call,
         // which the store takes and carries out once it runs again.
         ASSERT_EQ(testsupport::StoreKept(key()), QString());
+        fw::SetPeriod(core::kAnswerLimitName, c.answerLimitMs);
 
         ASSERT_TRUE(daemon.stop());
         password = "pw";
@@ -451,6 +451,9 @@ TEST_F(PrivateKeyringPasswordStateFrozen, AWriteTheStoreTakesLateCountsOnceARead
         EXPECT_TRUE(entriesNoted().contains(key().toUtf8()));
         EXPECT_EQ(sheds, (std::vector<std::pair<QString, QString>>{{key(), "pw"}}));
         EXPECT_EQ(fw::ShownMessages().size(), 1);
+        // The test's own look into the store waits as long as the store may
+        // take: a busy machine answers later than the short limit above.
+        fw::SetPeriod(core::kAnswerLimitName, std::nullopt);
         EXPECT_EQ(testsupport::StoreKept(key()), QString("pw"));
         state.reset();
         ASSERT_TRUE(testsupport::StoreKeep(key(), ""));

@@ -4,6 +4,7 @@
 // answers are waited for here, and its daemon can be stopped in its tracks
 // to play a store that takes every call and answers none.
 #include "core/credential_store.h"
+#include "framework/seams.h"
 #include "support/wait.h"
 
 #include <QString>
@@ -56,7 +57,9 @@ public:
             return;
         letGoOn();
         // A read queued behind every earlier call: once it is answered, no
-        // call of this test is left to reach the next one.
+        // call of this test is left to reach the next one. It waits as long
+        // as the store may take, whatever short limit the test set.
+        fw::SetPeriod(core::kAnswerLimitName, std::nullopt);
         StoreKept("drained");
     }
     KeyringDaemon(const KeyringDaemon&) = delete;
