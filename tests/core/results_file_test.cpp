@@ -1271,6 +1271,69 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
     }
 }
 
+// A lock holds no secret, and another user's start must read it to judge
+// it: it is readable by all whatever the umask. One that cannot be read (an
+// earlier version's) is judged by what every user sees: a lock a process
+// holds (/proc/locks) keeps the file, one no process holds is left standing
+// and told for what it is. A user who may not write the file takes no lock
+// at all, and keeps no one out.
+TEST_F(ResultsFile, ALockIsJudgedByWhatAnotherUserCanSee)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to start as another user";
+    writeDatabase({{8, "3"}});
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6666)));
+    const QString lockPath = path() + ".lock";
+    {
+        const mode_t umask = ::umask(077);
+        SecondProcess holder(folder.path());
+        const bool started = holder.started();
+        ::umask(umask);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(testsupport::FileMode(lockPath) & 0444, 0444u);
+
+        // Made unreadable, it is judged by the process that holds it.
+        ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QList<QByteArray> held = TakeTheLockAsAnOrdinaryUser(folder.path());
+        EXPECT_EQ(held.value(0), "refused");
+        EXPECT_EQ(held.value(1), "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                     + folder.path().toUtf8() + " is locked: its lock file " + lockPath.toUtf8()
+                                     + ", which you may not read, is the user root's and is held by process "
+                                     + QByteArray::number(holder.pid())
+                                     + ". Brisko 2008 cannot see what another user's process runs: it may be a "
+                                       "window of Brisko 2008 on this file, or another program. This window closes "
+                                       "and leaves the file untouched. If root has no window of Brisko 2008 open on "
+                                       "the file, ask them or an administrator to remove "
+                                     + lockPath.toUtf8() + ".");
+
+        // A user who may only read the file is let in, and takes nothing.
+        ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6644)));
+        const QList<QByteArray> reader = TakeTheLockAsAnOrdinaryUser(folder.path());
+        EXPECT_EQ(reader.value(0), "taken");
+        EXPECT_EQ(reader.value(1), "");
+        EXPECT_TRUE(QFileInfo(lockPath).isFile());
+        ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6666)));
+        EXPECT_TRUE(holder.letGo());
+    }
+
+    // An unreadable lock no process holds, a minute old.
+    ASSERT_TRUE(testsupport::WriteBytes(lockPath, LockOf("4294967297", QSysInfo::machineUniqueId())));
+    ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(MakeAMinuteOld(lockPath));
+    const QList<QByteArray> left = TakeTheLockAsAnOrdinaryUser(folder.path());
+    EXPECT_EQ(left.value(0), "taken");
+    EXPECT_TRUE(left.value(1).contains("where its lock file belongs, " + lockPath.toUtf8()
+                                       + ", there is a lock file of the user root that you may not read and that no "
+                                         "process of this computer holds (a window that has ended, or one on another "
+                                         "computer)"))
+        << left.value(1).toStdString();
+    EXPECT_TRUE(
+        left.value(1).endsWith("Once " + lockPath.toUtf8() + " is removed, the next start locks the file again."))
+        << left.value(1).toStdString();
+    EXPECT_TRUE(QFileInfo(lockPath).isFile());
+}
+
 // The helper process of the test below: as an ordinary user, a process
 // that hides its program from its own user too, as ssh-agent does (it
 // clears its dumpable flag). Says "ready" once it does, and runs until its
