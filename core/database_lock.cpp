@@ -19,9 +19,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
-#include <limits>
 #include <optional>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
