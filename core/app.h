@@ -222,6 +222,10 @@ public:
     // be written: a results file that cannot be created there, for that same
     // reason, is not told again.
     bool FolderRefused = false;
+    // What start-up tells of a results file saved in place (its folder takes
+    // no new file): told by BloccaDatabase, in one box with what it says of
+    // the lock, which cannot stand in that folder either.
+    QString InPlaceNotice;
 
     // The edition's language, asked only through these two. AppLanguage is
     // "IT" or "EN" in every run, so each is the other's negation; a language

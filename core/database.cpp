@@ -67,6 +67,10 @@ struct Texts {
     const char* noResults;
     const char* notCreated;
     const char* notRead;
+    // A symbolic link to a file that does not exist: %3 that file; then
+    // builtInShown, and createdOnSave where a save makes it.
+    const char* dangling;
+    const char* createdOnSave;
     const char* notSaved;
     const char* copyNotKept; // %3 the copy's folder, %4 the reason
     // A file read as far as it goes, the rest taken from the built-in
@@ -97,6 +101,9 @@ const Texts kItalian = {
     .noResults = "Il database dei risultati (%1) nella cartella %2 non contiene risultati.",
     .notCreated = "Impossibile creare il database dei risultati (%1) nella cartella %2: %3.",
     .notRead = "Impossibile leggere il database dei risultati (%1) nella cartella %2: %3.",
+    .dangling = "Il database dei risultati (%1) nella cartella %2 è un collegamento simbolico a %3, un file che non "
+                "esiste.",
+    .createdOnSave = "; registrando, quel file viene creato.",
     .notSaved = "Impossibile registrare il database dei risultati (%1) nella cartella %2: %3.",
     .copyNotKept = "Impossibile registrare il database dei risultati (%1) nella cartella %2: prima di riscriverlo "
                    "sul posto se ne conserva una copia, che non è stato possibile scrivere nella cartella %3: %4.",
@@ -135,6 +142,8 @@ const Texts kEnglish = {
     .noResults = "The results database (%1) in the folder %2 holds no results.",
     .notCreated = "The results database (%1) could not be created in the folder %2: %3.",
     .notRead = "The results database (%1) in the folder %2 could not be read: %3.",
+    .dangling = "The results database (%1) in the folder %2 is a symbolic link to %3, a file that does not exist.",
+    .createdOnSave = "; saving creates that file.",
     .notSaved = "The results database (%1) could not be saved in the folder %2: %3.",
     .copyNotKept = "The results database (%1) could not be saved in the folder %2: a copy of it is kept before "
                    "it is rewritten in place, and that copy could not be written in the folder %3: %4.",
@@ -524,8 +533,16 @@ void App::LeggiDatabase()
     const QString folder = core::FolderOf(path);
     const QString shown = QString::fromUtf8(texts.builtInShown);
     const QString kept = QString::fromUtf8(texts.fileKept);
+    // A link to a file not made yet: a save makes it there, asking nothing.
+    const QString linked = problem.kind == fw::FileProblem::Kind::Missing && QFileInfo(path).isSymLink()
+                               ? fw::WrittenPath(path)
+                               : QString();
     QString message;
-    if (noResults)
+    if (!linked.isEmpty())
+        message = Filled(texts.dangling, NomeDB, folder, QDir::toNativeSeparators(linked)) + shown
+                  + (fw::FolderRefusal(QFileInfo(linked).absolutePath()) == 0 ? QString::fromUtf8(texts.createdOnSave)
+                                                                              : QString("."));
+    else if (noResults)
         message = Filled(texts.noResults, NomeDB, folder) + shown + kept;
     else if (!DatabaseUnread)
         message = Filled(texts.notCreated, NomeDB, folder, Reason(*this, created ? created : problem)) + shown + ".";

@@ -4,6 +4,7 @@
 #include "core/database_lock.h"
 
 #include "core/app.h"
+#include "core/lock_process.h"
 #include "core/results_place.h"
 #include "framework/seams.h"
 #include "framework/textfile.h"
@@ -18,12 +19,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
-#include <limits>
 #include <optional>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -50,6 +50,19 @@ QByteArray Native(const QString& path)
     return QFile::encodeName(path);
 }
 
+// A lock holds no secret, and every start that finds it must read it to
+// judge it: QLockFile makes it as the umask says (0600 under umask 077).
+void ShowToAll(const QString& lockPath)
+{
+    const int handle = ::open(Native(lockPath).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (handle < 0)
+        return;
+    if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode))
+        ::fchmod(handle, (info.st_mode & 07777) | S_IRUSR | S_IRGRP | S_IROTH);
+    ::close(handle);
+}
+
 // Only ever called on a path where nothing stood a moment ago: QLockFile
 // reads what it finds there with a plain open, which waits for ever on a
 // pipe.
@@ -58,7 +71,8 @@ std::unique_ptr<QLockFile> TryLock(const QString& lockPath)
     auto lock = std::make_unique<QLockFile>(lockPath);
     // A lock is stale only when its run has ended, however long it ran.
     lock->setStaleLockTime(0);
-    lock->tryLock(0);
+    if (lock->tryLock(0))
+        ShowToAll(lockPath);
     return lock;
 }
 
@@ -77,27 +91,27 @@ bool FileOrNothing(const QString& path)
 QString GuardedFile(const QString& path)
 {
     const QString written = fw::WrittenPath(path);
-    return FileOrNothing(written) ? written : path;
+    return !written.isEmpty() && FileOrNothing(written) ? written : path;
 }
 
-// Whether a save of this run may write the file: its folder takes a new
-// file and the file, if there, may be written, or it is rewritten in
-// place. A run that never writes it overwrites no one's changes.
+// Whether a save of this run may write the file: the file, or while it is
+// missing its folder, may be written, and the file is replaced beside
+// itself or rewritten in place. Asked of the system without opening
+// anything in the common case: an open for writing, or a probe file, tells
+// whatever watches the folder (a sync tool) that it changed, at every start.
+// A run that never writes the file overwrites no one's changes.
 bool MayBeWritten(const QString& path)
 {
     const QString written = fw::WrittenPath(path);
-    if (!FileOrNothing(written))
+    if (written.isEmpty() || !FileOrNothing(written))
         return false;
-    if (fw::WouldWriteInPlace(path, core::InPlaceCopy(path)))
+    const bool missing = !fw::PathTaken(written);
+    if (!missing && !fw::MayWriteFile(written))
+        return false;
+    const QByteArray folder = Native(QFileInfo(written).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return true;
-    if (fw::FolderRefusal(QFileInfo(written).absolutePath()) != 0)
-        return false;
-    // Opened without a change to it, and without waiting on anything.
-    const int handle = ::open(Native(written).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0)
-        return errno == ENOENT;
-    ::close(handle);
-    return true;
+    return !missing && fw::WouldWriteInPlace(path, core::InPlaceCopy(path));
 }
 
 // The lock in the user's runtime folder, named after the file it stands
@@ -109,87 +123,6 @@ QString RuntimeLockPath(const QString& path)
     if (runtime.isEmpty())
         return {};
     return QDir(runtime).filePath("brisko2008-" + QString::fromLatin1(core::PlaceDigest(path)) + ".lock");
-}
-
-// A number no process of this system has never runs here, whatever it
-// would come to cut down to a pid_t.
-bool ProcessRunsHere(qint64 pid)
-{
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
-QByteArray ProcPath(qint64 pid, const char* entry)
-{
-    return "/proc/" + QByteArray::number(pid) + entry;
-}
-
-// The last part of a path.
-QByteArray FileNameOf(const QByteArray& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-// The file name of the program a process runs, as QLockFile writes it into
-// a lock: the program may have been replaced on disk since it started.
-// Sets error and gives nothing when the system does not tell.
-std::optional<QByteArray> ProgramOf(qint64 pid, int* error)
-{
-    QByteArray target(4096, '\0');
-    const ssize_t length = ::readlink(ProcPath(pid, "/exe").constData(), target.data(), size_t(target.size()));
-    if (length < 0 || length >= target.size()) {
-        *error = length < 0 ? errno : ENAMETOOLONG;
-        return std::nullopt;
-    }
-    target.resize(length);
-    const QByteArray replaced = " (deleted)";
-    if (target.endsWith(replaced))
-        target.chop(replaced.size());
-    return FileNameOf(target);
-}
-
-// The name the system gives a process to every user: the first 15 bytes of
-// the name of the file it was started by.
-std::optional<QByteArray> ShortNameOf(qint64 pid)
-{
-    QFile comm(QString::fromLatin1(ProcPath(pid, "/comm")));
-    if (!comm.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    QByteArray name = comm.read(64);
-    if (name.endsWith('\n'))
-        name.chop(1);
-    return name;
-}
-
-// Whether the live process of a lock's number may be the run that wrote it.
-// QLockFile's own test: the process runs the program the lock names, or it
-// is another program that has come by the number since the run ended. A
-// lock that names no program is taken at its word.
-// Where the program is hidden, what every user may read is the process's
-// short name. A process of this user's own hides its program only once it
-// has made itself non-dumpable (ssh-agent, gpg-agent): it is another
-// program when its name differs. Another user's process hides it always: it
-// is another program only when both its name and its user differ from the
-// lock's, since a run started by a link of another name, or on a file
-// system that shows every file as one user's, keeps its lock.
-bool MayBeTheRun(qint64 pid, const QByteArray& named, const struct stat& lock)
-{
-    const QByteArray program = FileNameOf(named);
-    int error = 0;
-    if (const std::optional<QByteArray> running = ProgramOf(pid, &error))
-        return program.isEmpty() || *running == program;
-    struct stat process {};
-    const bool seen = ::stat(ProcPath(pid, "").constData(), &process) == 0;
-    // A process without a program has ended (a zombie) or is the system's.
-    if (error == ENOENT)
-        return !seen && ProcessRunsHere(pid);
-    if ((error != EACCES && error != EPERM) || !seen || program.isEmpty())
-        return true;
-    const std::optional<QByteArray> shortName = ShortNameOf(pid);
-    constexpr qsizetype kShortName = 15;
-    if (!shortName || *shortName == program.left(kShortName))
-        return true;
-    // The folder of a process belongs to the user it runs as, dumpable or not.
-    return process.st_uid != ::geteuid() && process.st_uid == lock.st_uid;
 }
 
 // What stands at a lock's path, as seen once, without waiting on it and
@@ -323,13 +256,14 @@ bool OfThisComputer(const Owner& owner)
 
 // A run of this computer still runs unless its process is gone, the
 // computer has started again since it wrote its lock, or its process
-// number now belongs to another program.
-bool RunsHere(const Owner& owner, const struct stat& lock)
+// number now belongs to another program. `user` is set to the user of a
+// process whose program this user cannot see.
+core::LockProcess RunsHere(const Owner& owner, const struct stat& lock, uid_t* user)
 {
     const QByteArray boot = QSysInfo::bootUniqueId();
-    if (!boot.isEmpty() && !owner.bootId.isEmpty() && owner.bootId != boot)
-        return false;
-    return ProcessRunsHere(owner.pid) && MayBeTheRun(owner.pid, owner.program, lock);
+    if ((!boot.isEmpty() && !owner.bootId.isEmpty() && owner.bootId != boot) || !core::ProcessRunsHere(owner.pid))
+        return core::LockProcess::Ended;
+    return core::JudgeLockProcess(owner.pid, owner.program, lock, user);
 }
 
 enum class Removal {
@@ -384,6 +318,7 @@ Removal RemoveFound(const QString& lockPath, const Found& found, int* error)
 struct Fallback {
     enum class Why {
         Standing,     // something no lock of ours stands where the lock goes
+        Unreadable,   // a lock this user may not read, which no process here holds
         NotRemovable, // what a run that has ended left there stays
         NotMade,      // the lock file cannot be made
     };
@@ -393,7 +328,8 @@ struct Fallback {
     QString lockPath;
     mode_t standing = 0; // Standing: its kind (a folder: one not empty)
     Left left = Left::EndedRun;
-    int error = 0; // NotRemovable, NotMade: the system's reason
+    int error = 0;  // NotRemovable, NotMade: the system's reason
+    uid_t user = 0; // Unreadable: the lock file's owner
 };
 
 // What the lock's messages say, in each edition. In the two messages, %1 is
@@ -402,6 +338,14 @@ struct Texts {
     const char* process;    // %1 its number
     const char* openHere;   // %4 the process or nothing, %5 the lock file
     const char* openAnyway; // %4 the other computer, %5 the lock file
+    // A lock of another user's process, whose program this user cannot see:
+    // %3 the lock file, %4 the process, %5 its user; then unseenRest, with
+    // %3 the lock file, %5 the user and %6 the program's name.
+    const char* unseenNamed;
+    // The same, for a lock this user may not read: %5 its owner, %4 the
+    // process that holds it.
+    const char* unseenHeld;
+    const char* unseenRest;
     // The lock of another computer stays where the user chose to take it
     // over: %1 the results file's name, %2 its folder, %3 the lock file.
     const char* notRemoved;
@@ -409,12 +353,16 @@ struct Texts {
     // its folder, %3 why (one of the three below), %4 what locks it again
     // (onceRemoved, or nothing).
     const char* notLocked;
+    // The same, where no runtime folder held the lock either.
+    const char* notLockedAtAll;
     // %1 the lock file, %2 what stands there, %3 the program's name.
     const char* standing;
     // %1 the lock file, %2 what stands there, %3 the system's reason.
     const char* notRemovable;
     // %1 the lock file, %2 its folder, %3 the system's reason.
     const char* notMade;
+    // %1 the lock file, %2 its owner.
+    const char* unreadable;
     const char* onceRemoved; // %1 the lock file
     const char* pipe;
     const char* socket;
@@ -435,14 +383,29 @@ const Texts kItalian = {
                   "di blocco %5). Se lì non è più aperto (una cartella condivisa o sincronizzata, o un computer che "
                   "ha cambiato nome), può essere aperto qui; se lo è, le due finestre sovrascriverebbero l'una le "
                   "modifiche dell'altra. Aprirlo qui comunque?",
+    .unseenNamed = "Il database dei risultati (%1) nella cartella %2 è bloccato: il suo file di blocco %3 indica il "
+                   "processo %4 dell'utente %5.",
+    .unseenHeld = "Il database dei risultati (%1) nella cartella %2 è bloccato: il suo file di blocco %3, che non puoi "
+                  "leggere, è dell'utente %5 ed è tenuto dal processo %4.",
+    .unseenRest = " %6 non può vedere che cosa esegue il processo di un altro utente: può essere una finestra di %6 su "
+                  "questo file o un altro programma. Questa finestra si chiude senza toccare il file. Se l'utente %5 "
+                  "non ha una finestra di %6 aperta sul file, chiedi a lui o a un amministratore di rimuovere %3.",
     .notRemoved = "Impossibile rimuovere il file di blocco %3 del database dei risultati (%1) nella cartella %2. "
                   "Questa finestra si chiude senza toccare il file.",
     .notLocked = "Il database dei risultati (%1) nella cartella %2 non è bloccato contro altri utenti o altri "
-                 "computer: %3. Un altro utente o un altro computer può aprire il file insieme a questa finestra, e "
-                 "l'una sovrascriverebbe le modifiche dell'altra.%4",
+                 "computer: %3. Un altro utente o un altro computer può aprire il file insieme a questa finestra; se "
+                 "il file viene modificato altrove, la registrazione chiede conferma prima di sostituirlo.%4",
+    .notLockedAtAll = "Il database dei risultati (%1) nella cartella %2 non è bloccato affatto, neppure contro le tue "
+                      "altre finestre: %3, e nessuna tua cartella di runtime (XDG_RUNTIME_DIR) ha potuto tenere il "
+                      "blocco al suo posto. Un'altra finestra, tua o di un altro utente, può aprire il file insieme a "
+                      "questa; se il file viene modificato altrove, la registrazione chiede conferma prima di "
+                      "sostituirlo.%4",
     .standing = "dove va il suo file di blocco, %1, c'è %2, che %3 lascia com'è",
     .notRemovable = "dove va il suo file di blocco, %1, c'è %2, che non è stato possibile rimuovere (%3)",
     .notMade = "non è stato possibile creare il suo file di blocco, %1, nella cartella %2 (%3)",
+    .unreadable = "dove va il suo file di blocco, %1, c'è un file di blocco dell'utente %2 che non puoi leggere e che "
+                  "nessun processo di questo computer tiene (di una finestra ormai chiusa, o di una su un altro "
+                  "computer)",
     .onceRemoved = " Rimosso %1, il prossimo avvio blocca di nuovo il file.",
     .pipe = "una pipe con nome",
     .socket = "un socket",
@@ -463,14 +426,27 @@ const Texts kEnglish = {
                   "file %5). If it is no longer open there (a shared or synchronised folder, or a computer since "
                   "renamed), it can be opened here; if it is, the two windows would overwrite each other's "
                   "changes. Open it here anyway?",
+    .unseenNamed = "The results database (%1) in the folder %2 is locked: its lock file %3 names process %4, of the "
+                   "user %5.",
+    .unseenHeld = "The results database (%1) in the folder %2 is locked: its lock file %3, which you may not read, "
+                  "is the user %5's and is held by process %4.",
+    .unseenRest = " %6 cannot see what another user's process runs: it may be a window of %6 on this file, or another "
+                  "program. This window closes and leaves the file untouched. If %5 has no window of %6 open on the "
+                  "file, ask them or an administrator to remove %3.",
     .notRemoved = "The lock file %3 of the results database (%1) in the folder %2 could not be removed. This window "
                   "closes and leaves the file untouched.",
     .notLocked = "The results database (%1) in the folder %2 is not locked against other users or other computers: "
-                 "%3. Another user or another computer may open the file at the same time as this window, and each "
-                 "would overwrite the other's changes.%4",
+                 "%3. Another user or another computer may open the file at the same time as this window; a save asks "
+                 "before replacing the file once it has been changed elsewhere.%4",
+    .notLockedAtAll = "The results database (%1) in the folder %2 is not locked at all, not even against your own "
+                      "other windows: %3, and no runtime folder of yours (XDG_RUNTIME_DIR) could hold the lock "
+                      "instead. Another window, yours or another user's, may open the file at the same time as this "
+                      "one; a save asks before replacing the file once it has been changed elsewhere.%4",
     .standing = "where its lock file belongs, %1, there is %2, which %3 leaves as it is",
     .notRemovable = "where its lock file belongs, %1, there is %2, which could not be removed (%3)",
     .notMade = "its lock file, %1, could not be made in the folder %2 (%3)",
+    .unreadable = "where its lock file belongs, %1, there is a lock file of the user %2 that you may not read and "
+                  "that no process of this computer holds (a window that has ended, or one on another computer)",
     .onceRemoved = " Once %1 is removed, the next start locks the file again.",
     .pipe = "a named pipe",
     .socket = "a socket",
@@ -527,6 +503,20 @@ public:
             case Found::Kind::File:
             case Found::Kind::Folder: break;
             }
+            // A lock this user may not read is judged by what every user
+            // sees: its owner, and whether a process holds it.
+            if (found.kind == Found::Kind::File && !found.readable) {
+                if (const std::optional<qint64> holder = core::LockHolder(found.info)) {
+                    tellUnseen(lockPath, texts_.unseenHeld, *holder, found.info.st_uid);
+                    return nullptr;
+                }
+                if (AgeMs(found.info) < kFillTimeMs) {
+                    tellOpenElsewhere(lockPath, 0);
+                    return nullptr;
+                }
+                note({.why = Fallback::Why::Unreadable, .lockPath = lockPath, .user = found.info.st_uid});
+                return nullptr;
+            }
             Owner owner;
             const bool named = found.readable && ReadOwner(found.bytes, &owner);
             const bool another = named && !OfThisComputer(owner);
@@ -534,9 +524,11 @@ public:
                 tellOpenElsewhere(lockPath, 0);
                 return nullptr;
             }
-            if (named && !another && RunsHere(owner, found.info)) {
-                tellOpenElsewhere(lockPath, owner.pid);
-                return nullptr;
+            uid_t user = 0;
+            switch (named && !another ? RunsHere(owner, found.info, &user) : core::LockProcess::Ended) {
+            case core::LockProcess::Runs: tellOpenElsewhere(lockPath, owner.pid); return nullptr;
+            case core::LockProcess::Unseen: tellUnseen(lockPath, texts_.unseenNamed, owner.pid, user); return nullptr;
+            case core::LockProcess::Ended: break;
             }
             if (another && agreed != found.bytes) {
                 if (!askOpenAnyway(lockPath, owner.host)) {
@@ -583,7 +575,9 @@ public:
     // lock: there the lock keeps off no other user or computer.
     const std::optional<Fallback>& fallback() const { return fallback_; }
 
-    void tellNotLocked(const Fallback& fallback)
+    // What start-up tells of a lock kept from beside the file: held in the
+    // runtime folder (keptOff), or nowhere.
+    QString notLocked(const Fallback& fallback, bool keptOff) const
     {
         const QString lockFile = QDir::toNativeSeparators(fallback.lockPath);
         const QString reason = qt_error_string(fallback.error);
@@ -600,11 +594,17 @@ public:
         case Fallback::Why::NotMade:
             why = QString::fromUtf8(texts_.notMade).arg(lockFile, core::FolderOf(fallback.lockPath), reason);
             break;
+        case Fallback::Why::Unreadable:
+            why = QString::fromUtf8(texts_.unreadable).arg(lockFile, core::UserName(fallback.user));
+            break;
         }
-        // Where nothing stands, nothing is to be removed.
-        const QString again =
-            fallback.why == Fallback::Why::NotMade ? QString() : QString::fromUtf8(texts_.onceRemoved).arg(lockFile);
-        fw::ShowMessage(QString::fromUtf8(texts_.notLocked).arg(name_, folder_, why, again));
+        // Where nothing stands, nothing is to be removed; where the folder
+        // takes no new file, no lock is made there once it is.
+        const bool again = fallback.why != Fallback::Why::NotMade
+                           && fw::FolderRefusal(QFileInfo(fallback.lockPath).absolutePath()) == 0;
+        const QString onceRemoved = again ? QString::fromUtf8(texts_.onceRemoved).arg(lockFile) : QString();
+        return QString::fromUtf8(keptOff ? texts_.notLocked : texts_.notLockedAtAll)
+            .arg(name_, folder_, why, onceRemoved);
     }
 
 private:
@@ -656,6 +656,14 @@ private:
         fw::ShowMessage(QString::fromUtf8(texts_.openHere).arg(name_, folder_, app_.AppName, process, lockFile));
     }
 
+    void tellUnseen(const QString& lockPath, const char* what, qint64 pid, uid_t user)
+    {
+        refused_ = true;
+        const QString lockFile = QDir::toNativeSeparators(lockPath);
+        const QString text = QString::fromUtf8(what) + QString::fromUtf8(texts_.unseenRest);
+        fw::ShowMessage(text.arg(name_, folder_, lockFile, QString::number(pid), core::UserName(user), app_.AppName));
+    }
+
     void tellNotRemoved(const QString& lockPath)
     {
         refused_ = true;
@@ -694,7 +702,16 @@ void SetBeforeLockRemoval(std::function<void()> hook)
 
 bool App::BloccaDatabase()
 {
+    // Told with what the lock comes to, in one box (PrepareApplicationFolder).
+    const QString inPlace = std::exchange(InPlaceNotice, {});
     const QString path = fw::ApplicationFile(NomeDB);
+    // A run that can never write the file overwrites no one's changes: it
+    // takes no lock, and keeps no one who may save it out.
+    if (!MayBeWritten(path)) {
+        if (!inPlace.isEmpty())
+            fw::ShowMessage(inPlace);
+        return true;
+    }
     Locking locking(*this, path);
     const QString file = GuardedFile(path);
     std::unique_ptr<QLockFile> lock = locking.take(file + ".lock");
@@ -709,10 +726,14 @@ bool App::BloccaDatabase()
     if (locking.refused())
         return false;
     // The runtime folder's lock keeps off only this user's windows on this
-    // computer: a shared folder is open to every other at once. Told once,
-    // unless this run never writes the file.
-    if (const std::optional<Fallback>& fallback = locking.fallback(); fallback && MayBeWritten(path))
-        locking.tellNotLocked(*fallback);
+    // computer: a shared folder is open to every other at once. Told once.
+    QStringList told;
+    if (!inPlace.isEmpty())
+        told << inPlace;
+    if (const std::optional<Fallback>& fallback = locking.fallback())
+        told << locking.notLocked(*fallback, lock != nullptr);
+    if (!told.isEmpty())
+        fw::ShowMessage(told.join("\n\n"));
     // Without a place for a lock the run goes on unguarded rather than not at all.
     databaseLock_ = std::move(lock);
     return true;

@@ -118,8 +118,8 @@ bool PrepareApplicationFolder(App& app, const QString& programFolder)
     const QString file = fw::ApplicationFile(app.NomeDB);
     const QString copy = core::InPlaceCopy(file);
     if (fw::WouldWriteInPlace(file, copy)) {
-        fw::ShowMessage(
-            QString::fromUtf8(TextsFor(app).savedInPlace).arg(folder, reason, app.NomeDB, core::FolderOf(copy)));
+        app.InPlaceNotice =
+            QString::fromUtf8(TextsFor(app).savedInPlace).arg(folder, reason, app.NomeDB, core::FolderOf(copy));
         return false;
     }
     fw::ShowMessage(QString::fromUtf8(TextsFor(app).folderRefused).arg(folder, reason));

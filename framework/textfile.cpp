@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,15 +219,96 @@ void SetProbeFilePrefix(const QString& prefix)
     probePrefix() = prefix;
 }
 
-QString WrittenPath(const QString& path)
+namespace {
+
+// The folder part of a path as it stands, ".." and links left for the
+// system to follow (QFileInfo would clean ".." away as text).
+QByteArray FolderPart(const QByteArray& path)
 {
-    // As QSaveFile follows the links to the file it replaces.
-    constexpr int kDeepest = 128;
-    QFileInfo info(path);
-    for (int depth = 0; depth < kDeepest && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
 }
+
+// The real path of a folder, as the system reaches it; empty, with errno
+// set, when it cannot be reached.
+QByteArray RealFolder(const QByteArray& folder)
+{
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (real == nullptr)
+        return {};
+    QByteArray path(real);
+    ::free(real); // NOLINT(cppcoreguidelines-no-malloc): realpath's own buffer
+    return path;
+}
+
+} // namespace
+
+QString WrittenPath(const QString& path, int* error)
+{
+    int ignored = 0;
+    int& why = error != nullptr ? *error : ignored;
+    why = 0;
+    // The system follows no more links in a row than this.
+    constexpr int kMostLinks = 40;
+    QByteArray at = Native(path);
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        const bool standing = ::lstat(at.constData(), &info) == 0;
+        if (!standing && errno != ENOENT) {
+            why = errno;
+            return {};
+        }
+        if (!standing || !S_ISLNK(info.st_mode)) {
+            if (links == 0)
+                return path;
+            // Named by its folder's real path, so that no one cleans a ".."
+            // in it away as text.
+            const QByteArray folder = RealFolder(FolderPart(at));
+            if (folder.isEmpty()) {
+                why = errno;
+                return {};
+            }
+            const QByteArray name = at.mid(at.lastIndexOf('/') + 1);
+            return QFile::decodeName(folder == "/" ? "/" + name : folder + "/" + name);
+        }
+        if (links == kMostLinks) {
+            why = ELOOP;
+            return {};
+        }
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(at.constData(), target.data(), size_t(target.size()));
+        if (length < 0 || length >= target.size()) {
+            why = length < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        target.resize(length);
+        if (target.startsWith('/')) {
+            at = target;
+            continue;
+        }
+        // A relative target starts from where the link really stands.
+        const QByteArray folder = RealFolder(FolderPart(at));
+        if (folder.isEmpty()) {
+            why = errno;
+            return {};
+        }
+        at = (folder == "/" ? QByteArray() : folder) + "/" + target;
+    }
+}
+
+namespace {
+
+// The file a read opens: the one a write of the path replaces. Where the
+// links cannot be followed, the path itself, for the system to say why.
+QString Reached(const QString& path)
+{
+    const QString written = WrittenPath(path);
+    return written.isEmpty() ? path : written;
+}
+
+} // namespace
 
 int MakeFolders(const QString& folder)
 {
@@ -247,14 +329,22 @@ int MakeFolders(const QString& folder)
     return error == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : error;
 }
 
+bool MayWriteFile(const QString& path)
+{
+    struct stat info {};
+    const QByteArray native = Native(path);
+    return ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode)
+           && ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 bool WouldWriteInPlace(const QString& path, const QString& inPlaceBackup)
 {
-    if (inPlaceBackup.isEmpty() || !RefusesNewFiles(FolderRefusal(QFileInfo(WrittenPath(path)).absolutePath())))
+    if (inPlaceBackup.isEmpty())
         return false;
-    const int handle = OpenRegularForWriting(path);
-    if (handle < 0)
+    const QString written = WrittenPath(path);
+    if (written.isEmpty() || !RefusesNewFiles(FolderRefusal(QFileInfo(written).absolutePath()))
+        || !MayWriteFile(written))
         return false;
-    ::close(handle);
     // The copy goes first: its folder, or the one it would be made in.
     QString folder = QDir::cleanPath(QFileInfo(inPlaceBackup).absolutePath());
     while (!PathTaken(folder)) {
@@ -284,7 +374,7 @@ bool PathTaken(const QString& path)
 
 QByteArray FileFingerprint(const QString& path, qint64 maxBytes)
 {
-    const int handle = OpenNoWait(path, O_RDONLY);
+    const int handle = OpenNoWait(Reached(path), O_RDONLY);
     if (handle < 0)
         return errno == ENOENT ? QByteArray() : "unreadable";
     struct stat info;
@@ -338,7 +428,7 @@ FileProblem ReadBytesOpenedWith(const QString& path, int flags, qint64 maxBytes,
 
 FileProblem ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes)
 {
-    return ReadBytesOpenedWith(path, O_RDONLY, maxBytes, bytes);
+    return ReadBytesOpenedWith(Reached(path), O_RDONLY, maxBytes, bytes);
 }
 
 FileProblem ReadOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
@@ -372,7 +462,7 @@ FileProblem ReplaceOwnFile(const QString& path, const QByteArray& bytes)
 
 TextInput::TextInput(const QString& path, ReadLimits limits) : limits_(limits)
 {
-    const int handle = OpenNoWait(path, O_RDONLY);
+    const int handle = OpenNoWait(Reached(path), O_RDONLY);
     if (handle < 0) {
         const int error = errno;
         fail(error == ENOENT ? Problem(FileProblem::Kind::Missing, qt_error_string(error)) : SystemProblem(error));
@@ -498,16 +588,24 @@ QString TextInput::readLine()
 
 TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std::move(options))
 {
+    // QSaveFile would follow a link itself, joining its target to the link's
+    // folder as text: it is handed the file the system reaches instead.
+    int unreached = 0;
+    const QString written = WrittenPath(path, &unreached);
+    if (written.isEmpty()) {
+        fail(SystemProblem(unreached));
+        return;
+    }
     // Renaming a new file over a device would replace the device itself, and
     // writing into it in place reaches whatever it stands for.
     struct stat info;
-    if (::stat(Native(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (::stat(Native(written).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         fail(Problem(FileProblem::Kind::NotRegular));
         return;
     }
     if (options_.ownerOnly)
-        emptyCreated_ = PrepareOwnerOnly(path);
-    file_ = std::make_unique<QSaveFile>(path);
+        emptyCreated_ = PrepareOwnerOnly(written);
+    file_ = std::make_unique<QSaveFile>(written);
     if (file_->open(QIODevice::WriteOnly)) {
         // Made owner-only from the start (PrepareOwnerOnly) and empty yet:
         // this makes sure of its mode before the first byte goes in.
@@ -520,15 +618,14 @@ TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std
     const QString reason = file_->errorString();
     file_.reset();
 
-    // The replacement is made beside the file (a symbolic link's target): a
-    // folder that takes no new file leaves only the file itself to write,
-    // when it may be written.
-    const QString folder = QFileInfo(WrittenPath(path)).absolutePath();
+    // The replacement is made beside the file: a folder that takes no new
+    // file leaves only the file itself to write, when it may be written.
+    const QString folder = QFileInfo(written).absolutePath();
     if (folder != QFileInfo(path).absolutePath())
         otherFolder_ = folder;
     const int refusal = FolderRefusal(folder);
     if (!options_.inPlaceBackup.isEmpty() && RefusesNewFiles(refusal)) {
-        const int handle = OpenRegularForWriting(path);
+        const int handle = OpenRegularForWriting(written);
         if (handle >= 0) {
             ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
             inPlaceHandle_ = handle;
@@ -546,13 +643,10 @@ TextOutput::TextOutput(const QString& path, WriteOptions options) : options_(std
         return;
     }
     // The folder would take it: the file itself refuses, in the system's words.
-    const int handle = OpenNoWait(path, O_WRONLY);
-    if (handle < 0 && errno != ENOENT) {
+    if (::faccessat(AT_FDCWD, Native(written).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
         fail(SystemProblem(errno));
         return;
     }
-    if (handle >= 0)
-        ::close(handle);
     fail(Problem(FileProblem::Kind::System, reason));
 }
 

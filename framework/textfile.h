@@ -66,13 +66,25 @@ QByteArray BytesFingerprint(const QByteArray& bytes);
 // or the size when there is none.
 qsizetype NextLineStart(const QByteArray& bytes, qsizetype from);
 
-// Where a write of the path lands: the end of its chain of symbolic links
-// (the path itself when it is none), as the file is replaced there.
-QString WrittenPath(const QString& path);
+// The file the path reaches, as the system follows it: the end of its
+// chain of symbolic links, each relative target taken from where its link
+// really stands (the link's folder's real path: a ".." climbs out of the
+// folder a link to a folder points to), one link at a time. There even
+// while missing: a save creates it there. Named by its folder's real path;
+// the path itself when it is no link. Every read and write of a file by a
+// name the user gave goes there. Empty when the chain cannot be followed
+// (a loop, a folder on the way missing or closed), with error set to the
+// system's reason.
+QString WrittenPath(const QString& path, int* error = nullptr);
 
 // Makes the folder and every missing folder above it: 0 when it stands,
 // else the system's error code for the first that could not be made.
 int MakeFolders(const QString& folder);
+
+// Whether this user may write the regular file at the path (through
+// symbolic links), asked of the system without opening the file: an open
+// for writing tells whatever watches it (a sync tool) that it was written.
+bool MayWriteFile(const QString& path);
 
 // Whether TextOutput, given that inPlaceBackup, would rewrite the file in
 // place: the folder it is written in takes no new file, the file itself is

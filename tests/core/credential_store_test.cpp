@@ -527,6 +527,40 @@ TEST_F(PrivateKeyring, APasswordInTheFileMovesIntoTheStoreAndAStartReadsItBack)
     expectProxy("proxy.example:3128", "me", "");
 }
 
+// The data folder is a link, and the results file a relative link that
+// climbs out of it with "..": the start sheds the password from the file it
+// read, where the system's links lead, and never writes the file a textual
+// cleaning of ".." would name, which holds the same bytes.
+TEST_F(PrivateKeyring, TheFileReadThroughLinkedFoldersIsTheOneThatShedsThePassword)
+{
+    writeDatabase({{3, "2<->1<->proxy.example:3128<->me<->" + fw::Base64("old")}});
+    const QByteArray bytes = testsupport::ReadBytes(folder.filePath("Brisko 2008 DB (EN).tdb"));
+    ASSERT_TRUE(bytes.contains(fw::Base64("old").toUtf8()));
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString top = QDir(root.path()).canonicalPath();
+    for (const char* made : {"/real/Brisko", "/real/other", "/home/share/other"})
+        ASSERT_TRUE(QDir().mkpath(top + made));
+    ASSERT_TRUE(QFile::link(top + "/real/Brisko", top + "/home/share/Brisko"));
+    const QString real = top + "/real/other/results.tdb";
+    const QString decoy = top + "/home/share/other/results.tdb";
+    for (const QString& file : {real, decoy}) {
+        ASSERT_TRUE(testsupport::WriteBytes(file, bytes));
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    ASSERT_TRUE(QFile::link("../other/results.tdb", top + "/real/Brisko/Brisko 2008 DB (EN).tdb"));
+    fw::SetApplicationFolder(top + "/home/share/Brisko");
+
+    startAndLookUp("EN");
+    expectProxy("proxy.example:3128", "me", "old");
+    EXPECT_TRUE(waitUntil(
+        [&] { return app->ProxyPasswordInStore() && settingsRowOnDisk(real) == "2<->1<->proxy.example:3128<->me<->"; },
+        kStoreAnswerMs));
+    EXPECT_EQ(kept(key()), QString("old"));
+    EXPECT_EQ(testsupport::ReadBytes(decoy), bytes);
+    EXPECT_TRUE(QFileInfo(top + "/real/Brisko/Brisko 2008 DB (EN).tdb").isSymLink());
+}
+
 // The file sheds the password once the store has it; changes not saved
 // stay unsaved, in memory only.
 TEST_F(PrivateKeyring, TheFileShedsThePasswordAndKeepsEverythingElseAsSaved)

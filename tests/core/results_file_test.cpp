@@ -837,23 +837,39 @@ bool MakeAMinuteOld(const QString& path)
 // edition's words: the results file as the start names it, why the lock is
 // not in its place, and, where something stands there, what removing
 // brings the lock back.
+// Where no runtime folder of the user's held the lock either (root playing
+// another user has none), the file is not locked at all.
 QString NotLockedMessageIn(const QString& language, const QString& file, const QString& why,
-                           const QString& removable = {})
+                           const QString& removable = {}, bool keptOff = true)
 {
     const QFileInfo named(file);
     if (language == "IT")
         return "Il database dei risultati (" + named.fileName() + ") nella cartella " + named.absolutePath()
-               + " non è bloccato contro altri utenti o altri computer: " + why
-               + ". Un altro utente o un altro computer può aprire il file insieme a questa finestra, e l'una "
-                 "sovrascriverebbe le modifiche dell'altra."
+               + (keptOff ? " non è bloccato contro altri utenti o altri computer: " + why
+                                + ". Un altro utente o un altro computer può aprire il file insieme a questa finestra"
+                          : " non è bloccato affatto, neppure contro le tue altre finestre: " + why
+                                + ", e nessuna tua cartella di runtime (XDG_RUNTIME_DIR) ha potuto tenere il blocco al "
+                                  "suo posto. Un'altra finestra, tua o di un altro utente, può aprire il file insieme "
+                                  "a questa")
+               + "; se il file viene modificato altrove, la registrazione chiede conferma prima di sostituirlo."
                + (removable.isEmpty() ? QString()
                                       : " Rimosso " + removable + ", il prossimo avvio blocca di nuovo il file.");
     return "The results database (" + named.fileName() + ") in the folder " + named.absolutePath()
-           + " is not locked against other users or other computers: " + why
-           + ". Another user or another computer may open the file at the same time as this window, and each would "
-             "overwrite the other's changes."
+           + (keptOff ? " is not locked against other users or other computers: " + why
+                            + ". Another user or another computer may open the file at the same time as this window"
+                      : " is not locked at all, not even against your own other windows: " + why
+                            + ", and no runtime folder of yours (XDG_RUNTIME_DIR) could hold the lock instead. Another "
+                              "window, yours or another user's, may open the file at the same time as this one")
+           + "; a save asks before replacing the file once it has been changed elsewhere."
            + (removable.isEmpty() ? QString()
                                   : " Once " + removable + " is removed, the next start locks the file again.");
+}
+
+// Whether a start under testsupport::WithoutRootFileAccess finds a runtime
+// folder of its user's to lock in: root playing another user has none.
+bool RuntimeFolderAsAnotherUser()
+{
+    return ::geteuid() != 0;
 }
 
 // The same, where something else stands at the lock's path, named.
@@ -867,7 +883,7 @@ QString NotLockedMessage(const QString& folder, const QString& lockPath, const Q
 
 // The same, where the lock file could not be made: its folder takes no new
 // file from this user.
-QString NotMadeMessage(const QString& language, const QString& file, const QString& lockPath)
+QString NotMadeMessage(const QString& language, const QString& file, const QString& lockPath, bool keptOff = true)
 {
     const QString lockFolder = QFileInfo(lockPath).absolutePath();
     const QString reason = qt_error_string(EACCES);
@@ -875,7 +891,8 @@ QString NotMadeMessage(const QString& language, const QString& file, const QStri
                               language == "IT" ? "non è stato possibile creare il suo file di blocco, " + lockPath
                                                      + ", nella cartella " + lockFolder + " (" + reason + ")"
                                                : "its lock file, " + lockPath + ", could not be made in the folder "
-                                                     + lockFolder + " (" + reason + ")");
+                                                     + lockFolder + " (" + reason + ")",
+                              {}, keptOff);
 }
 
 // What stands at the lock's path without naming an owner (a run that ended
@@ -1191,11 +1208,25 @@ void ExpectTakenOrRefused(const QList<QByteArray>& lines, bool taken, const QStr
     EXPECT_EQ(ReadBytes(lockPath), lock);
 }
 
+// What a start is told of a lock naming another user's process, whose
+// program it cannot see: what is known, and what to do.
+QByteArray UnseenMessage(const QString& lockPath, const QByteArray& pid, const QString& user)
+{
+    return ("The results database (Brisko 2008 DB (EN).tdb) in the folder " + QFileInfo(lockPath).absolutePath()
+            + " is locked: its lock file " + lockPath + " names process " + QString::fromLatin1(pid) + ", of the user "
+            + user + ". Brisko 2008 cannot see what another user's process runs: it may be a window of Brisko 2008 "
+            + "on this file, or another program. This window closes and leaves the file untouched. If " + user
+            + " has no window of Brisko 2008 open on the file, ask them or an administrator to remove " + lockPath
+            + ".")
+        .toUtf8();
+}
+
 // Another user's process hides its program; what every user may see of it
-// is its short name and its user. It is another program only when both
-// differ from the lock's: the lock's user may have started the program by a
-// link of another name, and a file system may show every file as one
-// user's.
+// is its short name and its user. It is another program when both differ
+// from the lock's. Otherwise the start cannot tell: the lock's user may have
+// started the program by a link of another name, or written a lock naming
+// any process of theirs (a `sleep`). It is refused, and told so: the
+// process's user, that its program cannot be seen, and whom to ask.
 TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
 {
     if (::geteuid() != 0)
@@ -1229,8 +1260,78 @@ TEST_F(ResultsFile, ALockJudgedWhereItsProcessHidesItsProgram)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(testsupport::WriteBytes(lockPath, c.lock));
         ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), c.lockUser, c.lockUser), 0);
-        ExpectTakenOrRefused(TakeTheLockAsAnOrdinaryUser(shared.path()), c.taken, lockPath, c.lock);
+        const QList<QByteArray> lines = TakeTheLockAsAnOrdinaryUser(shared.path());
+        if (c.taken) {
+            ExpectTakenOrRefused(lines, true, lockPath, c.lock);
+            continue;
+        }
+        EXPECT_EQ(lines.value(0), "refused");
+        EXPECT_EQ(lines.value(1), UnseenMessage(lockPath, c.lock.left(c.lock.indexOf('\n')), "root"));
+        EXPECT_EQ(ReadBytes(lockPath), c.lock);
     }
+}
+
+// A lock holds no secret, and another user's start must read it to judge
+// it: it is readable by all whatever the umask. One that cannot be read (an
+// earlier version's) is judged by what every user sees: a lock a process
+// holds (/proc/locks) keeps the file, one no process holds is left standing
+// and told for what it is. A user who may not write the file takes no lock
+// at all, and keeps no one out.
+TEST_F(ResultsFile, ALockIsJudgedByWhatAnotherUserCanSee)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to start as another user";
+    writeDatabase({{8, "3"}});
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6666)));
+    const QString lockPath = path() + ".lock";
+    {
+        const mode_t umask = ::umask(077);
+        SecondProcess holder(folder.path());
+        const bool started = holder.started();
+        ::umask(umask);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(testsupport::FileMode(lockPath) & 0444, 0444u);
+
+        // Made unreadable, it is judged by the process that holds it.
+        ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QList<QByteArray> held = TakeTheLockAsAnOrdinaryUser(folder.path());
+        EXPECT_EQ(held.value(0), "refused");
+        EXPECT_EQ(held.value(1), "The results database (Brisko 2008 DB (EN).tdb) in the folder "
+                                     + folder.path().toUtf8() + " is locked: its lock file " + lockPath.toUtf8()
+                                     + ", which you may not read, is the user root's and is held by process "
+                                     + QByteArray::number(holder.pid())
+                                     + ". Brisko 2008 cannot see what another user's process runs: it may be a "
+                                       "window of Brisko 2008 on this file, or another program. This window closes "
+                                       "and leaves the file untouched. If root has no window of Brisko 2008 open on "
+                                       "the file, ask them or an administrator to remove "
+                                     + lockPath.toUtf8() + ".");
+
+        // A user who may only read the file is let in, and takes nothing.
+        ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6644)));
+        const QList<QByteArray> reader = TakeTheLockAsAnOrdinaryUser(folder.path());
+        EXPECT_EQ(reader.value(0), "taken");
+        EXPECT_EQ(reader.value(1), "");
+        EXPECT_TRUE(QFileInfo(lockPath).isFile());
+        ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions(0x6666)));
+        EXPECT_TRUE(holder.letGo());
+    }
+
+    // An unreadable lock no process holds, a minute old.
+    ASSERT_TRUE(testsupport::WriteBytes(lockPath, LockOf("4294967297", QSysInfo::machineUniqueId())));
+    ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(MakeAMinuteOld(lockPath));
+    const QList<QByteArray> left = TakeTheLockAsAnOrdinaryUser(folder.path());
+    EXPECT_EQ(left.value(0), "taken");
+    EXPECT_TRUE(left.value(1).contains("where its lock file belongs, " + lockPath.toUtf8()
+                                       + ", there is a lock file of the user root that you may not read and that no "
+                                         "process of this computer holds (a window that has ended, or one on another "
+                                         "computer)"))
+        << left.value(1).toStdString();
+    EXPECT_TRUE(
+        left.value(1).endsWith("Once " + lockPath.toUtf8() + " is removed, the next start locks the file again."))
+        << left.value(1).toStdString();
+    EXPECT_TRUE(QFileInfo(lockPath).isFile());
 }
 
 // The helper process of the test below: as an ordinary user, a process
@@ -1364,8 +1465,8 @@ TEST_F(ResultsFile, ALockOfAnotherComputerIsTakenOnlyWhenTheUserSaysSo)
 }
 
 // The user chose to open the file of another computer's lock, but the lock
-// cannot be removed (a folder this user may not change): the run ends, and
-// says so.
+// cannot be removed (a folder this user may not change, the file one they
+// may write): the run ends, and says so.
 TEST_F(ResultsFile, ALockOfAnotherComputerThatCannotBeRemovedEndsTheRun)
 {
     writeDatabase({{8, "3"}});
@@ -1373,12 +1474,20 @@ TEST_F(ResultsFile, ALockOfAnotherComputerThatCannotBeRemovedEndsTheRun)
     const QString lockPath = path() + ".lock";
     const QByteArray lock = "2147483647\nbrisko2008\nelsewhere.example\n";
     ASSERT_TRUE(testsupport::WriteBytes(lockPath, lock));
+    // A file the user may write in place, keeping its copy in a data folder of theirs.
+    QTemporaryDir dataHome;
+    ASSERT_TRUE(dataHome.isValid());
+    QFile::setPermissions(dataHome.path(), QFileDevice::Permissions(0x7777));
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    QFile::setPermissions(path(), QFileDevice::Permissions(0x6666));
     QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7555));
     testsupport::WithoutRootFileAccess([&] {
         fw::SetNextYesNoAnswer(true);
         EXPECT_EQ(startUp(), nullptr);
         EXPECT_TRUE(app->quitRequested());
     });
+    qputenv("XDG_DATA_HOME", savedDataHome);
     QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7700));
     ASSERT_EQ(fw::ShownMessages().size(), 2);
     EXPECT_TRUE(fw::ShownMessages()[0].endsWith("Open it here anyway?"));
@@ -1519,8 +1628,8 @@ TEST_F(ResultsFile, WhatIsNoLockAtTheLockPathLeavesTheLockToTheRuntimeFolder)
                   + " non è bloccato contro altri utenti o altri computer: dove va il suo file di blocco, "
                   + italianLock
                   + ", c'è una pipe con nome, che Brisko 2008 lascia com'è. Un altro utente o un altro computer può "
-                    "aprire il file insieme a questa finestra, e l'una sovrascriverebbe le modifiche dell'altra. "
-                    "Rimosso "
+                    "aprire il file insieme a questa finestra; se il file viene modificato altrove, la registrazione "
+                    "chiede conferma prima di sostituirlo. Rimosso "
                   + italianLock + ", il prossimo avvio blocca di nuovo il file.");
 }
 
@@ -1976,7 +2085,8 @@ protected:
     {
         Window1& window = start(language);
         const QString file = fw::ApplicationFile(app->NomeDB);
-        EXPECT_EQ(fw::ShownMessages(), QStringList{NotMadeMessage(language, file, file + ".lock")});
+        EXPECT_EQ(fw::ShownMessages(),
+                  QStringList{NotMadeMessage(language, file, file + ".lock", RuntimeFolderAsAnotherUser())});
         fw::RecordShownMessages(true);
         return window;
     }
@@ -2049,7 +2159,7 @@ TEST_F(SharedInstall, ALockOfAnEndedRunThatCannotBeRemovedLeavesTheLockToTheRunt
                                                          + ", there is the lock of a window that has ended, which "
                                                            "could not be removed ("
                                                          + qt_error_string(EACCES) + ")",
-                                                     lockPath)});
+                                                     {}, runtimeFolderOfTheUser)});
             fw::RecordShownMessages(true);
             EXPECT_EQ(window.Risultato(0)->text(), "3");
             window.Risultato(1)->setText("1");
@@ -2099,7 +2209,9 @@ TEST_F(SharedInstall, EveryLockKeptFromBesideTheFileIsToldOnceInEachEdition)
         // %2 its folder, %3 the system's reason. Nothing: nothing is told.
         const char* english;
         const char* italian;
-        bool removable; // what stands at the lock's path is to be removed
+        // Removing what stands at the lock's path brings the lock back: the
+        // folder takes a new file.
+        bool removable;
     };
     const Case cases[] = {
         {"a folder that is not empty",
@@ -2123,7 +2235,7 @@ TEST_F(SharedInstall, EveryLockKeptFromBesideTheFileIsToldOnceInEachEdition)
          "removed (%3)",
          "dove va il suo file di blocco, %1, c'è il file di blocco di una finestra ormai chiusa, che non è stato "
          "possibile rimuovere (%3)",
-         true},
+         false},
         {"a lock naming no owner, in a folder that takes no new file",
          [&](const QString& file, const QString&) {
              const QString lockPath = file + ".lock";
@@ -2132,14 +2244,14 @@ TEST_F(SharedInstall, EveryLockKeptFromBesideTheFileIsToldOnceInEachEdition)
          "where its lock file belongs, %1, there is a lock that names no window, which could not be removed (%3)",
          "dove va il suo file di blocco, %1, c'è un file di blocco che non indica alcuna finestra, che non è stato "
          "possibile rimuovere (%3)",
-         true},
+         false},
         {"an empty folder, in a folder that takes no new file",
          [&](const QString& file, const QString&) {
              const QString lockPath = file + ".lock";
              return QDir().mkdir(lockPath) && shared(file) ? minuteOld(lockPath) : QString();
          },
          "where its lock file belongs, %1, there is an empty folder, which could not be removed (%3)",
-         "dove va il suo file di blocco, %1, c'è una cartella vuota, che non è stato possibile rimuovere (%3)", true},
+         "dove va il suo file di blocco, %1, c'è una cartella vuota, che non è stato possibile rimuovere (%3)", false},
         {"a folder that takes no new file",
          [&](const QString& file, const QString&) { return shared(file) ? file + ".lock" : QString(); },
          "its lock file, %1, could not be made in the folder %2 (%3)",
@@ -2177,7 +2289,8 @@ TEST_F(SharedInstall, EveryLockKeptFromBesideTheFileIsToldOnceInEachEdition)
                                        .replace("%2", QFileInfo(lockPath).absolutePath())
                                        .replace("%3", qt_error_string(EACCES));
             const QStringList told =
-                why ? QStringList{NotLockedMessageIn(language, file, reason, c.removable ? lockPath : QString())}
+                why ? QStringList{NotLockedMessageIn(language, file, reason, c.removable ? lockPath : QString(),
+                                                     RuntimeFolderAsAnotherUser())}
                     : QStringList();
             testsupport::WithoutRootFileAccess([&] {
                 Window1& window = start(language);
@@ -2325,8 +2438,9 @@ TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
         fw::RecordShownMessages(true);
         testsupport::WithoutRootFileAccess([&] {
             Window1& window = start();
-            EXPECT_EQ(fw::ShownMessages(),
-                      c.saved ? QStringList{NotMadeMessage("EN", path(), target + ".lock")} : QStringList());
+            EXPECT_EQ(fw::ShownMessages(), c.saved ? QStringList{NotMadeMessage("EN", path(), target + ".lock",
+                                                                                RuntimeFolderAsAnotherUser())}
+                                                   : QStringList());
             fw::RecordShownMessages(true);
             EXPECT_EQ(window.Risultato(0)->text(), "3");
             window.Risultato(1)->setText("1");
@@ -2355,6 +2469,88 @@ TEST_F(SharedInstall, ALinkedFileIsSavedByWhereItsTargetStands)
         QFile::remove(path());
         for (const QString& copy : backups())
             QFile::remove(copy);
+    }
+}
+
+// The data folder is itself a link (a home whose data lives elsewhere), and
+// the results file in it a relative link that climbs out with "..": the
+// system climbs out of the folder the data folder's link points to. The
+// start reads that file, locks it, and the save writes it, in place where
+// its folder takes no new file, or creates it where it is missing; the file
+// a textual cleaning of ".." would name is never touched.
+TEST_F(SharedInstall, ASaveWritesTheFileThatWasReadThroughLinkedFolders)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString top = QDir(root.path()).canonicalPath();
+    ASSERT_TRUE(QFile::setPermissions(top, QFileDevice::Permissions(0x7755))); // every user passes
+    for (const char* made : {"/real/Brisko", "/real/other", "/home/share/other"})
+        ASSERT_TRUE(QDir().mkpath(top + made));
+    ASSERT_TRUE(QFile::link(top + "/real/Brisko", top + "/home/share/Brisko"));
+    const QString data = top + "/home/share/Brisko";
+    const QString name = "Brisko 2008 DB (EN).tdb";
+    const QString real = top + "/real/other/results.tdb";
+    const QString decoy = top + "/home/share/other/results.tdb";
+    ASSERT_TRUE(QFile::link("../other/results.tdb", top + "/real/Brisko/" + name));
+    // Open to every user, as it is to the user the start runs as.
+    const QByteArray theirs = builtInBytes({{8, "5"}});
+    ASSERT_TRUE(testsupport::WriteBytes(decoy, theirs));
+    ASSERT_TRUE(QFile::setPermissions(decoy, QFileDevice::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(top + "/home/share/other", QFileDevice::Permissions(0x7777)));
+    const auto closeAll = [this] {
+        fw::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    };
+    struct Case {
+        const char* what;
+        bool missing;  // the link points to no file yet
+        bool readOnly; // the file may be written, its folder takes no new file
+    };
+    const Case cases[] = {
+        {"a file", false, false},
+        {"a file whose folder takes no new file", false, true},
+        {"a file not made yet", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(top + "/real/other", QFileDevice::Permissions(0x7777));
+        QFile::remove(real);
+        if (!c.missing) {
+            ASSERT_TRUE(testsupport::WriteBytes(real, builtInBytes({{8, "3"}})));
+            ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::Permissions(0x6666)));
+        }
+        if (c.readOnly)
+            QFile::setPermissions(top + "/real/other", QFileDevice::Permissions(0x5555));
+        fw::SetApplicationFolder(data);
+        fw::RecordShownMessages(true);
+        testsupport::WithoutRootFileAccess([&] {
+            Window1& window = start();
+            EXPECT_EQ(window.Risultato(0)->text(), c.missing ? "" : "3");
+            if (c.missing)
+                EXPECT_EQ(fw::ShownMessages(),
+                          QStringList{"The results database (" + name + ") in the folder " + data
+                                      + " is a symbolic link to " + real
+                                      + ", a file that does not exist. The built-in tournament data is shown "
+                                        "instead; saving creates that file."});
+            else if (c.readOnly)
+                EXPECT_EQ(fw::ShownMessages(), QStringList{NotMadeMessage("EN", data + "/" + name, real + ".lock",
+                                                                          RuntimeFolderAsAnotherUser())});
+            else
+                EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            EXPECT_EQ(QFileInfo::exists(real + ".lock"), !c.readOnly);
+            EXPECT_FALSE(QFileInfo::exists(decoy + ".lock"));
+            window.Risultato(1)->setText("1");
+            clickGroupButton(window);
+            app->_SaveDatabase_Action();
+            EXPECT_FALSE(app->DatiModificati);
+            closeAll();
+        });
+        QFile::setPermissions(top + "/real/other", QFileDevice::Permissions(0x7777));
+        EXPECT_EQ(ReadBytes(real).split('\n').value(9 - 1), "1");
+        EXPECT_EQ(ReadBytes(decoy), theirs);
+        EXPECT_TRUE(QFileInfo(top + "/real/Brisko/" + name).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(real + ".lock"));
     }
 }
 

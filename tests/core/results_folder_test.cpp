@@ -302,10 +302,17 @@ TEST_F(ResultsFolder, AWritableFileInAReadOnlyFolderIsToldItIsSavedInPlace)
         testsupport::WithoutRootFileAccess([&] {
             App& started = startIn(c.language);
             EXPECT_FALSE(prepared);
+            EXPECT_TRUE(fw::ShownMessages().isEmpty());
+            // Told as the file is locked, in one box: the lock cannot stand
+            // in that folder either.
+            EXPECT_TRUE(started.BloccaDatabase());
             ASSERT_EQ(fw::ShownMessages().size(), 1);
-            EXPECT_EQ(
-                fw::ShownMessages()[0],
-                QString::fromUtf8(c.told).arg(program(), QString::fromLocal8Bit(std::strerror(EACCES)), copyFolder));
+            const QString told =
+                QString::fromUtf8(c.told).arg(program(), QString::fromLocal8Bit(std::strerror(EACCES)), copyFolder);
+            EXPECT_TRUE(fw::ShownMessages()[0].startsWith(told + "\n\n")) << qPrintable(fw::ShownMessages()[0]);
+            EXPECT_TRUE(fw::ShownMessages()[0].contains(QDir(program()).filePath(started.NomeDB) + ".lock"))
+                << qPrintable(fw::ShownMessages()[0]);
+            EXPECT_TRUE(started.InPlaceNotice.isEmpty());
             typeAndSave(started);
             EXPECT_FALSE(started.DatiModificati);
         });

@@ -420,6 +420,71 @@ TEST(TextFiles, AnOwnFileIsNeverReachedThroughALink)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), int(std::size(cases)));
 }
 
+// A relative link's target starts from where the link really stands: in a
+// folder reached through a link to a folder, a ".." climbs out of the
+// folder that link points to, as the system climbs, never out of the
+// folder the path names. The write and the read go where the system goes.
+TEST(TextFiles, AWriteThroughLinksLandsWhereTheSystemFollowsThem)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString real = QDir(root.path()).canonicalPath();
+    ASSERT_TRUE(QDir().mkpath(real + "/real/data") && QDir().mkpath(real + "/real/other"));
+    ASSERT_TRUE(QDir().mkpath(real + "/home/other"));
+    ASSERT_TRUE(QFile::link(real + "/real/data", real + "/home/data"));
+    // The folder a textual cleaning of ".." would reach holds a file of its own.
+    ASSERT_TRUE(testsupport::WriteBytes(real + "/home/other/file", "decoy\n"));
+    const QString named = real + "/home/data/file";
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        QString written; // empty: the links cannot be followed
+        int error;
+    };
+    const Case cases[] = {
+        {"a plain file", [&] { return testsupport::WriteBytes(named, "x\n"); }, named, 0},
+        {"a relative link climbing out", [&] { return QFile::link("../other/file", named); }, real + "/real/other/file",
+         0},
+        {"a link to a relative link",
+         [&] {
+             return QFile::link("../other/link", named)
+                    && QFile::link("../data/../other/file", real + "/real/other/link");
+         },
+         real + "/real/other/file", 0},
+        {"a link to nothing yet", [&] { return QFile::link("../other/later", named); }, real + "/real/other/later", 0},
+        {"a loop",
+         [&] { return QFile::link("loop", real + "/real/data/loop") && QFile::link("loop", named); },
+         {},
+         ELOOP},
+        {"a link into a missing folder", [&] { return QFile::link("../missing/file", named); }, {}, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(named);
+        QFile::remove(real + "/real/other/file");
+        QFile::remove(real + "/real/other/later");
+        ASSERT_TRUE(testsupport::WriteBytes(real + "/real/other/file", "real\n"));
+        ASSERT_TRUE(c.make());
+        int error = -1;
+        EXPECT_EQ(WrittenPath(named, &error), c.written);
+        EXPECT_EQ(error, c.error);
+        TextOutput out(named);
+        out.writeLine("written");
+        EXPECT_EQ(out.close(), !c.written.isEmpty());
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(out.problem().systemReason, qt_error_string(c.error));
+        } else {
+            EXPECT_EQ(ReadBytes(c.written), "written\n");
+            TextInput in(named);
+            EXPECT_EQ(in.readLine(), "written");
+        }
+        EXPECT_EQ(ReadBytes(real + "/home/other/file"), "decoy\n");
+        EXPECT_FALSE(QFileInfo::exists(real + "/home/other/later"));
+        QFile::remove(real + "/real/data/loop");
+        QFile::remove(real + "/real/other/link");
+    }
+}
+
 TEST(TextFiles, FingerprintsFollowTheContent)
 {
     QTemporaryDir dir;
