@@ -161,16 +161,15 @@ void ReadProxyPassword(const QString& key, std::function<void(Read)> answer)
 void WriteProxyPassword(const QString& key, const QString& password, std::function<void(Written)> answer)
 {
     Answer take = [answer = std::move(answer), forget = password.isEmpty()](std::optional<Outcome> outcome) {
-        if (!outcome)
+        if (!outcome) {
             answer(Written::Unknown);
+            return;
+        }
         // Forgetting what was never kept is done too; an entry a locked
         // collection still holds is not forgotten.
-        else if (outcome->locked)
-            answer(Written::Refused);
-        else if (outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound))
-            answer(Written::Done);
-        else
-            answer(Written::Refused);
+        const bool done =
+            outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound);
+        answer(done && !outcome->locked ? Written::Done : Written::Refused);
     };
     if (!SessionBusReachable()) {
         answerNoStore(take);
