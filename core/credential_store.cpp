@@ -5,10 +5,19 @@
 #include "logic/proxy_address.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QElapsedTimer>
+#include <QList>
+#include <QMap>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 #include <qt6keychain/keychain.h>
 #include <utility>
 
@@ -31,6 +40,7 @@ constexpr qint64 kBusCallLimitMs = 25000;
 struct Outcome {
     QKeychain::Error error = QKeychain::OtherError;
     QString text;
+    bool locked = false; // an entry stands under the key in a locked collection
 };
 
 using Answer = std::function<void(std::optional<Outcome>)>;
@@ -42,6 +52,30 @@ void answerNoStore(const Answer& answer)
     QTimer::singleShot(0, QCoreApplication::instance(), [answer] {
         answer(Outcome{QKeychain::NoBackendAvailable, {}});
     });
+}
+
+// Asks the Secret Service whether an entry stands under key in a locked
+// collection, without a prompt: libsecret, whose unlock prompt was dismissed
+// or could not be shown (no prompter on the display), answers a read as no
+// entry and a removal as done. The entries are found by the attributes
+// QtKeychain gives them. A store that is not the Secret Service (KWallet
+// reached directly) does not answer the search, and its answer stands.
+void searchLocked(const QString& key, std::function<void(bool)> answer)
+{
+    QDBusMessage search = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                         "org.freedesktop.Secret.Service", "SearchItems");
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    search << QVariant::fromValue(QMap<QString, QString>{{"user", key}, {"server", kService}});
+    // The store that answered the job is running; no other is started.
+    search.setAutoStartService(false);
+    auto* watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(search), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [answer = std::move(answer)](QDBusPendingCallWatcher* done) {
+                         done->deleteLater();
+                         const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply = *done;
+                         answer(reply.isValid() && !reply.argumentAt<1>().isEmpty());
+                     });
 }
 
 // Runs the job and answers once: with its outcome, or with none when the
@@ -71,8 +105,19 @@ void run(QKeychain::Job* job, Answer answer)
             return;
         }
         Outcome outcome{done->error(), {}};
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && outcome.error == QKeychain::NoError)
+        auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+        if (read && outcome.error == QKeychain::NoError)
             outcome.text = read->textData();
+        // A read that found nothing, or a removal said done, may have met a
+        // locked collection its prompt did not unlock.
+        const bool removal = qobject_cast<QKeychain::DeletePasswordJob*>(done) != nullptr;
+        if ((read && outcome.error == QKeychain::EntryNotFound) || (removal && outcome.error == QKeychain::NoError)) {
+            searchLocked(done->key(), [finish, outcome](bool locked) mutable {
+                outcome.locked = locked;
+                finish(outcome);
+            });
+            return;
+        }
         finish(outcome);
     });
     QTimer::singleShot(fw::Period(kAnswerLimitName, kAnswerLimitMs), QCoreApplication::instance(),
@@ -92,15 +137,17 @@ QString ProxyPasswordKey(const QString& proxyServer, const QString& userName)
                                + ":" + QByteArray::number(proxy->portInUse()));
 }
 
-void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer)
+void ReadProxyPassword(const QString& key, std::function<void(Read)> answer)
 {
     Answer take = [answer = std::move(answer)](std::optional<Outcome> outcome) {
-        if (outcome && outcome->error == QKeychain::NoError)
-            answer(outcome->text);
+        if (outcome && outcome->locked)
+            answer({Read::Kind::Locked, {}});
+        else if (outcome && outcome->error == QKeychain::NoError)
+            answer({Read::Kind::Kept, outcome->text});
         else if (outcome && outcome->error == QKeychain::EntryNotFound)
-            answer(QString());
+            answer({Read::Kind::Kept, {}});
         else
-            answer(std::nullopt);
+            answer({});
     };
     if (!SessionBusReachable()) {
         answerNoStore(take);
@@ -114,13 +161,15 @@ void ReadProxyPassword(const QString& key, std::function<void(std::optional<QStr
 void WriteProxyPassword(const QString& key, const QString& password, std::function<void(Written)> answer)
 {
     Answer take = [answer = std::move(answer), forget = password.isEmpty()](std::optional<Outcome> outcome) {
-        if (!outcome)
+        if (!outcome) {
             answer(Written::Unknown);
-        // Forgetting what was never kept is done too.
-        else if (outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound))
-            answer(Written::Done);
-        else
-            answer(Written::Refused);
+            return;
+        }
+        // Forgetting what was never kept is done too; an entry a locked
+        // collection still holds is not forgotten.
+        const bool done =
+            outcome->error == QKeychain::NoError || (forget && outcome->error == QKeychain::EntryNotFound);
+        answer(done && !outcome->locked ? Written::Done : Written::Refused);
     };
     if (!SessionBusReachable()) {
         answerNoStore(take);

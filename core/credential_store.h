@@ -6,7 +6,6 @@
 // or never answers holds up nothing.
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace core {
 
@@ -29,14 +28,27 @@ inline constexpr int kAnswerLimitMs = 60000;
 // no proxy a request could go to: such a password is sent nowhere.
 QString ProxyPasswordKey(const QString& proxyServer, const QString& userName);
 
-// The password kept under key: empty when none is kept, nothing when no
-// store answered in time (kAnswerLimitName).
-void ReadProxyPassword(const QString& key, std::function<void(std::optional<QString>)> answer);
+// What a read of the store found under a key.
+struct Read {
+    enum class Kind {
+        Kept,     // the store answered: password is what it keeps, empty for none
+        Locked,   // an entry stands in a locked collection that its prompt did not unlock
+        NoAnswer, // no store answered in time (kAnswerLimitName)
+    };
+    Kind kind = Kind::NoAnswer;
+    QString password;
+};
+
+// The password kept under key. A locked keyring whose unlock prompt is
+// dismissed, or cannot be shown, hides its entries: QtKeychain tells that
+// as no entry, so the store is asked whether one stands there locked.
+void ReadProxyPassword(const QString& key, std::function<void(Read)> answer);
 
 // What a write is known to have done.
 enum class Written {
     Done,    // the store keeps the password, or has forgotten the entry
-    Refused, // a store, or the bus, answered that it did not; or there is none
+    Refused, // a store, or the bus, answered that it did not (an entry left in a
+             // locked collection is not forgotten); or there is none
     Unknown, // no answer in time: the store may still carry it out, or have done so
 };
 

@@ -327,12 +327,12 @@ struct FileLines {
     std::map<int, QByteArray> bytes;                                 // rows whose bytes are not their text's UTF-8
     int lines = 0;                                                   // how many of the 165 the file holds
     bool lastLineEnded = true;
-    std::optional<QByteArray> pastLastRow; // the first line after line 165
+    std::optional<QByteArray> pastLastRow; // the first line after line 165 that is not empty
     fw::FileProblem problem;
 };
 
-// Reads rows 1 to 165, and the first line after them, if any, to tell the
-// user about it: within the bounds of the file and of a row.
+// Reads rows 1 to 165, and the first line after them that holds anything,
+// to tell the user about it: within the bounds of the file and of a row.
 FileLines ReadLines(const QString& path)
 {
     FileLines read;
@@ -346,9 +346,15 @@ FileLines ReadLines(const QString& path)
         read.lastLineEnded = file.lastLineEnded();
     }
     read.problem = file.problem();
-    if (!read.problem && !file.atEnd()) {
+    // Empty lines past the last row lose nothing when a save leaves them out
+    // (an editor's or a copy tool's trailing line ends): they are read
+    // silently. A line of spaces may be a row typed in the wrong place.
+    while (!read.problem && !file.atEnd()) {
         const QByteArray past = file.readLineBytes();
-        read.pastLastRow = file.problem() ? file.overlongLineStart() : past;
+        if (file.problem() || !past.isEmpty()) {
+            read.pastLastRow = file.problem() ? file.overlongLineStart() : past;
+            break;
+        }
     }
     return read;
 }
@@ -410,7 +416,10 @@ QString SettingsRow(int group, double seconds, const QString& server, const QStr
 QString Quoted(const QString& text)
 {
     constexpr int kLongest = 40;
+    // Blanks only are shown as they stand: "" would call the line empty.
     QString shown = text.simplified();
+    if (shown.isEmpty())
+        shown = text;
     if (shown.size() > kLongest)
         shown = shown.left(kLongest) + QChar(0x2026);
     return "\"" + shown + "\"";

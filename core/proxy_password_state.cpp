@@ -37,6 +37,7 @@ constexpr qint64 kLargestEntriesList = qint64{1} << 20;
 // name, or the results file's name where said.
 struct Texts {
     const char* storeSilent;
+    const char* storeLocked;
     const char* noneSet;
     const char* entryGone;
     const char* notKept;     // %1 the results file's name
@@ -48,6 +49,9 @@ const Texts kItalian = {
     .storeSilent = "L'archivio delle credenziali non ha risposto, quindi non è stato possibile leggere la password "
                    "del proxy per l'utente \"%1\": le richieste vanno al proxy senza. Riprova più tardi, oppure "
                    "inserisci la password con Impostazioni Proxy... (menu File).",
+    .storeLocked = "L'archivio delle credenziali è bloccato, quindi non è stato possibile leggere la password del "
+                   "proxy per l'utente \"%1\": le richieste vanno al proxy senza. Riprova e sblocca l'archivio quando "
+                   "lo chiede, oppure inserisci la password con Impostazioni Proxy... (menu File).",
     .noneSet = "Il proxy richiede una password per l'utente \"%1\", ma nessuna è impostata: inseriscila con "
                "Impostazioni Proxy... (menu File).",
     .entryGone = "La password del proxy per l'utente \"%1\" non è più nell'archivio delle credenziali, dove era "
@@ -70,6 +74,9 @@ const Texts kEnglish = {
     .storeSilent = "The credential store did not answer, so the proxy password of the proxy user \"%1\" could not "
                    "be read: requests go to the proxy without it. Try again later, or enter the password with Set "
                    "Proxy... (File menu).",
+    .storeLocked = "The credential store is locked, so the proxy password of the proxy user \"%1\" could not be "
+                   "read: requests go to the proxy without it. Try again and unlock the store when it asks, or enter "
+                   "the password with Set Proxy... (File menu).",
     .noneSet = "The proxy asks for a password for the proxy user \"%1\", and none is set: enter it with Set "
                "Proxy... (File menu).",
     .entryGone = "The proxy password of the proxy user \"%1\" is no longer in the credential store, where it was "
@@ -179,13 +186,21 @@ void ProxyPasswordState::ask(const QString& entry)
     lookupKey_ = entry;
     writesBefore_ = writesFinished_;
     QPointer<ProxyPasswordState> self(this);
-    ReadProxyPassword(entry, [self, lookup, entry](std::optional<QString> kept) {
+    ReadProxyPassword(entry, [self, lookup, entry](const Read& read) {
         if (!self || lookup != self->lookupNumber_)
             return;
-        if (!kept) {
+        if (read.kind == Read::Kind::NoAnswer) {
             self->ended(lookup, Lookup::Unanswered);
             return;
         }
+        // The entry stands, locked: the user dismissed the unlock prompt, or
+        // none could show. Nothing is said now; its key stays noted.
+        if (read.kind == Read::Kind::Locked) {
+            noteEntry(entry, true);
+            self->ended(lookup, Lookup::Locked);
+            return;
+        }
+        const QString& kept = read.password;
         // A write done since the lookup began may have changed the entry:
         // what it kept stands, not what the store held before.
         if (self->writesFinished_ != self->writesBefore_) {
@@ -193,15 +208,15 @@ void ProxyPasswordState::ask(const QString& entry)
             return;
         }
         self->keptKey_ = entry;
-        self->keptPassword_ = *kept;
-        if (kept->isEmpty()) {
+        self->keptPassword_ = kept;
+        if (kept.isEmpty()) {
             self->moveFromOldKey(lookup, entry);
             return;
         }
         // An entry the store keeps was kept by a copy of the program: noted,
         // also one whose write was never answered, so that its loss is told.
         noteEntry(entry, true);
-        self->found(lookup, entry, *kept);
+        self->found(lookup, entry, kept);
     });
 }
 
@@ -214,9 +229,17 @@ void ProxyPasswordState::moveFromOldKey(quint64 lookup, const QString& entry)
 {
     const QString oldKey = QFileInfo(fw::ApplicationFile(owner_.fileName)).absoluteFilePath();
     QPointer<ProxyPasswordState> self(this);
-    ReadProxyPassword(oldKey, [self, lookup, entry, oldKey](std::optional<QString> oldEntry) {
+    ReadProxyPassword(oldKey, [self, lookup, entry, oldKey](const Read& read) {
         if (!self || lookup != self->lookupNumber_)
             return;
+        // An old entry that may hold the password stands locked: nothing is
+        // gone, and a request asks again.
+        if (read.kind == Read::Kind::Locked) {
+            self->ended(lookup, Lookup::Locked);
+            return;
+        }
+        const std::optional<QString> oldEntry =
+            read.kind == Read::Kind::Kept ? std::optional<QString>(read.password) : std::nullopt;
         // Nor does an old entry replace what a write has kept since.
         if (self->writesFinished_ != self->writesBefore_) {
             self->ended(lookup, Lookup::Answered);
@@ -287,7 +310,8 @@ bool ProxyPasswordState::holdsRequests() const
     const QString entry = key();
     if (entry.isEmpty() || !owner_.password.isEmpty() || !SessionBusReachable())
         return false;
-    return (lookup_ == Lookup::Asking && lookupKey_ == entry) || lookup_ == Lookup::Unanswered;
+    return (lookup_ == Lookup::Asking && lookupKey_ == entry) || lookup_ == Lookup::Unanswered
+           || lookup_ == Lookup::Locked;
 }
 
 void ProxyPasswordState::request(std::function<void()> go)
@@ -331,10 +355,15 @@ void ProxyPasswordState::letGo(const std::vector<Waiting>& requests, bool overdu
 
 void ProxyPasswordState::proxyAskedForPassword()
 {
-    // The store not answering its latest lookup is the likelier reason than
-    // no password at all; a store that answered said there is none.
-    const bool silent = lookup_ == Lookup::Asking || lookup_ == Lookup::Unanswered;
-    tellOnce(silent ? Told::StoreSilent : Told::NoneSet);
+    // The store not answering its latest lookup, or keeping the entry
+    // locked, is the likelier reason than no password at all; a store that
+    // answered said there is none.
+    if (lookup_ == Lookup::Locked)
+        tellOnce(Told::StoreLocked);
+    else if (lookup_ == Lookup::Asking || lookup_ == Lookup::Unanswered)
+        tellOnce(Told::StoreSilent);
+    else
+        tellOnce(Told::NoneSet);
 }
 
 void ProxyPasswordState::tellOnce(Told message)
@@ -342,8 +371,12 @@ void ProxyPasswordState::tellOnce(Told message)
     if (told_ & message)
         return;
     told_ |= message;
-    fw::ShowMessage(
-        textFor(owner_.language, message == Told::StoreSilent ? &Texts::storeSilent : &Texts::noneSet, owner_.user));
+    const char* Texts::*text = &Texts::noneSet;
+    if (message == Told::StoreSilent)
+        text = &Texts::storeSilent;
+    else if (message == Told::StoreLocked)
+        text = &Texts::storeLocked;
+    fw::ShowMessage(textFor(owner_.language, text, owner_.user));
 }
 
 // ---------------------------------------------------------------- Save
@@ -421,9 +454,17 @@ void ProxyPasswordState::confirm(quint64 number)
     if (!unconfirmed_ || unconfirmed_->number != number)
         return;
     QPointer<ProxyPasswordState> self(this);
-    ReadProxyPassword(unconfirmed_->key, [self, number](std::optional<QString> kept) {
+    ReadProxyPassword(unconfirmed_->key, [self, number](const Read& read) {
         if (!self || !self->unconfirmed_ || self->unconfirmed_->number != number)
             return;
+        // A locked store would prompt once a minute: the file keeps the
+        // password, which the next start hands over again.
+        if (read.kind == Read::Kind::Locked) {
+            self->unconfirmed_.reset();
+            return;
+        }
+        const std::optional<QString> kept =
+            read.kind == Read::Kind::Kept ? std::optional<QString>(read.password) : std::nullopt;
         if (!kept) {
             QTimer::singleShot(fw::Period(kAnswerLimitName, kAnswerLimitMs), self.data(),
                                [self, number] { self->confirm(number); });

@@ -56,6 +56,9 @@ public:
         Asking,     // under way
         Answered,   // the store said what it keeps, a password or none
         Unanswered, // no store answered in its time: a request asks again
+        Locked,     // the entry stands in a locked keyring its prompt did not
+                    // unlock (dismissed, or none could show): a request asks
+                    // again, which prompts again
     };
 
     // The store's write of a saved password (or of its clearing).
@@ -87,8 +90,8 @@ public:
     // ---- Request.
     // True when a request through the proxy made now would first wait for
     // the store: the settings' password is empty, and the store is being
-    // asked for this proxy and user, or did not answer the latest lookup
-    // (it is then asked again).
+    // asked for this proxy and user, or did not answer the latest lookup,
+    // or kept its entry locked (it is then asked again).
     bool holdsRequests() const;
     // Runs go once the request may go: at once, or when its lookup has
     // ended, or when it has waited the patience period
@@ -98,8 +101,9 @@ public:
     // as the proxy may need no password (its refusal is told).
     void request(std::function<void()> go);
     // The proxy refused a request sent with the user name and no password:
-    // says why, once a run. The store not answering its latest lookup is
-    // the likelier reason; an answer that came is never called silence.
+    // says why, once a run. The store not answering its latest lookup, or
+    // keeping the entry locked, is the likelier reason; an answer that came
+    // is never called silence.
     void proxyAskedForPassword();
 
     // ---- Save.
@@ -138,7 +142,7 @@ private:
         quint64 number;
         std::function<void()> go;
     };
-    enum Told { StoreSilent = 1, NoneSet = 2 };
+    enum Told { StoreSilent = 1, NoneSet = 2, StoreLocked = 4 };
 
     void ask(const QString& entry);
     void moveFromOldKey(quint64 lookup, const QString& entry);

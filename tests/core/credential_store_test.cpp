@@ -864,6 +864,85 @@ TEST_F(PrivateKeyring, AStartUpMessageReadSlowlyIsNoSilenceOfTheStore)
     update->close();
 }
 
+// A keyring locked when the program starts (a screen lock, a keyring
+// manager) hides the entry, and the store's unlock prompt is dismissed: the
+// entry is still there, so nothing is said at start and its key stays in
+// the entries list. A request asks the store again, which prompts again;
+// the proxy's refusal of the request sent without the password says the
+// store is locked. A password cleared while the keyring is locked is not
+// forgotten by the store, nor its key by the list. Once the keyring is
+// unlocked, the next start finds the password.
+TEST_F(PrivateKeyring, ALockedKeyringKeepsItsEntryAndIsToldOnlyWhenTheProxyAsks)
+{
+    struct Case {
+        const char* language;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"EN", "The credential store is locked, so the proxy password of the proxy user \"me\" could not be read: "
+               "requests go to the proxy without it. Try again and unlock the store when it asks, or enter the "
+               "password with Set Proxy... (File menu)."},
+        {"IT", "L'archivio delle credenziali è bloccato, quindi non è stato possibile leggere la password del proxy "
+               "per l'utente \"me\": le richieste vanno al proxy senza. Riprova e sblocca l'archivio quando lo "
+               "chiede, oppure inserisci la password con Impostazioni Proxy... (menu File)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        testsupport::HttpTestServer proxy;
+        proxy.setAnswer({.status = 407, .reason = "Proxy Authentication Required"});
+        const QString server = QString("127.0.0.1:%1").arg(proxy.port());
+        fw::SetPeriod(online::kRequestDelayName, 1);
+        writeDatabase({{3, "1<->0<->" + server + "<->me<->"}}, c.language);
+        startAndLookUp(c.language);
+        saveProxy(server, "me", "pw");
+        ASSERT_TRUE(storeTookThePassword("1<->0<->" + server + "<->me<->"));
+        const QByteArray noted = key().toUtf8() + '\n';
+        ASSERT_EQ(testsupport::ReadBytes(keptEntriesPath()), noted);
+
+        {
+            testsupport::LockedKeyring locked;
+            ASSERT_TRUE(locked.locked());
+            restartAndLookUp();
+            EXPECT_EQ(app->ProxyPasswordStatus().lookup(), core::ProxyPasswordState::Lookup::Locked);
+            expectProxy(server, "me", "");
+            EXPECT_EQ(fw::ShownMessages(), QStringList());
+            EXPECT_EQ(testsupport::ReadBytes(keptEntriesPath()), noted);
+            EXPECT_EQ(settingsRowOnDisk(databasePath()), "1<->0<->" + server + "<->me<->");
+
+            EXPECT_TRUE(app->ProxyPasswordHoldsRequests());
+            for (int request = 1; request <= 2; ++request) {
+                app->chooseMenuItem("OpzioniAggiornaOnline");
+                QPointer<FinestraAggiornaDB> update = fw::Windows::find<FinestraAggiornaDB>();
+                ASSERT_TRUE(update);
+                update->BottoneOK()->push();
+                ASSERT_TRUE(proxy.waitForRequests(request, kStoreAnswerMs));
+                EXPECT_EQ(proxy.requests().back().header("Proxy-Authorization"),
+                          "Basic " + QByteArray("me:").toBase64());
+                ASSERT_TRUE(waitUntil([&] { return !update->DownloadIniziato; }));
+                update->close();
+            }
+            // Once a run.
+            EXPECT_EQ(fw::ShownMessages(), QStringList{QString::fromUtf8(c.told)});
+        }
+        restartAndLookUp();
+        expectProxy(server, "me", "pw");
+        EXPECT_EQ(fw::ShownMessages().size(), 1);
+
+        {
+            testsupport::LockedKeyring locked;
+            ASSERT_TRUE(locked.locked());
+            saveProxy(server, "me", "");
+            ASSERT_TRUE(
+                waitUntil([&] { return app->ProxyPasswordStatus().write() == core::ProxyPasswordState::Write::Idle; },
+                          kStoreAnswerMs));
+            EXPECT_EQ(testsupport::ReadBytes(keptEntriesPath()), noted);
+        }
+        EXPECT_EQ(kept(key()), QString("pw"));
+        ASSERT_TRUE(keep(key(), ""));
+    }
+}
+
 // The list of the entries kept is the program's own file: a symbolic link
 // at its path (left there by whoever could write the data folder) is
 // replaced, never written through; the file it points to keeps its bytes

@@ -580,11 +580,11 @@ TEST_F(ResultsFile, AnotherEditionsFileIsReadAndSavedInItsOwnWords)
 }
 
 // Lines past row 165 are not read. The user is told once, with the first
-// of them quoted (an empty line too: it is one no file the program writes
-// has) and a word on the final, which a line added higher up moves (the
-// only lines that can be added above without misplacing a caption are the
-// final's), the file is marked changed, and the save, here through the quit
-// prompt, writes its 165 rows alone.
+// of them that is not empty quoted (a line of spaces is not empty: it may be
+// a row typed in the wrong place) and a word on the final, which a line
+// added higher up moves (the only lines that can be added above without
+// misplacing a caption are the final's), the file is marked changed, and
+// the save, here through the quit prompt, writes its 165 rows alone.
 TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
 {
     struct Case {
@@ -608,7 +608,14 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
              return l;
          },
          "\n", english.arg("%1", "\"1\"")},
-        {"an empty line more", "EN", [](QStringList l) { return l << ""; }, "\n", english.arg("%1", "\"\"")},
+        {"a line of spaces more", "EN", [](QStringList l) { return l << "  "; }, "\n", english.arg("%1", "\"  \"")},
+        {"empty lines, then one that is not", "EN",
+         [](QStringList l) {
+             return l << ""
+                      << ""
+                      << "more";
+         },
+         "\r\n", english.arg("%1", "\"more\"")},
         {"a line longer than any row, then more", "EN",
          [](QStringList l) { return l << QString(70 * 1024, 'x') << "more"; }, "\n",
          english.arg("%1", "\"" + QString(40, 'x') + QChar(0x2026) + "\"")},
@@ -652,6 +659,51 @@ TEST_F(ResultsFile, LinesPastTheLastRowAreToldOnceAndLeftOutBySaving)
         EXPECT_FALSE(app->DatiModificati);
         for (int i = 1; i <= 165; ++i)
             EXPECT_EQ(app->Riga[i], written[i - 1]) << i;
+    }
+}
+
+// Empty lines lose nothing: a whole file followed by empty lines only (an
+// editor's or a copy tool's trailing line ends, in any of the line ends the
+// reader takes) is read silently and is not marked changed, as a file that
+// lacks only the empty rows at its end is.
+TEST_F(ResultsFile, EmptyLinesPastTheLastRowAndEmptyRowsMissingAtTheEndReadSilently)
+{
+    struct Case {
+        const char* what;
+        const char* language;
+        bool results;    // the edition's lines with results, or a new file's
+        int rows;        // how many of them the file holds
+        QByteArray tail; // the bytes after the last row's line end
+    };
+    const Case cases[] = {
+        {"one empty line more", "EN", true, 165, "\n"},
+        {"empty lines with CR LF, Italian", "IT", true, 165, "\r\n\r\n\r\n"},
+        {"empty lines with CR CR LF", "EN", true, 165, "\r\r\n\r\r\n"},
+        {"a lone CR", "EN", true, 165, "\r"},
+        {"the final's empty score rows missing", "EN", false, 163, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startNextCase());
+        const QStringList all = newFileLines(c.language);
+        const QStringList lines = (c.results ? WithResults(all) : all).mid(0, c.rows);
+        const QString file = folder.filePath(FileName(c.language));
+        const QByteArray bytes = Joined(lines) + c.tail;
+        ASSERT_TRUE(testsupport::WriteBytes(file, bytes));
+
+        Window1& window = start(c.language);
+        EXPECT_TRUE(fw::ShownMessages().isEmpty());
+        EXPECT_FALSE(app->DatiModificati);
+        EXPECT_FALSE(app->DatabaseUnread);
+        const QStringList expected = c.results ? WithResults(all) : all;
+        for (int i = 1; i <= 165; ++i)
+            EXPECT_EQ(app->Riga[i], expected[i - 1]) << i;
+        app->enableMenuItems();
+        EXPECT_FALSE(app->Menu()->item("SaveDatabase")->enabled());
+        // Quitting asks nothing and leaves the file as it is.
+        window._FileQuit_Action();
+        EXPECT_TRUE(app->quitRequested());
+        EXPECT_EQ(ReadBytes(file), bytes);
     }
 }
 

@@ -7,7 +7,9 @@
 # and continue the daemon by BRISKO_TEST_KEYRING_PID to hold the store's
 # answers.
 start_private_keyring() {
-  printf '%s' "brisko-test-keyring" \
+  # Tests unlock the keyring with it after locking it (private_keyring.h).
+  export BRISKO_TEST_KEYRING_PASSWORD="brisko-test-keyring"
+  printf '%s' "$BRISKO_TEST_KEYRING_PASSWORD" \
     | gnome-keyring-daemon --foreground --unlock --components=secrets >"$1/keyring.log" 2>&1 &
   keyring_pid=$!
   if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
