@@ -106,10 +106,11 @@ private:
     bool closingList_ = false;
 };
 
-// What a popup shows: its selected row's text, none without one.
-QString ShownValue(const QComboBox* box)
+// What a popup shows, as a reader hears it: its selected row's text, none
+// without one.
+QString SpokenValue(const QComboBox* box)
 {
-    return box->currentIndex() < 0 ? QString() : box->currentText();
+    return box->currentIndex() < 0 ? QString() : SpokenText(box->currentText());
 }
 
 // What assistive technology is told of a popup: a combo box named by the
@@ -126,8 +127,8 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
-        case QAccessible::Value: return box()->currentText();
+            return box()->accessibleName().isEmpty() ? SpokenText(box()->currentText()) : box()->accessibleName();
+        case QAccessible::Value: return SpokenText(box()->currentText());
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -190,7 +191,7 @@ public:
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-    QString value() const { return ShownValue(box()); }
+    QString value() const { return SpokenValue(box()); }
 };
 
 // A row of the popup. The selected row is selected whether the list has
@@ -208,7 +209,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? box()->itemText(row_) : QString();
+        return t == QAccessible::Name && isValid() ? SpokenText(box()->itemText(row_)) : QString();
     }
     QAccessible::Role role() const override
     {
@@ -324,7 +325,7 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
 // text goes in after the old one, which a reader does not speak again.
 void PopupMenu::tellValue()
 {
-    const QString before = std::exchange(shown_, ShownValue(combo_));
+    const QString before = std::exchange(shown_, SpokenValue(combo_));
     if (before == shown_ || !Window::accessibilityListening())
         return;
     const bool heardWithThePopup = static_cast<PopupBox*>(combo_)->closingList();

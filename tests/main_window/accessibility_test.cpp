@@ -75,12 +75,13 @@ const Expected kExpected[] = {
     {"TastoGruppo", 3, QAccessible::CheckBox, "Group D", "Gruppo D"},
     {"Risultato", 0, QAccessible::EditableText, "{1} goals, match 1", "Gol {1}, incontro 1", "Testo", 1},
     {"Risultato", 11, QAccessible::EditableText, "{1} goals, match 6", "Gol {1}, incontro 6", "Testo", 17},
-    {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "1° classificato, gruppo A"},
-    {"MenuClassifica", 3, QAccessible::ComboBox, "4th place, group A", "4° classificato, gruppo A"},
+    {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "primo classificato, gruppo A"},
+    {"MenuClassifica", 3, QAccessible::ComboBox, "4th place, group A", "quarto classificato, gruppo A"},
     {"CampoDiffFuso", 0, QAccessible::EditableText, "Timezone Difference (hours)", "Differenza Fuso (ore)"},
     {"tastoImpostaFuso", 0, QAccessible::Button, "Set Timezone...", "Imposta Fuso Orario..."},
     {"BevelButton1", fw::NoIndex, QAccessible::Button, "Donate....", "Donate...."},
-    {"TestoPrimo", fw::NoIndex, QAccessible::StaticText, "1° Place:", "1° Classificato:"},
+    // A place is said as one, never as "degrees".
+    {"TestoPrimo", fw::NoIndex, QAccessible::StaticText, "1st Place:", "primo Classificato:"},
     {"RisultatoQuarti", 0, QAccessible::EditableText, "Quarter-final 1, {1} goals", "Quarto di finale 1, gol {1}",
      "QuartiSquadra", 0},
     // A team not known yet is told by its row.
@@ -143,7 +144,7 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     QCoreApplication::processEvents();
     told = walk(window);
     EXPECT_EQ(told[window.MenuClassifica(1)->widget()].name,
-              english() ? "2nd place, group B" : "2° classificato, gruppo B");
+              english() ? "2nd place, group B" : "secondo classificato, gruppo B");
     EXPECT_EQ(told[window.Risultato(0)->widget()].name, english() ? window.Testo(1)->text() + " goals, match 1"
                                                                   : "Gol " + window.Testo(1)->text() + ", incontro 1");
     // A popup's value is its row, also its text; its list of rows a child.
@@ -481,7 +482,7 @@ TEST_P(Accessibility, TheFinalRankIsToldAsItChanges)
     ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
     const QString rank = english() ? "Final rank: " : "Classifica finale: ";
     const QString draw = english() ? "draws ?!!!" : "pareggio ?!!!";
-    const QString first = QString::fromUtf8("1° "), second = QString::fromUtf8(", 2° ");
+    const QString first = english() ? "1st " : "primo ", second = english() ? ", 2nd " : ", secondo ";
     const struct {
         int field;
         const char* goals;
@@ -509,6 +510,66 @@ TEST_P(Accessibility, TheFinalRankIsToldAsItChanges)
             EXPECT_EQ(window.announcement()->text(QAccessible::Name), step.told);
         }
     }
+}
+
+// What the screen shows as a number and a degree sign, a reader is given as
+// a place in the edition's words (Speech Dispatcher says the sign as
+// "degrees"): the pages' tabs, the places' captions, the popups' rows and
+// values, the final rank's places. The screen keeps its texts.
+TEST_P(Accessibility, APlaceIsGivenToAReaderAsAPlace)
+{
+    writeBracket(GetParam(), "1", "0");
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    const auto says = [&](const char* english, const char* italian) {
+        return QString::fromUtf8(this->english() ? english : italian);
+    };
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(window.TabPanel1()->tabWidget()->tabBar());
+    EXPECT_EQ(tabs->child(0)->text(QAccessible::Name), says("1st Stage - Groups", "primo Turno - Gruppi"));
+    EXPECT_EQ(tabs->child(1)->text(QAccessible::Name), says("2nd Stage - Table", "secondo Turno - Tabellone"));
+    EXPECT_EQ(window.TabPanel1()->caption(1), says("2° Stage - Table", "2° Turno - Tabellone"));
+    QCoreApplication::processEvents(); // the names catch up with the texts
+    EXPECT_EQ(nameOf(window.TestoQuarto()->widget()), says("4th Place:", "quarto Classificato:"));
+    EXPECT_EQ(window.TestoQuarto()->text(), says("4° Place:", "4° Classificato:"));
+
+    // A popup's rows, and its value: as the list reads it, as the popup
+    // tells it and as its text, also when the value changes.
+    struct Popup {
+        fw::PopupMenu* popup;
+        int row;
+        const char* english;
+        const char* italian;
+    };
+    clickTab(window, 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
+    const Popup popups[] = {
+        {window.PopupMenuFiltroCalendario(), 2, "1st Stage Matches", "Incontri primo Turno"},
+        {window.PopupMenuFiltroCalendario(), 8, "2nd Stage Matches", "Incontri secondo Turno"},
+        {window.MenuTipoStat(), 1, "2nd Stage Matches", "Incontri secondo Turno"},
+    };
+    for (const Popup& p : popups) {
+        SCOPED_TRACE(p.english);
+        const QString spoken = says(p.english, p.italian);
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(p.popup->comboBox());
+        EXPECT_EQ(popup->child(0)->child(p.row)->text(QAccessible::Name), spoken);
+        p.popup->setListIndex(p.row);
+        EXPECT_TRUE(p.popup->text().contains(QString::fromUtf8("°"))) << "the screen keeps its text";
+        EXPECT_EQ(popup->text(QAccessible::Value), spoken);
+        EXPECT_EQ(popup->textInterface()->text(0, -1), spoken);
+    }
+
+    // The final rank: each place with its team.
+    clickTab(window, 1);
+    QCoreApplication::processEvents();
+    const QString home = window.FinaleSquadra(0)->text(), away = window.FinaleSquadra(1)->text();
+    ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
+    EXPECT_EQ(nameOf(window.ClassificaSquadra(0)->widget()), says("1st: ", "primo: ") + home);
+    EXPECT_EQ(nameOf(window.ClassificaSquadra(1)->widget()), says("2nd: ", "secondo: ") + away);
+    EXPECT_EQ(window.StaticText5()->text(), QString::fromUtf8("1°"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Accessibility, testing::Values("EN", "IT"),
