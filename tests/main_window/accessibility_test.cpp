@@ -6,6 +6,7 @@
 // left; the dialogs as dialogs and the save prompt as an alert.
 #include "core/app.h"
 #include "core/finestra_registra.h"
+#include "logic/database_rows.h"
 #include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
@@ -570,6 +571,41 @@ TEST_P(Accessibility, APlaceIsGivenToAReaderAsAPlace)
     EXPECT_EQ(nameOf(window.ClassificaSquadra(0)->widget()), says("1st: ", "primo: ") + home);
     EXPECT_EQ(nameOf(window.ClassificaSquadra(1)->widget()), says("2nd: ", "secondo: ") + away);
     EXPECT_EQ(window.StaticText5()->text(), QString::fromUtf8("1°"));
+}
+
+// A match typed on one side only reads its empty goal cell in the word a
+// reader says for a blank cell, so that the goals heard belong to a side; a
+// match without goals, or with both, reads its cells as they stand.
+TEST_P(Accessibility, AnEmptyGoalCellIsReadWhereTheOtherSideHasGoals)
+{
+    writeDatabase({{db::HomeGoalsRow(1, 0), "2"},
+                   {db::AwayGoalsRow(1, 2), "0"},
+                   {db::HomeGoalsRow(1, 3), "1"},
+                   {db::AwayGoalsRow(1, 3), "1"}},
+                  GetParam());
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QAccessibleTableInterface* schedule = QAccessible::queryAccessibleInterface(list->view())->tableInterface();
+    ASSERT_NE(schedule, nullptr);
+    const QString blank = english() ? "blank" : "vuota";
+    // The home and away goals as a reader reads them, by the match's teams.
+    std::map<QString, std::pair<QString, QString>> goals;
+    for (int row = 0; row < list->listCount(); ++row)
+        goals[list->cell(row, 2) + "-" + list->cell(row, 5)] = {schedule->cellAt(row, 2)->text(QAccessible::Name),
+                                                                schedule->cellAt(row, 3)->text(QAccessible::Name)};
+    const std::vector<QString>& rows = app->Riga;
+    const auto match = [&](int k) { return rows[db::HomeTeamRow(1, k)] + "-" + rows[db::AwayTeamRow(1, k)]; };
+    EXPECT_EQ(goals[match(0)], std::pair(QString("2"), blank));
+    EXPECT_EQ(goals[match(1)], std::pair(QString(), QString()));
+    EXPECT_EQ(goals[match(2)], std::pair(blank, QString("0")));
+    EXPECT_EQ(goals[match(3)], std::pair(QString("1"), QString("1")));
+    EXPECT_EQ(list->listCount(), 31);
+    int shownBlank = 0;
+    for (int row = 0; row < list->listCount(); ++row)
+        shownBlank += list->cell(row, 3).isEmpty() && !list->cell(row, 4).isEmpty();
+    EXPECT_EQ(shownBlank, 1) << "the screen shows the cell empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Accessibility, testing::Values("EN", "IT"),
