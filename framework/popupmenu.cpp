@@ -33,6 +33,10 @@ public:
             QEvent change(QEvent::FontChange);
             QComboBox::changeEvent(&change);
         }
+        if (!watchingList_) {
+            watchingList_ = true;
+            view()->installEventFilter(this);
+        }
         QComboBox::showPopup();
     }
     // A row picked from the open list is set after the list has closed, in
@@ -44,6 +48,17 @@ public:
         QTimer::singleShot(0, this, [this] { closingList_ = false; });
     }
     bool closingList() const { return closingList_; }
+
+    // The list opened tells its current row as the focus once the list's own
+    // focus has been told: Qt tells the row first, then the list, and a
+    // reader follows the last (Orca 43 said "List with 5 items" and not the
+    // row it stands on).
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view() && event->type() == QEvent::FocusIn && Window::accessibilityListening())
+            QTimer::singleShot(0, this, [this] { tellOpenRow(); });
+        return QComboBox::eventFilter(watched, event);
+    }
 
 protected:
     // The keyboard opens the rows with Alt+Down or Space and changes the row
@@ -102,8 +117,22 @@ private:
                 return true;
         return false;
     }
+    void tellOpenRow()
+    {
+        const QAbstractItemView* list = view();
+        const int row = list->currentIndex().row();
+        if (!list->isVisible() || !list->hasFocus() || row < 0)
+            return;
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(view());
+        if (QAccessibleInterface* current = rows ? rows->child(row) : nullptr) {
+            QAccessibleEvent focus(current, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
     bool fontOfListDue_ = false;
     bool closingList_ = false;
+    bool watchingList_ = false;
 };
 
 // What a popup shows, as a reader hears it: its selected row's text, none
