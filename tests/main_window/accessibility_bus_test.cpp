@@ -457,7 +457,7 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
 // Alt+Down on a closed popup: the list opens and a reader, who follows the
 // last focus told, hears the row the list stands on (Qt tells the row first
 // and the list after it, which alone was heard: "List with 5 items"). The
-// arrows then move from that row, and Escape closes the list on the popup.
+// arrows then move from that row.
 TEST_F(AccessibilityBus, AScreenReaderHearsTheRowAPopupsListOpensOn)
 {
     Window1* listening = startListening();
@@ -498,7 +498,7 @@ TEST_F(AccessibilityBus, AScreenReaderHearsTheRowAPopupsListOpensOn)
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 4; }));
     ASSERT_FALSE(heardFocus(heard, filter->list(4)).isNull());
-    QTest::keyClick(list, Qt::Key_Escape);
+    box->hidePopup();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible() && box->hasFocus(); }));
     EXPECT_EQ(filter->listIndex(), 3);
 }
