@@ -1,7 +1,11 @@
 #pragma once
 // Items that assistive technology reads inside one widget though they are no
 // object of their own (a popup's rows, a tab bar's tabs, a table's cells),
-// and the cache that keeps them while their widget's interface lives.
+// and the cache that keeps them while their widget's interface lives; and
+// the words a shown text is given to a reader in.
+#include "framework/seams.h"
+#include "logic/text.h"
+
 #include <QAccessible>
 #include <QHash>
 #include <QPointer>
@@ -9,6 +13,13 @@
 #include <QWindow>
 
 namespace fw {
+
+// A shown text as a reader is given it: its places ("1°") said as ordinals
+// in the edition's words; the screen keeps the text as it stands.
+inline QString SpokenText(const QString& shown)
+{
+    return SpokenPlaces(shown, EditionLanguage());
+}
 
 // An item of a widget: no object of its own, no children, a text nobody
 // sets, in the widget's window. Its widget may go before it does.

@@ -1,5 +1,6 @@
 #include "framework/control.h"
 
+#include "framework/accessible_items.h"
 #include "framework/guard.h"
 #include "framework/window.h"
 
@@ -228,11 +229,16 @@ QString Control::accessibleName() const
 {
     if (accessibleName_)
         return Guarded(accessibleName_);
+    return defaultAccessibleName();
+}
+
+QString Control::defaultAccessibleName() const
+{
     if (kind_ == Kind::GroupBox)
         return window_ ? window_->headingOfBox(*this) : QString();
     if (kind_ != Kind::EditField && kind_ != Kind::PopupMenu)
         return {};
-    return window_ ? window_->captionBeside(*this) : QString();
+    return window_ ? SpokenText(window_->captionBeside(*this)) : QString();
 }
 
 void Control::updateAccessibleName()

@@ -103,7 +103,8 @@ public:
     // own when it gives one (worked out afresh whenever the window's texts
     // change); for a field or popup without one, the caption beside it;
     // for a group box without a caption, the check box heading it; for the
-    // others their own caption or text.
+    // others their own caption or text. A place in a caption ("1°") is said
+    // as a place (fw::SpokenText).
     void setAccessibleName(std::function<QString()> name);
     QString accessibleName() const;
     // Gives the widget the name as it stands now, while assistive
@@ -133,6 +134,9 @@ protected:
     virtual void catchUp();
     virtual void geometryChanged();
     virtual void enabledChanged() {}
+    // The name the control has when the program gives none; empty: the
+    // widget's own.
+    virtual QString defaultAccessibleName() const;
 
 private:
     Window* window_;

@@ -1,5 +1,6 @@
 #include "framework/desktop.h"
 
+#include "framework/accessible_items.h"
 #include "framework/pushbutton.h"
 #include "framework/window.h"
 
@@ -9,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,14 +22,15 @@ namespace fw::desktop {
 namespace {
 
 // A message box is an alert to assistive technology: a question or a
-// message that wants an answer at once, its text told with its title.
+// message that wants an answer at once, its text told with its title, a
+// place in it said as a place (as is the label that shows the text).
 class MessageBoxAccessible : public QAccessibleWidget {
 public:
     explicit MessageBoxAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return static_cast<QMessageBox*>(widget())->text();
+            return SpokenText(static_cast<QMessageBox*>(widget())->text());
         return QAccessibleWidget::text(t);
     }
 };
@@ -55,9 +58,12 @@ QWidget* owner()
 // it opens with the focus on its default button, Return presses that button
 // wherever the focus is (no other button becomes the default on taking the
 // focus), and Space presses the focused one. Its buttons look as the push
-// buttons do.
+// buttons do. A place in its text is said as a place.
 void prepareButtons(QMessageBox& box, QMessageBox::StandardButton defaultButton)
 {
+    const QString spoken = SpokenText(box.text());
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label && spoken != box.text())
+        label->setAccessibleName(spoken);
     for (QAbstractButton* button : box.buttons()) {
         button->setStyle(PushButtonStyle());
         if (auto* push = qobject_cast<QPushButton*>(button))

@@ -176,7 +176,11 @@ public:
     // headings as the list names them, the keyboard's row.
     int tableRows() const override { return list_->listCount(); }
     int tableColumns() const override { return int(list_->shownColumns().size()); }
-    QString tableCell(int row, int column) const override { return list_->cell(row, modelColumn(column)); }
+    QString tableCell(int row, int column) const override
+    {
+        const int at = modelColumn(column);
+        return list_->onAccessibleCell ? Guarded(list_->onAccessibleCell, row, at) : list_->cell(row, at);
+    }
     bool tableHasColumnHeadings() const override { return !horizontalHeader()->isHidden(); }
     QString tableColumnHeading(int column) const override
     {

@@ -66,6 +66,9 @@ public:
     // wide are not told at all.
     void setAccessibleHeading(int column, const QString& name);
     QString accessibleHeading(int column) const;
+    // What assistive technology reads for a cell (row and column as cell()
+    // takes them), where its text says too little; unset: the text.
+    std::function<QString(int row, int column)> onAccessibleCell;
 
     // -1 when no column sorts; direction 1 ascending, -1 descending. A click
     // on a heading sorts by its column; a second click reverses it. Ctrl+1

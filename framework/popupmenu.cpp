@@ -33,6 +33,10 @@ public:
             QEvent change(QEvent::FontChange);
             QComboBox::changeEvent(&change);
         }
+        if (!watchingList_) {
+            watchingList_ = true;
+            view()->installEventFilter(this);
+        }
         QComboBox::showPopup();
     }
     // A row picked from the open list is set after the list has closed, in
@@ -44,6 +48,17 @@ public:
         QTimer::singleShot(0, this, [this] { closingList_ = false; });
     }
     bool closingList() const { return closingList_; }
+
+    // The list opened tells its current row as the focus once the list's own
+    // focus has been told: Qt tells the row first, then the list, and a
+    // reader follows the last (Orca 43 said "List with 5 items" and not the
+    // row it stands on).
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view() && event->type() == QEvent::FocusIn && Window::accessibilityListening())
+            QTimer::singleShot(0, this, [this] { tellOpenRow(); });
+        return QComboBox::eventFilter(watched, event);
+    }
 
 protected:
     // The keyboard opens the rows with Alt+Down or Space and changes the row
@@ -102,14 +117,29 @@ private:
                 return true;
         return false;
     }
+    void tellOpenRow()
+    {
+        const QAbstractItemView* list = view();
+        const int row = list->currentIndex().row();
+        if (!list->isVisible() || !list->hasFocus() || row < 0)
+            return;
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(view());
+        if (QAccessibleInterface* current = rows ? rows->child(row) : nullptr) {
+            QAccessibleEvent focus(current, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
     bool fontOfListDue_ = false;
     bool closingList_ = false;
+    bool watchingList_ = false;
 };
 
-// What a popup shows: its selected row's text, none without one.
-QString ShownValue(const QComboBox* box)
+// What a popup shows, as a reader hears it: its selected row's text, none
+// without one.
+QString SpokenValue(const QComboBox* box)
 {
-    return box->currentIndex() < 0 ? QString() : box->currentText();
+    return box->currentIndex() < 0 ? QString() : SpokenText(box->currentText());
 }
 
 // What assistive technology is told of a popup: a combo box named by the
@@ -126,8 +156,8 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
-        case QAccessible::Value: return box()->currentText();
+            return box()->accessibleName().isEmpty() ? SpokenText(box()->currentText()) : box()->accessibleName();
+        case QAccessible::Value: return SpokenText(box()->currentText());
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -190,7 +220,7 @@ public:
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-    QString value() const { return ShownValue(box()); }
+    QString value() const { return SpokenValue(box()); }
 };
 
 // A row of the popup. The selected row is selected whether the list has
@@ -208,7 +238,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? box()->itemText(row_) : QString();
+        return t == QAccessible::Name && isValid() ? SpokenText(box()->itemText(row_)) : QString();
     }
     QAccessible::Role role() const override
     {
@@ -324,7 +354,7 @@ PopupMenu::PopupMenu(Window* window, const QString& name, int index)
 // text goes in after the old one, which a reader does not speak again.
 void PopupMenu::tellValue()
 {
-    const QString before = std::exchange(shown_, ShownValue(combo_));
+    const QString before = std::exchange(shown_, SpokenValue(combo_));
     if (before == shown_ || !Window::accessibilityListening())
         return;
     const bool heardWithThePopup = static_cast<PopupBox*>(combo_)->closingList();

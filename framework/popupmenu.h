@@ -33,7 +33,7 @@ public:
 private:
     void tellValue();
     QComboBox* combo_;
-    QString shown_; // the value last told
+    QString shown_; // the value last told, as it was told
 };
 
 } // namespace fw

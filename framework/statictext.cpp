@@ -1,5 +1,6 @@
 #include "framework/statictext.h"
 
+#include "framework/accessible_items.h"
 #include "framework/window.h"
 
 #include <QAccessibleWidget>
@@ -75,6 +76,14 @@ void StaticText::setCaptionReadWithAnother()
     // anything listens or not: the next one asked for comes from the factory.
     if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(label_))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+}
+
+// Named by its text, unless a place in it is said otherwise; a caption read
+// with another has no name.
+QString StaticText::defaultAccessibleName() const
+{
+    const QString spoken = readWithAnother_ ? QString() : SpokenText(text_);
+    return spoken == text_ ? QString() : spoken;
 }
 
 void StaticText::showText()

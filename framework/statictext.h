@@ -25,6 +25,7 @@ private:
     QWidget* makeWidget() override;
     void catchUp() override;
     void styleChanged() override;
+    QString defaultAccessibleName() const override;
     void showText();
     QLabel* label_ = nullptr; // until its page first shows
     QString text_;

@@ -144,7 +144,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? bar()->tabText(index_) : QString();
+        return t == QAccessible::Name && isValid() ? SpokenText(bar()->tabText(index_)) : QString();
     }
     QRect rect() const override
     {

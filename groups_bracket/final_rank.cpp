@@ -1,10 +1,12 @@
 // The final rank as a reader hears it: each team named with its place as
-// the box shows them side by side ("1°: Spain"), so that reading the screen
-// a piece at a time never gives a team without its place, and a change told
-// in the words of the box, which the copy of the page uses too.
+// the box shows them side by side ("1°: Spain", heard as "1st: Spain"), so
+// that reading the screen a piece at a time never gives a team without its
+// place, and a change told in the words of the box, which the copy of the
+// page uses too; a place is said as a place, never as "degrees".
 #include "main_window/window1.h"
 
 #include "core/app.h"
+#include "logic/text.h"
 
 #include <QStringList>
 
@@ -35,7 +37,8 @@ void Window1::SetUpFinalRank()
         place->setCaptionReadWithAnother();
         ClassificaSquadra(i)->setAccessibleName([this, i, place] {
             const QString team = ClassificaSquadra(i)->text().trimmed();
-            return team.isEmpty() ? place->text() : place->text() + ": " + team;
+            const QString spoken = fw::SpokenPlaces(place->text(), TheApp().AppLanguage);
+            return team.isEmpty() ? spoken : spoken + ": " + team;
         });
     }
 }
@@ -44,7 +47,8 @@ void Window1::SetUpFinalRank()
 // once; nothing shown: cleared.
 QString Window1::FinalRankTold() const
 {
-    const Texts& texts = TextsFor(TheApp());
+    const App& app = TheApp();
+    const Texts& texts = TextsFor(app);
     const QString first = ClassificaSquadra(0)->text().trimmed();
     const QString second = ClassificaSquadra(1)->text().trimmed();
     if (first.isEmpty() && second.isEmpty())
@@ -54,8 +58,8 @@ QString Window1::FinalRankTold() const
         return rank + first;
     QStringList places;
     if (!first.isEmpty())
-        places << StaticText5()->text() + " " + first;
+        places << fw::SpokenPlaces(StaticText5()->text(), app.AppLanguage) + " " + first;
     if (!second.isEmpty())
-        places << StaticText6()->text() + " " + second;
+        places << fw::SpokenPlaces(StaticText6()->text(), app.AppLanguage) + " " + second;
     return rank + places.join(", ");
 }

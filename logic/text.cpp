@@ -213,4 +213,39 @@ QString Chr(int code)
     return QString(QChar(code));
 }
 
+QString SpokenPlaces(const QString& text, const QString& language)
+{
+    static const char* const italian[] = {"primo", "secondo", "terzo",  "quarto", "quinto",
+                                          "sesto", "settimo", "ottavo", "nono",   "decimo"};
+    const QChar degree(0x00B0);
+    QString spoken;
+    qsizetype done = 0;
+    for (qsizetype at = text.indexOf(degree); at >= 0; at = text.indexOf(degree, at + 1)) {
+        qsizetype start = at;
+        while (start > done && text.at(start - 1).isDigit() && text.at(start - 1).unicode() < 128)
+            --start;
+        if (start == at)
+            continue; // a sign after no number
+        bool number = false;
+        const int place = text.mid(start, at - start).toInt(&number);
+        if (!number)
+            continue;
+        QString ordinal;
+        if (IsItalianEdition(language)) {
+            if (place < 1 || place > 10)
+                continue;
+            ordinal = QString::fromLatin1(italian[place - 1]);
+        } else {
+            // 1st, 2nd, 3rd, 4th... 11th to 13th, 21st...
+            static const char* const suffixes[] = {"th", "st", "nd", "rd"};
+            const int units = place % 10;
+            const bool teens = place % 100 / 10 == 1;
+            ordinal = QString::number(place) + QString::fromLatin1(suffixes[!teens && units <= 3 ? units : 0]);
+        }
+        spoken += text.mid(done, start - done) + ordinal;
+        done = at + 1;
+    }
+    return spoken + text.mid(done);
+}
+
 } // namespace fw

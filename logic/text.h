@@ -47,4 +47,11 @@ QString ReplaceAll(const QString& text, const QString& what, const QString& with
 
 QString Chr(int code);
 
+// A shown text as a reader is to hear it: each place the editions write as a
+// number and the degree sign ("1° Stage", "2° Turno") said as an ordinal,
+// "1st" in English, "primo" in Italian. Speech Dispatcher reads the sign as
+// "degrees" ("gradi"), and the ordinal indicator "º" as "o" or its own name.
+// Italian places past 10, which the program never shows, stay as they are.
+QString SpokenPlaces(const QString& text, const QString& language);
+
 } // namespace fw

@@ -2,7 +2,8 @@
 // order of its page, named for assistive technology, and the focus starting
 // at the first score; the group buttons telling the group shown; the
 // schedule's columns named where their headings say too little, their
-// headings telling the keys that sort by them and how the rows are sorted.
+// headings telling the keys that sort by them and how the rows are sorted,
+// and an empty goal cell read where the other side has goals.
 #include "main_window/window1.h"
 
 #include "core/app.h"
@@ -13,25 +14,34 @@ namespace {
 // In each edition (the English texts where the window is in English, as its
 // names are): a team not known yet, told by its row; a schedule heading's
 // tooltip, "{key}" standing for the key that sorts by its column; how the
-// sorted column is sorted, read after its heading's name.
+// sorted column is sorted, read after its heading's name; an empty goal
+// cell, in the word Orca says for a blank cell it reads alone (as the
+// statistics table reads one).
 struct Texts {
     const char* firstTeam;
     const char* secondTeam;
     const char* sortTip;
     const char* sortedAscending;
     const char* sortedDescending;
+    const char* blank;
 };
 
 const Texts kItalian = {.firstTeam = "prima squadra",
                         .secondTeam = "seconda squadra",
                         .sortTip = "Clic o {key}: ordina per questa colonna; di nuovo: in senso inverso",
                         .sortedAscending = "ordine crescente",
-                        .sortedDescending = "ordine decrescente"};
+                        .sortedDescending = "ordine decrescente",
+                        .blank = "vuota"};
 const Texts kEnglish = {.firstTeam = "first team",
                         .secondTeam = "second team",
                         .sortTip = "Click or {key}: sort by this column; again: the other way round",
                         .sortedAscending = "sorted ascending",
-                        .sortedDescending = "sorted descending"};
+                        .sortedDescending = "sorted descending",
+                        .blank = "blank"};
+
+// The schedule list's goal columns (schedule::Cells).
+constexpr int kHomeGoalsColumn = 3;
+constexpr int kAwayGoalsColumn = 4;
 
 const Texts& TextsFor(const App& app)
 {
@@ -68,6 +78,19 @@ void Window1::SetUpKeyboard()
         if (!key.isEmpty())
             schedule->setHeadingToolTip(column, fw::ReplaceAll(QString::fromUtf8(texts.sortTip), "{key}", key));
     }
+    // A match typed on one side only: its empty goal cell is read, so that
+    // the goals heard belong to a side ("Austria, 2, blank, Croatia"). A
+    // match without goals reads its two teams alone, as a reader skips
+    // empty cells in a row: 31 rows of "blank, blank" before the first
+    // match would tell nothing.
+    schedule->onAccessibleCell = [schedule, blank = QString::fromUtf8(texts.blank)](int row, int column) {
+        const QString text = schedule->cell(row, column);
+        const bool goals = column == kHomeGoalsColumn || column == kAwayGoalsColumn;
+        if (!goals || !text.trimmed().isEmpty())
+            return text;
+        const int other = column == kHomeGoalsColumn ? kAwayGoalsColumn : kHomeGoalsColumn;
+        return schedule->cell(row, other).trimmed().isEmpty() ? text : blank;
+    };
 }
 
 QString Window1::AccessibleNameOf(const mainwindow::KeyboardStop& stop) const

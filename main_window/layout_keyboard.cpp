@@ -44,15 +44,16 @@ constexpr Stop kGroupsPage[] = {
      .team = "Testo", .teamIndex = 16},
     {.name = "Risultato", .index = 11, .english = "{team} goals, match 6", .italian = "Gol {team}, incontro 6",
      .team = "Testo", .teamIndex = 17},
-    // The group order, place by place: the left pair, then the right one.
+    // The group order, place by place: the left pair, then the right one,
+    // each place in words a reader says as a place.
     {.name = "MenuClassifica", .index = 0, .english = "1st place, group {group}",
-     .italian = "1° classificato, gruppo {group}"},
+     .italian = "primo classificato, gruppo {group}"},
     {.name = "MenuClassifica", .index = 1, .english = "2nd place, group {group}",
-     .italian = "2° classificato, gruppo {group}"},
+     .italian = "secondo classificato, gruppo {group}"},
     {.name = "MenuClassifica", .index = 2, .english = "3rd place, group {group}",
-     .italian = "3° classificato, gruppo {group}"},
+     .italian = "terzo classificato, gruppo {group}"},
     {.name = "MenuClassifica", .index = 3, .english = "4th place, group {group}",
-     .italian = "4° classificato, gruppo {group}"},
+     .italian = "quarto classificato, gruppo {group}"},
     // The field is named by its caption; the button's "..." names nothing.
     {.name = "CampoDiffFuso", .index = 0},
     {.name = "tastoImpostaFuso", .index = 0, .english = "Set Timezone...", .italian = "Imposta Fuso Orario..."},

@@ -192,3 +192,32 @@ TEST(TextHelpers, EditionsAreToldFromTheirCodes)
         EXPECT_EQ(IsEnglishEdition(c.language), c.english) << c.language;
     }
 }
+
+// A place written with the degree sign is said as an ordinal in the
+// edition's words; a sign after no number, and what Italian has no word
+// for, stay as they stand.
+TEST(TextHelpers, PlacesAreSpokenAsOrdinals)
+{
+    struct Case {
+        const char* language;
+        const char* shown;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"EN", "1° Stage - Groups", "1st Stage - Groups"},
+        {"EN", "Final rank: 1° Spain, 2° Germany", "Final rank: 1st Spain, 2nd Germany"},
+        {"EN", "3° Place: 4° Place:", "3rd Place: 4th Place:"},
+        {"EN", "11° 12° 13° 21° 22° 100°", "11th 12th 13th 21st 22nd 100th"},
+        {"IT", "Incontri 1° Turno ", "Incontri primo Turno "},
+        {"IT", "2°: Germania", "secondo: Germania"},
+        {"IT", "4° classificato, gruppo A", "quarto classificato, gruppo A"},
+        {"IT", "10° 11°", "decimo 11°"},
+        {"FR", "3°", "3rd"}, // a code of neither edition reads English
+        {"EN", "° and 20 °C", "° and 20 °C"},
+        {"EN", "no place", "no place"},
+        {"EN", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpokenPlaces(QString::fromUtf8(c.shown), c.language), QString::fromUtf8(c.spoken))
+            << c.language << " " << c.shown;
+}

@@ -23,11 +23,12 @@ class AccessibilityBusOutcomes : public AccessibilityBus, public testing::WithPa
 protected:
     static bool english() { return QString(GetParam()) == "EN"; }
 
-    // The final rank as the edition tells it: each place with its team.
+    // The final rank as the edition tells it: each place with its team, the
+    // place said as a place (the box shows "1°").
     QString rank(const QString& first, const QString& second) const
     {
-        return (english() ? "Final rank: " : "Classifica finale: ") + QString::fromUtf8("1° ") + first
-               + QString::fromUtf8(", 2° ") + second;
+        return (english() ? "Final rank: 1st " : "Classifica finale: primo ") + first
+               + (english() ? ", 2nd " : ", secondo ") + second;
     }
     QString cleared() const { return english() ? "Final rank cleared" : "Classifica finale annullata"; }
 
@@ -63,7 +64,7 @@ TEST_P(AccessibilityBusOutcomes, TheFinalRankIsHeardWhenAScoreDecidesChangesOrUn
     ASSERT_FALSE(home.isEmpty());
     ASSERT_FALSE(away.isEmpty());
     ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
-    const QString one = QString::fromUtf8("1°"), two = QString::fromUtf8("2°");
+    const QString one = english() ? "1st" : "primo", two = english() ? "2nd" : "secondo";
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return rankNames(window)
                == QStringList(

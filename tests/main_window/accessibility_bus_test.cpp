@@ -454,6 +454,55 @@ TEST_F(AccessibilityBus, AScreenReaderHearsAPopupsValueOnFocusAndAtEveryChange)
     EXPECT_EQ(selectionOf(combo), std::pair(0, 0)) << "the focus gone";
 }
 
+// Alt+Down on a closed popup: the list opens and a reader, who follows the
+// last focus told, hears the row the list stands on (Qt tells the row first
+// and the list after it, which alone was heard: "List with 5 items"). The
+// arrows then move from that row.
+TEST_F(AccessibilityBus, AScreenReaderHearsTheRowAPopupsListOpensOn)
+{
+    Window1* listening = startListening();
+    ASSERT_NE(listening, nullptr);
+    Window1& window = *listening;
+    fw::PopupMenu* filter = window.PopupMenuFiltroCalendario();
+    window.TabPanel1()->setValue(3);
+    filter->setListIndex(3);
+    QComboBox* box = filter->comboBox();
+    size_t heard = listener.focusCount();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(heardFocus(heard, box->accessibleName()).isNull());
+
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->isVisible() && list->hasFocus(); }));
+    // The focus events told since: the list's own, then its row's.
+    const auto lastRoles = [&] {
+        QStringList told;
+        for (size_t i = heard; i < listener.focusCount(); ++i) {
+            const QString kind = role(listener.focusedAt(i), false);
+            if (kind == "list" || kind == "list item")
+                told << kind + ": " + name(listener.focusedAt(i), false);
+        }
+        return told;
+    };
+    const QString row = "list item: " + filter->list(3);
+    testsupport::waitUntil([&] {
+        const QStringList told = lastRoles();
+        return told.contains("list: ") && told.lastIndexOf(row) > told.lastIndexOf("list: ");
+    });
+    const QStringList told = lastRoles();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.back(), row) << told.join(" | ").toStdString();
+    EXPECT_TRUE(has(listener.focusedAt(listener.focusCount() - 1), kFocused));
+
+    heard = listener.focusCount();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return list->currentIndex().row() == 4; }));
+    ASSERT_FALSE(heardFocus(heard, filter->list(4)).isNull());
+    box->hidePopup();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !list->isVisible() && box->hasFocus(); }));
+    EXPECT_EQ(filter->listIndex(), 3);
+}
+
 // An outcome a dialog shows where the focus does not go, the failed update's
 // status line, is told as a notification of the program that shows, named
 // by the text in the edition's words, as readers say one.

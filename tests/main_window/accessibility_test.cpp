@@ -6,6 +6,7 @@
 // left; the dialogs as dialogs and the save prompt as an alert.
 #include "core/app.h"
 #include "core/finestra_registra.h"
+#include "logic/database_rows.h"
 #include "logic/text.h"
 #include "main_window/window1.h"
 #include "online/finestra_aggiorna_db.h"
@@ -75,12 +76,13 @@ const Expected kExpected[] = {
     {"TastoGruppo", 3, QAccessible::CheckBox, "Group D", "Gruppo D"},
     {"Risultato", 0, QAccessible::EditableText, "{1} goals, match 1", "Gol {1}, incontro 1", "Testo", 1},
     {"Risultato", 11, QAccessible::EditableText, "{1} goals, match 6", "Gol {1}, incontro 6", "Testo", 17},
-    {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "1° classificato, gruppo A"},
-    {"MenuClassifica", 3, QAccessible::ComboBox, "4th place, group A", "4° classificato, gruppo A"},
+    {"MenuClassifica", 0, QAccessible::ComboBox, "1st place, group A", "primo classificato, gruppo A"},
+    {"MenuClassifica", 3, QAccessible::ComboBox, "4th place, group A", "quarto classificato, gruppo A"},
     {"CampoDiffFuso", 0, QAccessible::EditableText, "Timezone Difference (hours)", "Differenza Fuso (ore)"},
     {"tastoImpostaFuso", 0, QAccessible::Button, "Set Timezone...", "Imposta Fuso Orario..."},
     {"BevelButton1", fw::NoIndex, QAccessible::Button, "Donate....", "Donate...."},
-    {"TestoPrimo", fw::NoIndex, QAccessible::StaticText, "1° Place:", "1° Classificato:"},
+    // A place is said as one, never as "degrees".
+    {"TestoPrimo", fw::NoIndex, QAccessible::StaticText, "1st Place:", "primo Classificato:"},
     {"RisultatoQuarti", 0, QAccessible::EditableText, "Quarter-final 1, {1} goals", "Quarto di finale 1, gol {1}",
      "QuartiSquadra", 0},
     // A team not known yet is told by its row.
@@ -143,7 +145,7 @@ TEST_P(Accessibility, EveryControlTellsItsRoleAndName)
     QCoreApplication::processEvents();
     told = walk(window);
     EXPECT_EQ(told[window.MenuClassifica(1)->widget()].name,
-              english() ? "2nd place, group B" : "2° classificato, gruppo B");
+              english() ? "2nd place, group B" : "secondo classificato, gruppo B");
     EXPECT_EQ(told[window.Risultato(0)->widget()].name, english() ? window.Testo(1)->text() + " goals, match 1"
                                                                   : "Gol " + window.Testo(1)->text() + ", incontro 1");
     // A popup's value is its row, also its text; its list of rows a child.
@@ -481,7 +483,7 @@ TEST_P(Accessibility, TheFinalRankIsToldAsItChanges)
     ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
     const QString rank = english() ? "Final rank: " : "Classifica finale: ";
     const QString draw = english() ? "draws ?!!!" : "pareggio ?!!!";
-    const QString first = QString::fromUtf8("1° "), second = QString::fromUtf8(", 2° ");
+    const QString first = english() ? "1st " : "primo ", second = english() ? ", 2nd " : ", secondo ";
     const struct {
         int field;
         const char* goals;
@@ -509,6 +511,101 @@ TEST_P(Accessibility, TheFinalRankIsToldAsItChanges)
             EXPECT_EQ(window.announcement()->text(QAccessible::Name), step.told);
         }
     }
+}
+
+// What the screen shows as a number and a degree sign, a reader is given as
+// a place in the edition's words (Speech Dispatcher says the sign as
+// "degrees"): the pages' tabs, the places' captions, the popups' rows and
+// values, the final rank's places. The screen keeps its texts.
+TEST_P(Accessibility, APlaceIsGivenToAReaderAsAPlace)
+{
+    writeBracket(GetParam(), "1", "0");
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    const auto says = [&](const char* english, const char* italian) {
+        return QString::fromUtf8(this->english() ? english : italian);
+    };
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(window.TabPanel1()->tabWidget()->tabBar());
+    EXPECT_EQ(tabs->child(0)->text(QAccessible::Name), says("1st Stage - Groups", "primo Turno - Gruppi"));
+    EXPECT_EQ(tabs->child(1)->text(QAccessible::Name), says("2nd Stage - Table", "secondo Turno - Tabellone"));
+    EXPECT_EQ(window.TabPanel1()->caption(1), says("2° Stage - Table", "2° Turno - Tabellone"));
+    QCoreApplication::processEvents(); // the names catch up with the texts
+    EXPECT_EQ(nameOf(window.TestoQuarto()->widget()), says("4th Place:", "quarto Classificato:"));
+    EXPECT_EQ(window.TestoQuarto()->text(), says("4° Place:", "4° Classificato:"));
+
+    // A popup's rows, and its value: as the list reads it, as the popup
+    // tells it and as its text, also when the value changes.
+    struct Popup {
+        fw::PopupMenu* popup;
+        int row;
+        const char* english;
+        const char* italian;
+    };
+    clickTab(window, 2);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return window.StatisticsPending() == 0; }));
+    const Popup popups[] = {
+        {window.PopupMenuFiltroCalendario(), 2, "1st Stage Matches", "Incontri primo Turno"},
+        {window.PopupMenuFiltroCalendario(), 8, "2nd Stage Matches", "Incontri secondo Turno"},
+        {window.MenuTipoStat(), 1, "2nd Stage Matches", "Incontri secondo Turno"},
+    };
+    for (const Popup& p : popups) {
+        SCOPED_TRACE(p.english);
+        const QString spoken = says(p.english, p.italian);
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(p.popup->comboBox());
+        EXPECT_EQ(popup->child(0)->child(p.row)->text(QAccessible::Name), spoken);
+        p.popup->setListIndex(p.row);
+        EXPECT_TRUE(p.popup->text().contains(QString::fromUtf8("°"))) << "the screen keeps its text";
+        EXPECT_EQ(popup->text(QAccessible::Value), spoken);
+        EXPECT_EQ(popup->textInterface()->text(0, -1), spoken);
+    }
+
+    // The final rank: each place with its team.
+    clickTab(window, 1);
+    QCoreApplication::processEvents();
+    const QString home = window.FinaleSquadra(0)->text(), away = window.FinaleSquadra(1)->text();
+    ASSERT_EQ(window.ClassificaSquadra(0)->text(), home);
+    EXPECT_EQ(nameOf(window.ClassificaSquadra(0)->widget()), says("1st: ", "primo: ") + home);
+    EXPECT_EQ(nameOf(window.ClassificaSquadra(1)->widget()), says("2nd: ", "secondo: ") + away);
+    EXPECT_EQ(window.StaticText5()->text(), QString::fromUtf8("1°"));
+}
+
+// A match typed on one side only reads its empty goal cell in the word a
+// reader says for a blank cell, so that the goals heard belong to a side; a
+// match without goals, or with both, reads its cells as they stand.
+TEST_P(Accessibility, AnEmptyGoalCellIsReadWhereTheOtherSideHasGoals)
+{
+    writeDatabase({{db::HomeGoalsRow(1, 0), "2"},
+                   {db::AwayGoalsRow(1, 2), "0"},
+                   {db::HomeGoalsRow(1, 3), "1"},
+                   {db::AwayGoalsRow(1, 3), "1"}},
+                  GetParam());
+    Window1& window = start(GetParam());
+    QAccessible::setActive(true);
+    clickTab(window, 3);
+    fw::ListBox* list = window.ListBoxCalendario();
+    QAccessibleTableInterface* schedule = QAccessible::queryAccessibleInterface(list->view())->tableInterface();
+    ASSERT_NE(schedule, nullptr);
+    const QString blank = english() ? "blank" : "vuota";
+    // The home and away goals as a reader reads them, by the match's teams.
+    std::map<QString, std::pair<QString, QString>> goals;
+    for (int row = 0; row < list->listCount(); ++row)
+        goals[list->cell(row, 2) + "-" + list->cell(row, 5)] = {schedule->cellAt(row, 2)->text(QAccessible::Name),
+                                                                schedule->cellAt(row, 3)->text(QAccessible::Name)};
+    const std::vector<QString>& rows = app->Riga;
+    const auto match = [&](int k) { return rows[db::HomeTeamRow(1, k)] + "-" + rows[db::AwayTeamRow(1, k)]; };
+    EXPECT_EQ(goals[match(0)], std::pair(QString("2"), blank));
+    EXPECT_EQ(goals[match(1)], std::pair(QString(), QString()));
+    EXPECT_EQ(goals[match(2)], std::pair(blank, QString("0")));
+    EXPECT_EQ(goals[match(3)], std::pair(QString("1"), QString("1")));
+    EXPECT_EQ(list->listCount(), 31);
+    int shownBlank = 0;
+    for (int row = 0; row < list->listCount(); ++row)
+        shownBlank += list->cell(row, 3).isEmpty() && !list->cell(row, 4).isEmpty();
+    EXPECT_EQ(shownBlank, 1) << "the screen shows the cell empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Accessibility, testing::Values("EN", "IT"),
