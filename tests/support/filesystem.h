@@ -76,8 +76,10 @@ private:
 // Runs code with an ordinary user's file access: as root through setfsuid
 // and setfsgid (user and group nobody), which change this thread's
 // permission checks only. Qt, finding no runtime folder that user may use,
-// makes /tmp/runtime-root as nobody, which would refuse root's own runs on
-// this machine ever after: the temporary folder is one of the call's own.
+// would make /tmp/runtime-root as nobody, which refuses root's own runs on
+// this machine ever after, or find the one an earlier run made: the
+// temporary folder is one of the call's own that nobody may write in, so
+// root playing another user has no runtime folder, on every machine alike.
 inline void WithoutRootFileAccess(const std::function<void()>& code)
 {
     if (::geteuid() != 0) {
@@ -87,7 +89,7 @@ inline void WithoutRootFileAccess(const std::function<void()>& code)
     QTemporaryDir temporary;
     const QByteArray savedTemporary = qgetenv("TMPDIR");
     const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
-    if (temporary.isValid() && ::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0)
+    if (temporary.isValid())
         qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     ::setfsgid(65534);
     ::setfsuid(65534);
