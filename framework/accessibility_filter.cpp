@@ -4,11 +4,12 @@
 // event on by calling Qt again with itself taken off for that call.
 #include "framework/accessibility_filter.h"
 
+#include "framework/accessible_line_edit.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QWidget>
 
 namespace fw {
@@ -117,18 +118,6 @@ QLineEdit* hidingField(QAccessibleEvent* event)
     return field && field->echoMode() != QLineEdit::Normal ? field : nullptr;
 }
 
-QString masked(const QLineEdit& field, const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    QChar mask(field.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &field));
-    if (mask.isNull())
-        mask = QChar(0x25CF);
-    // One per UTF-16 unit, as the field draws them: the offsets of the
-    // events and of the text interface stay those of the text.
-    return QString(text.size(), mask);
-}
-
 // A hiding field's text change, told with mask characters in place of the
 // text (nothing at all by a field that shows nothing); its other events
 // (caret, selection, focus, name, states) carry no text and go as they are.
@@ -140,7 +129,7 @@ void passHidden(QLineEdit& field, QAccessibleEvent* event)
         if (showsNothing)
             return;
         const auto* told = static_cast<QAccessibleTextInsertEvent*>(event);
-        QAccessibleTextInsertEvent safe(&field, told->changePosition(), masked(field, told->textInserted()));
+        QAccessibleTextInsertEvent safe(&field, told->changePosition(), ShownText(field, told->textInserted()));
         safe.setCursorPosition(told->cursorPosition());
         pass(&safe);
         return;
@@ -149,7 +138,7 @@ void passHidden(QLineEdit& field, QAccessibleEvent* event)
         if (showsNothing)
             return;
         const auto* told = static_cast<QAccessibleTextRemoveEvent*>(event);
-        QAccessibleTextRemoveEvent safe(&field, told->changePosition(), masked(field, told->textRemoved()));
+        QAccessibleTextRemoveEvent safe(&field, told->changePosition(), ShownText(field, told->textRemoved()));
         safe.setCursorPosition(told->cursorPosition());
         pass(&safe);
         return;
@@ -158,8 +147,8 @@ void passHidden(QLineEdit& field, QAccessibleEvent* event)
         if (showsNothing)
             return;
         const auto* told = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent safe(&field, told->changePosition(), masked(field, told->textRemoved()),
-                                        masked(field, told->textInserted()));
+        QAccessibleTextUpdateEvent safe(&field, told->changePosition(), ShownText(field, told->textRemoved()),
+                                        ShownText(field, told->textInserted()));
         safe.setCursorPosition(told->cursorPosition());
         pass(&safe);
         return;

@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include "framework/accessibility_filter.h"
+#include "framework/accessible_line_edit.h"
 #include "framework/guard.h"
 #include "framework/keys.h"
 #include "framework/menu.h"
@@ -44,8 +45,9 @@ Application::Application()
         qApp->setQuitOnLastWindowClosed(false);
         qApp->installEventFilter(this);
         // Before any widget: no event of a field that hides its text goes
-        // out unfiltered, whatever window holds it.
+        // out unfiltered, nor is its text answered, whatever window holds it.
         FilterAccessibilityEvents();
+        DescribeLineEdits();
     }
 }
 

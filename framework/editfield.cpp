@@ -175,7 +175,10 @@ QString EditField::text() const
 
 void EditField::setText(const QString& text)
 {
-    {
+    // The same text again leaves the field as it is: Qt would take the
+    // selection away and tell a reader the text was replaced. The handler
+    // runs all the same.
+    if (text != edit_->text()) {
         QSignalBlocker block(edit_);
         edit_->setText(text);
     }

@@ -11,7 +11,8 @@ public:
     EditField(Window* window, const QString& name, int index);
     ~EditField() override;
     QString text() const;
-    // Runs the text-change handler once, also for an unchanged text.
+    // Runs the text-change handler once, also for an unchanged text, which
+    // leaves the field, its caret and selection as they were.
     void setText(const QString& text);
     // Characters that can be typed; 0 means no limit. Text set by the
     // program is never cut.

@@ -4,6 +4,7 @@
 #include "framework/window.h"
 
 #include "framework/accessibility_filter.h"
+#include "framework/accessible_line_edit.h"
 #include "framework/application.h"
 #include "framework/binder.h"
 #include "framework/desktop.h"
@@ -119,6 +120,7 @@ void Window::create()
 
     TellModalFramesAsDialogs();
     FilterAccessibilityEvents();
+    DescribeLineEdits();
     auto* frame = new WindowFrame(this);
     frame_ = frame;
     frame_->setAttribute(Qt::WA_DeleteOnClose, false);

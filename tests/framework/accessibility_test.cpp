@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -486,6 +488,109 @@ TEST_F(Accessible, APopupTellsItsValueAsItsText)
         EXPECT_EQ(text->selectionCount(), selected > 0 ? 1 : 0);
     }
     EXPECT_TRUE(combo->state().focused);
+}
+
+// Every line edit, the program's fields and those Qt builds in its dialogs,
+// tells its text as one attribute run from its start to its end, whatever
+// offset is asked (a reader cuts what it says by the runs); a field hiding
+// its text answers with the masks it shows, one per character, or nothing.
+TEST_F(Accessible, ALineEditReadsItsWholeTextAsShown)
+{
+    // clang-format off
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {{.name = "Score", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 20},
+          {.name = "Secret", .kind = Kind::EditField, .left = 10, .top = 40, .width = 80, .height = 20,
+           .limitText = 0, .password = true}},
+         {}});
+    // clang-format on
+    QAccessible::setActive(true);
+    activate(*window);
+    QFileDialog files(nullptr, QString(), QDir::tempPath());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    auto* fileName = files.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(fileName, nullptr);
+    QLineEdit hidden;
+    hidden.setEchoMode(QLineEdit::NoEcho);
+    QLineEdit shownWhileEdited;
+    shownWhileEdited.setEchoMode(QLineEdit::PasswordEchoOnEdit);
+
+    const QString mask(QChar(window->get<EditField>("Secret")->lineEdit()->style()->styleHint(
+        QStyle::SH_LineEdit_PasswordCharacter, nullptr, window->get<EditField>("Secret")->lineEdit())));
+    const struct {
+        const char* what;
+        QLineEdit* edit;
+        QString text;
+        QString told;
+    } cases[] = {
+        {"a one-digit score", window->get<EditField>("Score")->lineEdit(), "0", "0"},
+        {"two characters", window->get<EditField>("Score")->lineEdit(), "me", "me"},
+        {"empty", window->get<EditField>("Score")->lineEdit(), "", ""},
+        {"Save As's file name", fileName, "scores.txt", "scores.txt"},
+        {"a password", window->get<EditField>("Secret")->lineEdit(), "pw7", mask.repeated(3)},
+        {"shown only while edited", &shownWhileEdited, "pw", mask.repeated(2)},
+        {"no echo", &hidden, "pw", ""},
+    };
+    ASSERT_FALSE(mask.trimmed().isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit->setText(c.text);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(c.edit);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->role(), QAccessible::EditableText);
+        EXPECT_EQ(field->state().passwordEdit, c.edit->echoMode() != QLineEdit::Normal);
+        QAccessibleTextInterface* text = field->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(field->editableTextInterface(), nullptr);
+        EXPECT_EQ(text->characterCount(), c.told.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), c.told);
+        EXPECT_EQ(field->text(QAccessible::Value), c.told);
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), c.told);
+        for (int offset = 0; offset <= c.told.size(); ++offset) {
+            start = end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, int(c.told.size()))) << offset;
+            for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary})
+                for (const QString& piece : {text->textAtOffset(offset, boundary, &start, &end),
+                                             text->textBeforeOffset(offset, boundary, &start, &end),
+                                             text->textAfterOffset(offset, boundary, &start, &end)})
+                    EXPECT_TRUE(c.told.contains(piece)) << offset << " " << boundary << " " << piece.toStdString();
+        }
+    }
+}
+
+// A text the program sets over the same text leaves the field as it stood,
+// its selection and caret (which a reader would hear taken away, with the
+// text told as replaced); its handler runs all the same. A new text is set.
+TEST_F(Accessible, AnUnchangedTextLeavesTheFieldAsItStood)
+{
+    // clang-format off
+    LayoutWindow* window = LayoutWindow::open(
+        {settingsOf(Frame::Document),
+         {{.name = "Score", .kind = Kind::EditField, .left = 10, .top = 10, .width = 40, .height = 20}},
+         {}});
+    // clang-format on
+    auto* field = window->get<EditField>("Score");
+    int handled = 0;
+    field->onTextChange = [&] { ++handled; };
+    activate(*window);
+    field->setText("12");
+    field->lineEdit()->setFocus(Qt::TabFocusReason);
+    field->lineEdit()->setSelection(0, 1);
+    handled = 0;
+
+    field->setText("12");
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(field->lineEdit()->selectedText(), "1");
+    EXPECT_EQ(field->lineEdit()->cursorPosition(), 1);
+
+    field->setText("3");
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(field->text(), "3");
+    EXPECT_FALSE(field->lineEdit()->hasSelectedText());
 }
 
 // A canvas button showing one of several choices is a check box, checked

@@ -9,6 +9,7 @@
 #include "bus_recorder.h"
 #include "core/credential_store.h"
 #include "framework/accessibility_filter.h"
+#include "framework/accessible_line_edit.h"
 #include "logic/database_rows.h"
 #include "online/finestra_proxy.h"
 #include "support/private_keyring.h"
@@ -80,7 +81,8 @@ protected:
         QStringList answers = {name(field), description(field), textOf(field)};
         const QString text = "org.a11y.atspi.Text";
         for (int offset = 0; offset <= length; ++offset) {
-            answers << QString(QChar(call(field, text, "GetCharacterAtOffset", {offset}).toInt()));
+            const auto character = char32_t(call(field, text, "GetCharacterAtOffset", {offset}).toUInt());
+            answers << QString::fromUcs4(&character, 1);
             for (uint granularity = 0; granularity < 5; ++granularity) {
                 QDBusMessage ask = QDBusMessage::createMethodCall(field.service, field.path, text, "GetStringAtOffset");
                 ask << offset << granularity;
@@ -94,6 +96,20 @@ protected:
                 }
         }
         return answers;
+    }
+
+    // The field's text as a reader asks for it, whole: its length and its
+    // characters, checked to agree, and its one attribute run.
+    QString shownText(const BusObject& field)
+    {
+        const QString text = textOf(field);
+        EXPECT_EQ(property(field, "org.a11y.atspi.Text", "CharacterCount").toInt(), text.size());
+        QDBusMessage run =
+            QDBusMessage::createMethodCall(field.service, field.path, "org.a11y.atspi.Text", "GetAttributeRun");
+        run << 0 << false;
+        const QList<QVariant> answer = ask(run).arguments();
+        EXPECT_EQ(answer.value(2).toInt(), text.size());
+        return text;
     }
 
     // The text events of the field since the first `from` signals.
@@ -141,9 +157,11 @@ protected:
 // The password the store answers after the dialog has shown fills the field
 // in one event of mask characters; each key typed is one event of one mask
 // character, as is each Backspace; a paste, and select-all with Delete, tell
-// as many masks as characters; the field's name is its caption and nothing
-// it answers holds a character of the password. Reopened, the dialog fills
-// the field from the store's answer again, told the same way. Nothing the
+// as many masks as characters; the field's name is its caption, its text
+// reads as one mask per character (a reader can tell a password is there,
+// and its length) and nothing it answers holds a character of the password.
+// Reopened, the dialog fills the field from the store's answer again, told
+// and read the same way. Nothing the
 // program sends anywhere on the bus holds a character of any of them.
 TEST_F(AccessibilityBusPassword, NoEventOrAnswerOfThePasswordFieldCarriesItsCharacters)
 {
@@ -170,6 +188,7 @@ TEST_F(AccessibilityBusPassword, NoEventOrAnswerOfThePasswordFieldCarriesItsChar
     const QString mask = refilled[0].texts.value(1).left(1);
     EXPECT_EQ(refilled[0].texts.value(1), QString(kKept.size(), mask.at(0)));
     EXPECT_TRUE(secretsIn(mask).isEmpty());
+    EXPECT_EQ(shownText(field), QString(kKept.size(), mask.at(0)));
 
     // Typed, key by key, after the kept password.
     edit->setFocus(Qt::TabFocusReason);
@@ -202,6 +221,7 @@ TEST_F(AccessibilityBusPassword, NoEventOrAnswerOfThePasswordFieldCarriesItsChar
 
     // What a reader asks of the field, full.
     EXPECT_EQ(name(field), "Password");
+    EXPECT_EQ(shownText(field), QString(edit->text().size(), mask.at(0)));
     for (const QString& answer : answersOf(field, edit->text().size()))
         EXPECT_EQ(secretsIn(answer), "") << answer.toStdString();
 
@@ -220,6 +240,7 @@ TEST_F(AccessibilityBusPassword, NoEventOrAnswerOfThePasswordFieldCarriesItsChar
     ASSERT_NE(openProxyDialog(), nullptr);
     EXPECT_EQ(dialog->PasswordField()->text(), kKept);
     const BusObject again = objectOf(dialog->PasswordField()->lineEdit());
+    EXPECT_EQ(shownText(again), QString(kKept.size(), mask.at(0)));
     for (const QString& answer : answersOf(again, kKept.size()))
         EXPECT_EQ(secretsIn(answer), "") << answer.toStdString();
 
@@ -241,6 +262,7 @@ TEST_F(AccessibilityBus, AFieldThatHidesItsTextTellsMasksOrNothingWhateverMadeIt
     BusRecorder recorder;
     ASSERT_TRUE(recorder.listen(*bus_));
     fw::FilterAccessibilityEvents(); // as the application object does when made
+    fw::DescribeLineEdits();
     const struct {
         QLineEdit::EchoMode mode;
         const char* name;
