@@ -2,6 +2,11 @@
 // platform bridge (framework/accessibility_filter.h says what it keeps off).
 // Qt calls one update handler in place of the bridge; the handler passes an
 // event on by calling Qt again with itself taken off for that call.
+// QAccessible::installUpdateHandler is documented as internal: how Qt calls
+// it, and what its AT-SPI bridge makes of each event, was read from Qt 6.4.2
+// (Debian 12). On another Qt, check with a reader by hand: a password typed,
+// pasted and refilled from the store heard as masks only; a start's few
+// dozen events; a failed update right after the start heard.
 #include "framework/accessibility_filter.h"
 
 #include "framework/accessible_line_edit.h"

@@ -8,6 +8,9 @@
 // - a field in a password mode answers with the mask characters it shows,
 //   one per character of its text, never the text; one that shows nothing
 //   answers an empty text.
+// Qt's own answers (and the fault in its word lookup worked round in the
+// .cpp) are those of Qt 6.4.2 (Debian 12); on another Qt, check by hand with
+// a reader that a one-digit score is said on focus.
 #include <QString>
 
 class QLineEdit;

@@ -33,6 +33,9 @@ bool ReturnPressesDefault(const QWidget& focused);
 // reader has seen it and hands on a copy: the copy has the key, modifiers,
 // native codes and repeat flag, but no time stamp, and reaches the window
 // later, in the order the keys came, yet not in step with the other events.
+// That is how Qt 6.4.2's AT-SPI bridge (Debian 12) was read to hold keys; on
+// another Qt, check with Orca running by hand: Alt+Down opens a popup's list
+// on a busy machine, and a held Ctrl+1 sorts the schedule once.
 bool FromWindowSystem(const QKeyEvent& key);
 
 // Drops the presses that only repeat a held key, for a widget on which those
