@@ -58,8 +58,12 @@ echo "$depends"
 for needed in libqt6widgets6 libqt6network6 libqt6keychain1 libsecret-1-0 fonts-liberation2; do
   [[ "$depends" == *"$needed"* ]] || fail "does not depend on $needed"
 done
-for unwanted in gtest benchmark tinyproxy clang asan ubsan keyring dbus xvfb; do
-  [[ "$depends" != *"$unwanted"* ]] || fail "depends on $unwanted, a test tool"
+# Judged by whole package names: Qt's own D-Bus library (libqt6dbus6) is the
+# program's, the bus daemon and the keyring are the tests'.
+for package in $(echo "$depends" | sed -E 's/\([^)]*\)//g; s/[|,]/ /g'); do
+  if [[ "$package" =~ ^(libgtest.*|googletest|libbenchmark.*|tinyproxy.*|clang.*|libclang.*|libasan.*|libubsan.*|gnome-keyring.*|dbus|dbus-daemon|dbus-bin|dbus-x11|dbus-user-session|xvfb|at-spi2-core)$ ]]; then
+    fail "depends on $package, a test tool"
+  fi
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "recommends: $recommends"
