@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace fw {
 
@@ -19,6 +20,16 @@ namespace fw {
 inline QString SpokenText(const QString& shown)
 {
     return SpokenPlaces(shown, EditionLanguage());
+}
+
+// The piece of a text a reader asks for between two offsets, as an AT-SPI
+// text interface answers: both kept within the text, an end below zero
+// meaning the text's end.
+inline QString TextBetween(const QString& all, int startOffset, int endOffset)
+{
+    const int start = std::clamp(startOffset, 0, int(all.size()));
+    const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+    return all.mid(start, end - start);
 }
 
 // An item of a widget: no object of its own, no children, a text nobody

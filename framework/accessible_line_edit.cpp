@@ -2,6 +2,8 @@
 // (framework/accessible_line_edit.h says what differs from Qt's answers).
 #include "framework/accessible_line_edit.h"
 
+#include "framework/accessible_items.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -58,13 +60,7 @@ public:
     }
 
     // The text interface, over the text shown.
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = shown();
-        const int start = std::clamp(startOffset, 0, int(all.size()));
-        const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
-        return all.mid(start, end - start);
-    }
+    QString text(int startOffset, int endOffset) const override { return TextBetween(shown(), startOffset, endOffset); }
     int characterCount() const override { return int(shown().size()); }
     int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }

@@ -189,13 +189,7 @@ public:
     }
 
     // The text: the selected row's, the caret at its start.
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString shown = value();
-        const int start = std::clamp(startOffset, 0, int(shown.size()));
-        const int end = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, start, int(shown.size()));
-        return shown.mid(start, end - start);
-    }
+    QString text(int startOffset, int endOffset) const override { return TextBetween(value(), startOffset, endOffset); }
     int characterCount() const override { return int(value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
